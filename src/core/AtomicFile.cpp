@@ -1,0 +1,28 @@
+#include "core/AtomicFile.h"
+
+#include <QSaveFile>
+
+namespace AtomicFile {
+
+bool write(const QString &path, const std::function<bool(QIODevice &)> &writer,
+           QFileDevice::Permissions permissions)
+{
+    QSaveFile file(path);
+    // Never fall back to writing the target in place: that is the half-written file we avoid.
+    file.setDirectWriteFallback(false);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    if (!file.setPermissions(permissions) || !writer(file) || !file.flush()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+bool write(const QString &path, const QByteArray &bytes, QFileDevice::Permissions permissions)
+{
+    return write(
+        path, [&bytes](QIODevice &device) { return device.write(bytes) == bytes.size(); }, permissions);
+}
+
+} // namespace AtomicFile

@@ -1,0 +1,17 @@
+#pragma once
+// The whole settings record, a plain value. Nobody keeps one around: every reader calls
+// loadSettings() afresh, so a save is seen by the very next reader.
+#include "settings/CaptureSound.h"
+#include "settings/HotkeyConfiguration.h"
+
+struct Settings {
+    HotkeyConfiguration hotkey = {21, ModifierFlag::Shift | ModifierFlag::Option};           // area: shift-option-4
+    HotkeyConfiguration tabCaptureHotkey = {17, ModifierFlag::Shift | ModifierFlag::Option}; // window: shift-option-T
+    bool showDockIcon = true;
+    bool copyToClipboard = true;
+    bool soundEffectsEnabled = true;
+    double soundEffectsVolume = 0.5;
+    CaptureSound captureSound = CaptureSound::frog;
+
+    bool operator==(const Settings &) const = default;
+};

@@ -1,0 +1,14 @@
+#pragma once
+// Gradient geometry.
+#include "style/RawValueEnum.h"
+
+enum class GradientStyle { linear, radial, angular };
+
+template<>
+struct RawValueTable<GradientStyle> {
+    static constexpr std::array<RawValueEntry<GradientStyle>, 3> entries{{
+        {GradientStyle::linear, u"linear"},
+        {GradientStyle::radial, u"radial"},
+        {GradientStyle::angular, u"angular"},
+    }};
+};

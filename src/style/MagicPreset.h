@@ -1,0 +1,12 @@
+#pragma once
+// A one-click background colour (a single colour, or several drawn as a diagonal gradient).
+#include "style/RgbaColor.h"
+#include <QUuid>
+#include <vector>
+
+struct MagicPreset {
+    QUuid id;
+    std::vector<RgbaColor> colors;
+
+    bool operator==(const MagicPreset &) const = default;
+};

@@ -1,0 +1,13 @@
+#pragma once
+// A named gradient recipe from the catalogue.
+#include "style/SimpleGradientConfig.h"
+#include <QString>
+#include <QUuid>
+
+struct SimpleGradientPreset {
+    QUuid id;
+    QString name;
+    SimpleGradientConfig config;
+
+    bool operator==(const SimpleGradientPreset &) const = default;
+};
