@@ -1,0 +1,13 @@
+#pragma once
+// Cheap checks, never prompting, of the two things capture needs: whether global key presses can
+// reach the program ("accessibility trust": an X11 session) and whether the screen can be captured
+// ("screen recording": an X11 display is reachable). Tests inject their own probe.
+class PermissionProbe {
+public:
+    virtual ~PermissionProbe() = default;
+    virtual bool accessibilityTrusted() const = 0;
+    virtual bool screenRecordingGranted() const = 0;
+
+    // The probe of this session.
+    static PermissionProbe &system();
+};

@@ -1,0 +1,20 @@
+#pragma once
+// Renders the export: the canvas composed for export (no checkerboard, no grain) at 2 pixels per
+// point. The result's device pixel ratio is 2 and its point size is the canvas size
+// (compositionSize), whatever the rotation and scale. Main thread; one renderer per export.
+#include "style/ScreenshotStyleConfig.h"
+#include <QImage>
+#include <optional>
+
+class ScreenshotRenderer {
+public:
+    ScreenshotRenderer(QImage image, ScreenshotStyleConfig config);
+    virtual ~ScreenshotRenderer() = default;
+
+    // Nothing when the canvas could not be drawn (e.g. a zero or absurd size).
+    virtual std::optional<QImage> render();
+
+private:
+    QImage m_image;
+    ScreenshotStyleConfig m_config;
+};

@@ -1,0 +1,20 @@
+#pragma once
+// Owns the two global shortcuts (area and window capture). registerHotkeys removes whatever it
+// installed before, reloads both configurations from the stored settings and installs them again;
+// calling it again at any time is safe. A shortcut another program holds is left uninstalled.
+#include "shortcuts/HotkeyHandler.h"
+#include <QObject>
+#include <optional>
+
+class HotkeyManager : public QObject {
+    Q_OBJECT
+public:
+    explicit HotkeyManager(QObject *parent = nullptr);
+    ~HotkeyManager() override;
+
+    std::optional<HotkeyHandler> screenshotHandler;
+    std::optional<HotkeyHandler> tabCaptureHandler;
+
+    void registerHotkeys();
+    void unregisterHotkeys();
+};

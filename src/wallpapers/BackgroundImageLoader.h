@@ -1,0 +1,23 @@
+#pragma once
+// Loaders for background pictures and video frames. Every loader returns nothing for a missing,
+// truncated, undecodable or oversized file and never crashes. Bounded decoding: Qt's image
+// allocation limit for plain pictures, about 100 megapixels for HEIC/HEIF and video frames.
+// Safe to call from any thread.
+#include <QImage>
+#include <QSize>
+#include <QString>
+#include <QUrl>
+#include <optional>
+
+// A picture through Qt's image plugins (EXIF orientation applied), HEIC/HEIF through libheif.
+std::optional<QImage> loadImageFile(const QString &path);
+// The background-picture load (same decoders as loadImageFile).
+std::optional<QImage> loadBackgroundImage(const QString &path);
+// One frame of a video: the exact frame at 1.0 s, else at 0 s (a file ending first gives its last
+// frame), display-matrix rotation applied, scaled to fit `maxSize`, never up.
+std::optional<QImage> videoFrame(const QString &path, QSize maxSize = QSize(3840, 2160));
+// Picks the loader by the URL's path extension, case-insensitively: "mov"/"mp4" take videoFrame,
+// everything else loadBackgroundImage. Non-file URLs give nothing.
+std::optional<QImage> loadBackgroundForURL(const QUrl &url);
+// A copy that fits inside `box` with the aspect ratio kept; nothing for a null image or empty box.
+std::optional<QImage> resizedToFit(const QImage &image, QSize box);
