@@ -17,4 +17,8 @@ public:
 
     void registerHotkeys();
     void unregisterHotkeys();
+
+    // While a shortcut recorder runs, every manager's shortcuts are taken down so that pressing
+    // the current shortcut records it; resuming registers them again.
+    static void setAllSuspended(bool suspended);
 };

@@ -1,0 +1,7 @@
+#include "preferences/SettingsWindow.h"
+
+SettingsWindow::SettingsWindow(QWidget *parent)
+    : QWidget(parent)
+{
+    setWindowTitle(QStringLiteral("Preferences"));
+}
