@@ -1,0 +1,183 @@
+#include "platform/SymbolIcon.h"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QHash>
+#include <QIconEngine>
+#include <QPainter>
+#include <QPalette>
+#include <QPixmap>
+#include <QPixmapCache>
+
+namespace {
+
+struct SymbolEntry {
+    const char *symbol;
+    const char *theme; // empty: no theme icon fits, our SVG only
+};
+
+// The one table of symbols. Theme names are freedesktop/Adwaita symbolic names; an entry without
+// one is a shape no common theme draws the same way (the checkerboard, the gradient half-circle,
+// brand-like platform marks).
+const SymbolEntry kSymbols[] = {
+    // Editor toolbar and tab bar
+    {"sidebar.left", "sidebar-show-symbolic"},
+    {"plus.magnifyingglass", "zoom-in-symbolic"},
+    {"minus.magnifyingglass", "zoom-out-symbolic"},
+    {"arrow.counterclockwise", "edit-undo-symbolic"},
+    {"square.and.arrow.up", "send-to-symbolic"},
+    {"doc.on.doc", "edit-copy-symbolic"},
+    {"paintbrush", ""},
+    {"photo", "image-x-generic-symbolic"},
+    {"square.on.square", ""},
+    // Style panels
+    {"rotate.left", "object-rotate-left-symbolic"},
+    {"rotate.right", "object-rotate-right-symbolic"},
+    {"checkerboard.rectangle", ""},
+    {"circle.fill", ""},
+    {"circle.lefthalf.striped.horizontal", ""},
+    {"plus.circle.fill", "list-add-symbolic"},
+    {"xmark.circle.fill", ""},
+    {"rectangle.3.group", "view-grid-symbolic"},
+    {"2.circle.fill", ""},
+    {"3.circle.fill", ""},
+    {"dice.fill", "media-playlist-shuffle-symbolic"},
+    {"angle", ""},
+    // Export-size presets
+    {"bird", ""},
+    {"play.rectangle.fill", ""},
+    {"camera", "camera-photo-symbolic"},
+    {"pin", "view-pin-symbolic"},
+    {"basketball", ""},
+    {"person.crop.rectangle", "avatar-default-symbolic"},
+    {"rectangle", ""},
+    {"square", ""},
+    // Toasts, capture and tray
+    {"doc.on.clipboard.fill", "edit-paste-symbolic"},
+    {"macwindow", ""},
+    {"pencil.and.scribble", "document-edit-symbolic"},
+    {"q.square.fill", ""},
+    // Permissions
+    {"accessibility", "preferences-desktop-accessibility-symbolic"},
+    {"record.circle", "media-record-symbolic"},
+    {"checkmark.circle.fill", "emblem-ok-symbolic"},
+    {"exclamationmark.triangle.fill", "dialog-warning-symbolic"},
+    // Settings window
+    {"gearshape", "emblem-system-symbolic"},
+    {"info.circle", "dialog-information-symbolic"},
+    {"dock.rectangle", ""},
+    {"doc.on.clipboard", "edit-paste-symbolic"},
+    {"camera.viewfinder", "applets-screenshooter-symbolic"},
+    {"speaker.wave.2.fill", "audio-volume-high-symbolic"},
+    {"speaker.wave.1.fill", "audio-volume-low-symbolic"},
+    {"music.note", "emblem-music-symbolic"},
+    {"play.circle.fill", "media-playback-start-symbolic"},
+};
+
+const SymbolEntry *findEntry(const QString &symbolName) {
+    for (const SymbolEntry &entry : kSymbols) {
+        if (symbolName == QLatin1String(entry.symbol))
+            return &entry;
+    }
+    return nullptr;
+}
+
+// Draws a monochrome icon in one colour: the shape's alpha is kept, its colour replaced. Theme
+// icons are drawn for light backgrounds (dark grey); recolouring makes them fit any surface.
+class TintedIconEngine : public QIconEngine {
+public:
+    TintedIconEngine(QIcon base, QColor color)
+        : m_base(std::move(base))
+        , m_color(std::move(color)) {}
+
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override {
+        const qreal dpr = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+        QPixmap pm = pixmap(rect.size() * dpr, mode, state);
+        pm.setDevicePixelRatio(dpr);
+        painter->drawPixmap(rect, pm);
+    }
+
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override {
+        if (size.isEmpty())
+            return {};
+        const QString key = QStringLiteral("qsym:%1:%2:%3x%4:%5:%6")
+                                .arg(reinterpret_cast<quintptr>(this))
+                                .arg(m_color.rgba())
+                                .arg(size.width())
+                                .arg(size.height())
+                                .arg(int(mode))
+                                .arg(int(state));
+        QPixmap cached;
+        if (QPixmapCache::find(key, &cached))
+            return cached;
+        QImage shape = m_base.pixmap(size, QIcon::Normal, state).toImage();
+        if (shape.isNull())
+            return {};
+        shape = shape.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        // The theme may hand back a smaller pixmap than asked for; centre it.
+        QImage out(size, QImage::Format_ARGB32_Premultiplied);
+        out.fill(Qt::transparent);
+        QPainter p(&out);
+        p.drawImage((size.width() - shape.width()) / 2, (size.height() - shape.height()) / 2, shape);
+        p.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        QColor color = m_color;
+        if (mode == QIcon::Disabled)
+            color.setAlphaF(color.alphaF() * 0.35);
+        p.fillRect(out.rect(), color);
+        p.end();
+        QPixmap result = QPixmap::fromImage(out);
+        QPixmapCache::insert(key, result);
+        return result;
+    }
+
+    QSize actualSize(const QSize &size, QIcon::Mode, QIcon::State) override { return size; }
+    QIconEngine *clone() const override { return new TintedIconEngine(m_base, m_color); }
+    QString key() const override { return QStringLiteral("TintedIconEngine"); }
+
+private:
+    QIcon m_base;
+    QColor m_color;
+};
+
+} // namespace
+
+QIcon symbolIcon(const QString &symbolName, const QColor &color) {
+    const SymbolEntry *entry = findEntry(symbolName);
+    if (!entry)
+        return {};
+    QIcon base;
+    const QString theme = QString::fromLatin1(entry->theme);
+    if (!theme.isEmpty() && QIcon::hasThemeIcon(theme))
+        base = QIcon::fromTheme(theme);
+    if (base.isNull()) {
+        const QString path = SymbolIcons::fallbackPath(symbolName);
+        if (QFile::exists(path))
+            base = QIcon(path);
+    }
+    if (base.isNull())
+        return {};
+    QColor tint = color;
+    if (!tint.isValid())
+        tint = QGuiApplication::palette().color(QPalette::WindowText);
+    return QIcon(new TintedIconEngine(base, tint));
+}
+
+namespace SymbolIcons {
+
+QStringList names() {
+    QStringList list;
+    for (const SymbolEntry &entry : kSymbols)
+        list << QString::fromLatin1(entry.symbol);
+    return list;
+}
+
+QString themeName(const QString &symbolName) {
+    const SymbolEntry *entry = findEntry(symbolName);
+    return entry ? QString::fromLatin1(entry->theme) : QString();
+}
+
+QString fallbackPath(const QString &symbolName) {
+    return QStringLiteral(":/icons/symbols/%1.svg").arg(symbolName);
+}
+
+} // namespace SymbolIcons
