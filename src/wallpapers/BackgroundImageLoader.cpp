@@ -1,30 +1,105 @@
 #include "wallpapers/BackgroundImageLoader.h"
 
-#include <QImageReader>
+#include "wallpapers/DecodeLimits.h"
+#include "wallpapers/HeifDecoder.h"
+#include "wallpapers/VideoFrameGrabber.h"
 
-std::optional<QImage> loadImageFile(const QString &path)
-{
-    QImageReader reader(path);
-    reader.setAutoTransform(true);
-    QImage image = reader.read();
+#include <QFileInfo>
+#include <QImageReader>
+#include <cmath>
+
+namespace {
+
+std::optional<QImage> nonNull(QImage image) {
     if (image.isNull())
         return std::nullopt;
     return image;
 }
 
-std::optional<QImage> loadBackgroundImage(const QString &path) { return loadImageFile(path); }
-std::optional<QImage> videoFrame(const QString &, QSize) { return std::nullopt; }
-
-std::optional<QImage> loadBackgroundForURL(const QUrl &url)
-{
-    if (!url.isLocalFile())
+std::optional<QImage> readWith(QImageReader &reader) {
+    reader.setAutoTransform(true);
+    // Qt's allocation limit already bounds the decode; the header check refuses the same crafted
+    // sizes before any decoder state is built, with the cap the other decoders use.
+    const QSize declared = reader.size();
+    if (declared.isValid() && !withinDecodeLimit(declared.width(), declared.height()))
         return std::nullopt;
-    return loadBackgroundImage(url.toLocalFile());
+    return nonNull(reader.read());
 }
 
-std::optional<QImage> resizedToFit(const QImage &image, QSize box)
-{
-    if (image.isNull() || box.isEmpty())
+} // namespace
+
+bool isVideoPath(const QString &path) {
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    return suffix == u"mov" || suffix == u"mp4";
+}
+
+bool isHeifPath(const QString &path) {
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    return suffix == u"heic" || suffix == u"heif";
+}
+
+std::optional<QImage> loadImageFile(const QString &path) {
+    if (isHeifPath(path))
+        return decodeHeif(path);
+    QImageReader reader(path);
+    return readWith(reader);
+}
+
+std::optional<QImage> loadBackgroundImage(const QString &path) {
+    if (isHeifPath(path))
+        return decodeHeif(path);
+    // The image-source step: the decoder named by the extension, without guessing from content.
+    const QByteArray format = QFileInfo(path).suffix().toLower().toLatin1();
+    if (!format.isEmpty() && QImageReader::supportedImageFormats().contains(format)) {
+        QImageReader strict(path, format);
+        strict.setDecideFormatFromContent(false);
+        strict.setAutoDetectImageFormat(false);
+        if (auto image = readWith(strict))
+            return image;
+    }
+    return loadImageFile(path);
+}
+
+std::optional<QImage> videoFrame(const QString &path, QSize maxSize) {
+    VideoFrameGrabber grabber(path);
+    if (!grabber.isOpen())
         return std::nullopt;
-    return image.scaled(box, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    if (auto frame = grabber.frameAt(1.0, maxSize))
+        return frame;
+    return grabber.frameAt(0.0, maxSize);
+}
+
+std::optional<QImage> loadBackgroundForURL(const QUrl &url) {
+    if (!url.isLocalFile())
+        return std::nullopt;
+    const QString path = url.toLocalFile();
+    if (isVideoPath(path))
+        return videoFrame(path);
+    return loadBackgroundImage(path);
+}
+
+QSize fittedSizeFor(QSize source, QSize box) {
+    if (source.isEmpty() || box.isEmpty())
+        return {};
+    const double a = double(source.width()) / source.height();
+    double width = a > 1 ? box.width() : a * box.height();
+    double height = a > 1 ? box.width() / a : box.height();
+    if (width > box.width()) {
+        width = box.width();
+        height = box.width() / a;
+    }
+    if (height > box.height()) {
+        width = a * box.height();
+        height = box.height();
+    }
+    return QSize(std::max(1, int(std::lround(width))), std::max(1, int(std::lround(height))));
+}
+
+std::optional<QImage> resizedToFit(const QImage &image, QSize box) {
+    const QSize size = fittedSizeFor(image.size(), box);
+    if (size.isEmpty())
+        return std::nullopt;
+    QImage source = image;
+    source.setDevicePixelRatio(1);
+    return nonNull(source.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
 }

@@ -1,13 +1,12 @@
 #include "wallpapers/WallpaperCache.h"
 
-WallpaperCache &WallpaperCache::shared()
-{
+WallpaperCache &WallpaperCache::shared() {
     static WallpaperCache cache;
     return cache;
 }
 
-void WallpaperCache::loadWallpapers(const QObject *, std::function<void(const QList<WallpaperItem> &)> completion)
-{
+void WallpaperCache::loadWallpapers(const QObject *,
+                                    std::function<void(const QList<WallpaperItem> &)> completion) {
     completion({});
 }
 

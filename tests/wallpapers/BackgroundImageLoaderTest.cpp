@@ -1,0 +1,191 @@
+// The loaders on real files made by the fixtures: pictures, HEIC, videos, and broken input.
+#include "wallpapers/BackgroundImageLoader.h"
+#include "Fixtures.h"
+#include "TestSupport.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QColor red(230, 20, 20);
+const QColor blue(20, 20, 230);
+
+class LoaderFiles : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        dir = new test::ScratchDir;
+        const QImage tone = fixtures::twoTone(QSize(64, 32), red, blue);
+        haveTools =
+            fixtures::haveTool(QStringLiteral("ffmpeg")) && fixtures::haveTool(QStringLiteral("heif-enc"));
+        ASSERT_TRUE(fixtures::writePng(path("plain.png"), tone));
+        // A PNG under a JPEG name: only the content-sniffing plain load reads it.
+        QFile::copy(path("plain.png"), path("disguised.jpg"));
+        const QByteArray png = test::readAll(path("plain.png"));
+        test::writeAll(path("truncated.png"), png.left(png.size() / 2));
+        test::writeAll(path("empty.png"), {});
+        test::writeAll(path("empty.mp4"), {});
+        test::writeAll(path("garbage.mov"), QByteArray(4096, '\x42'));
+        ASSERT_TRUE(fixtures::writeHugeBlankPng(path("huge.png"), 20000, 20000));
+        ASSERT_TRUE(fixtures::writeHugeBlankPng(path("blank.png"), 300, 200));
+        if (!haveTools)
+            return;
+        ASSERT_TRUE(fixtures::writeHeic(path("photo.HEIC"), tone));
+        ASSERT_TRUE(fixtures::writeVideo(path("clip.MOV"), QSize(64, 48), {{red, 1.0}, {blue, 1.0}}));
+        ASSERT_TRUE(fixtures::writeVideo(path("short.mp4"), QSize(64, 48), {{red, 0.25}, {blue, 0.25}}));
+        // The rotated fixture also needs content that shows which way it turned.
+        fixtures::writePng(path("tone.png"), tone);
+        ASSERT_TRUE(
+            fixtures::run(QStringLiteral("ffmpeg"),
+                          {"-y", "-v", "error", "-loop", "1", "-i", path("tone.png"), "-t", "2", "-r", "10",
+                           "-c:v", "libx264", "-pix_fmt", "yuv420p", "-f", "mov", path("unrotated.mp4")}));
+        ASSERT_TRUE(fixtures::withRotation(path("unrotated.mp4"), path("rotated.mp4"), 90));
+        // What ffmpeg itself shows for it, auto-rotated, is the reference orientation.
+        ASSERT_TRUE(fixtures::run(QStringLiteral("ffmpeg"),
+                                  {"-y", "-v", "error", "-ss", "1", "-i", path("rotated.mp4"), "-frames:v",
+                                   "1", path("rotated-reference.png")}));
+        const QByteArray clip = test::readAll(path("clip.MOV"));
+        test::writeAll(path("truncated.mp4"), clip.left(clip.size() / 3));
+    }
+    static void TearDownTestSuite() {
+        delete dir;
+        dir = nullptr;
+    }
+    void SetUp() override {
+        if (!haveTools &&
+            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()).find("Tool") !=
+                std::string::npos)
+            GTEST_SKIP() << "ffmpeg or heif-enc missing";
+    }
+    static QString path(const char *name) { return dir->file(QString::fromUtf8(name)); }
+
+    static inline test::ScratchDir *dir = nullptr;
+    static inline bool haveTools = false;
+};
+
+TEST_F(LoaderFiles, PlainPngLoadsThroughBothPictureLoaders) {
+    for (const auto &load : {loadImageFile, loadBackgroundImage}) {
+        const auto image = load(path("plain.png"));
+        ASSERT_TRUE(image);
+        EXPECT_EQ(image->size(), QSize(64, 32));
+        EXPECT_TRUE(fixtures::near(fixtures::meanColor(*image, QRect(0, 0, 32, 32)), red, 2));
+    }
+}
+
+TEST_F(LoaderFiles, PictureOverThePixelCapIsRefusedThoughItsEncodingIsValid) {
+    // The same hand-made encoding at a small size decodes, so the cap alone refuses the big one.
+    const auto blank = loadImageFile(path("blank.png"));
+    ASSERT_TRUE(blank);
+    EXPECT_EQ(blank->size(), QSize(300, 200));
+    EXPECT_EQ(blank->pixelColor(299, 199), QColor(Qt::black));
+    EXPECT_FALSE(loadImageFile(path("huge.png")));
+    EXPECT_FALSE(loadBackgroundImage(path("huge.png")));
+}
+
+TEST_F(LoaderFiles, PictureUnderAWrongExtensionFallsBackToThePlainLoad) {
+    const auto image = loadBackgroundImage(path("disguised.jpg"));
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->size(), QSize(64, 32));
+}
+
+TEST_F(LoaderFiles, BrokenFilesGiveNothingFromEveryLoader) {
+    for (const char *name : {"truncated.png", "empty.png", "missing.png", "empty.mp4", "garbage.mov"}) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(loadImageFile(path(name)));
+        EXPECT_FALSE(loadBackgroundImage(path(name)));
+        EXPECT_FALSE(videoFrame(path(name)));
+        EXPECT_FALSE(loadBackgroundForURL(QUrl::fromLocalFile(path(name))));
+    }
+}
+
+TEST_F(LoaderFiles, ToolHeicInCapitalsDecodesThroughLibheif) {
+    for (const auto &load : {loadImageFile, loadBackgroundImage}) {
+        const auto image = load(path("photo.HEIC"));
+        ASSERT_TRUE(image);
+        EXPECT_EQ(image->size(), QSize(64, 32));
+        EXPECT_TRUE(fixtures::near(fixtures::meanColor(*image, QRect(4, 4, 20, 24)), red));
+        EXPECT_TRUE(fixtures::near(fixtures::meanColor(*image, QRect(40, 4, 20, 24)), blue));
+    }
+}
+
+TEST_F(LoaderFiles, ToolVideoGivesTheExactFrameAtOneSecond) {
+    const auto frame = videoFrame(path("clip.MOV"));
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(frame->size(), QSize(64, 48));
+    EXPECT_TRUE(fixtures::near(fixtures::meanColor(*frame, frame->rect()), blue));
+    // MOV in capitals is a video for the URL dispatcher too.
+    const auto viaUrl = loadBackgroundForURL(QUrl::fromLocalFile(path("clip.MOV")));
+    ASSERT_TRUE(viaUrl);
+    EXPECT_EQ(viaUrl->size(), QSize(64, 48));
+}
+
+TEST_F(LoaderFiles, ToolVideoShorterThanOneSecondGivesItsLastFrame) {
+    const auto frame = videoFrame(path("short.mp4"));
+    ASSERT_TRUE(frame);
+    EXPECT_TRUE(fixtures::near(fixtures::meanColor(*frame, frame->rect()), blue));
+}
+
+TEST_F(LoaderFiles, ToolRotatedVideoComesOutAsFfmpegShowsIt) {
+    const QImage reference(path("rotated-reference.png"));
+    ASSERT_EQ(reference.size(), QSize(32, 64));
+    const auto frame = videoFrame(path("rotated.mp4"));
+    ASSERT_TRUE(frame);
+    ASSERT_EQ(frame->size(), QSize(32, 64));
+    const QRect top(4, 4, 24, 24);
+    const QRect bottom(4, 36, 24, 24);
+    EXPECT_TRUE(fixtures::near(fixtures::meanColor(*frame, top), fixtures::meanColor(reference, top), 12));
+    EXPECT_TRUE(
+        fixtures::near(fixtures::meanColor(*frame, bottom), fixtures::meanColor(reference, bottom), 12));
+}
+
+TEST_F(LoaderFiles, ToolVideoFrameIsScaledToFitNeverUp) {
+    const auto small = videoFrame(path("clip.MOV"), QSize(32, 32));
+    ASSERT_TRUE(small);
+    EXPECT_EQ(small->size(), QSize(32, 24));
+    const auto own = videoFrame(path("clip.MOV"), QSize());
+    ASSERT_TRUE(own);
+    EXPECT_EQ(own->size(), QSize(64, 48));
+}
+
+TEST_F(LoaderFiles, ToolTruncatedVideoNeverCrashes) {
+    // A cut file may still hold its first frames; it must simply not crash or hang.
+    (void)videoFrame(path("truncated.mp4"));
+    SUCCEED();
+}
+
+TEST_F(LoaderFiles, M4vIsAStillPicturePathAndNonFileUrlsGiveNothing) {
+    EXPECT_TRUE(isVideoPath(QStringLiteral("/a/b.MoV")));
+    EXPECT_TRUE(isVideoPath(QStringLiteral("/a/b.mp4")));
+    EXPECT_FALSE(isVideoPath(QStringLiteral("/a/b.m4v")));
+    EXPECT_TRUE(isHeifPath(QStringLiteral("/a/photo.HEIF")));
+    EXPECT_FALSE(loadBackgroundForURL(QUrl(QStringLiteral("https://example.com/a.png"))));
+}
+
+struct FitCase {
+    QSize source;
+    QSize expected;
+};
+
+class ResizedToFitTable : public ::testing::TestWithParam<FitCase> {};
+
+TEST_P(ResizedToFitTable, FitsTheBoxWithTheAspectRatioKept) {
+    const QImage source(GetParam().source, QImage::Format_ARGB32_Premultiplied);
+    const auto fitted = resizedToFit(source, QSize(400, 300));
+    ASSERT_TRUE(fitted);
+    EXPECT_EQ(fitted->size(), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Box400x300, ResizedToFitTable,
+                         ::testing::Values(FitCase{{1600, 900}, {400, 225}},
+                                           FitCase{{1600, 1000}, {400, 250}}, FitCase{{800, 600}, {400, 300}},
+                                           FitCase{{500, 500}, {300, 300}}, FitCase{{300, 400}, {225, 300}},
+                                           FitCase{{600, 500}, {360, 300}}, FitCase{{100, 100}, {300, 300}},
+                                           FitCase{{4000, 3000}, {400, 300}},
+                                           FitCase{{10000, 10}, {400, 1}}));
+
+TEST(ResizedToFit, NullImageOrEmptyBoxGivesNothing) {
+    EXPECT_FALSE(resizedToFit(QImage(), QSize(400, 300)));
+    EXPECT_FALSE(resizedToFit(QImage(10, 10, QImage::Format_RGB32), QSize(0, 300)));
+}
+
+} // namespace
