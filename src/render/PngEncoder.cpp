@@ -1,12 +1,245 @@
 #include "render/PngEncoder.h"
 
-#include <QBuffer>
+#include <QtEndian>
+#include <algorithm>
+#include <atomic>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <thread>
+#include <vector>
+#include <zlib.h>
 
-QByteArray encodePng(const QImage &image)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    if (image.isNull() || !buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG"))
+namespace {
+
+// Level 3 with per-row filters lands within a few per cent of level 6 at less than half its time.
+constexpr int defaultLevel = 3;
+constexpr qsizetype targetBlockBytes = 256 * 1024;
+constexpr int dictionaryBytes = 32 * 1024;
+
+void putBigEndian(QByteArray &out, quint32 value) {
+    char bytes[4];
+    qToBigEndian(value, bytes);
+    out.append(bytes, 4);
+}
+
+QByteArray chunk(const char *type, const QByteArray &data) {
+    QByteArray out;
+    out.reserve(data.size() + 12);
+    putBigEndian(out, quint32(data.size()));
+    out.append(type, 4);
+    out.append(data);
+    uLong crc = crc32(0, reinterpret_cast<const Bytef *>(type), 4);
+    crc = crc32(crc, reinterpret_cast<const Bytef *>(data.constData()), uInt(data.size()));
+    putBigEndian(out, quint32(crc));
+    return out;
+}
+
+// The image in a format that Qt converts to PNG byte order with its fast row converters.
+QImage normalized(const QImage &image) {
+    switch (image.format()) {
+    case QImage::Format_RGB32:
+    case QImage::Format_ARGB32:
+    case QImage::Format_ARGB32_Premultiplied:
+    case QImage::Format_RGBA8888:
+    case QImage::Format_RGBA8888_Premultiplied:
+    case QImage::Format_RGBX8888:
+    case QImage::Format_RGB888:
+        return image;
+    default:
+        return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    }
+}
+
+// Rows [firstRow, firstRow + rows) in PNG byte order (R G B, or R G B A unpremultiplied), through
+// Qt's own converters so the colours are exactly what Qt's conversions give.
+QImage packedRows(const QImage &image, int firstRow, int rows, bool alpha) {
+    const QImage view(image.constScanLine(firstRow), image.width(), rows, image.bytesPerLine(),
+                      image.format());
+    return view.convertToFormat(alpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888);
+}
+
+inline uchar paeth(int a, int b, int c) {
+    const int p = a + b - c;
+    const int pa = std::abs(p - a);
+    const int pb = std::abs(p - b);
+    const int pc = std::abs(p - c);
+    if (pa <= pb && pa <= pc)
+        return uchar(a);
+    return uchar(pb <= pc ? b : c);
+}
+
+inline int cost(uchar v) {
+    return v < 128 ? v : 256 - v;
+}
+
+// Writes the filter byte and the row filtered with the filter of the smallest absolute sum (the
+// usual heuristic). `prior` is the row above, zeros for the first row. Each filter has its own
+// plain loop so the compiler can vectorise the cheap ones.
+void filterRow(const uchar *row, const uchar *prior, int length, int bpp, uchar *out, uchar *scratch) {
+    long costs[5] = {};
+    uchar *candidates[5] = {out + 1, scratch, scratch + length, scratch + 2 * length, scratch + 3 * length};
+    std::memcpy(candidates[0], row, length);
+    for (int i = 0; i < length; ++i)
+        costs[0] += cost(row[i]);
+    for (int i = 0; i < length; ++i) {
+        const uchar a = i >= bpp ? row[i - bpp] : 0;
+        candidates[1][i] = uchar(row[i] - a);
+        candidates[2][i] = uchar(row[i] - prior[i]);
+        candidates[3][i] = uchar(row[i] - ((a + prior[i]) >> 1));
+    }
+    for (int i = 0; i < bpp && i < length; ++i)
+        candidates[4][i] = uchar(row[i] - prior[i]);
+    for (int i = bpp; i < length; ++i)
+        candidates[4][i] = uchar(row[i] - paeth(row[i - bpp], prior[i], prior[i - bpp]));
+    for (int f = 1; f < 5; ++f) {
+        long total = 0;
+        for (int i = 0; i < length; ++i)
+            total += cost(candidates[f][i]);
+        costs[f] = total;
+    }
+    const int best = int(std::min_element(costs, costs + 5) - costs);
+    if (best != 0)
+        std::memcpy(out + 1, candidates[best], length);
+    out[0] = uchar(best);
+}
+
+// Rows [firstRow, firstRow + rows) as PNG scanlines: a filter byte, then the filtered row.
+QByteArray filterRows(const QImage &image, int bpp, int firstRow, int rows) {
+    const int length = image.width() * bpp;
+    const int above = firstRow > 0 ? 1 : 0;
+    const QImage packed = packedRows(image, firstRow - above, rows + above, bpp == 4);
+    if (packed.isNull())
         return {};
-    return bytes;
+    const std::vector<uchar> zeros(length, 0);
+    std::vector<uchar> scratch(4 * qsizetype(length));
+    QByteArray filtered(qsizetype(rows) * (length + 1), Qt::Uninitialized);
+    auto *out = reinterpret_cast<uchar *>(filtered.data());
+    for (int r = 0; r < rows; ++r) {
+        const uchar *prior = r + above > 0 ? packed.constScanLine(r + above - 1) : zeros.data();
+        filterRow(packed.constScanLine(r + above), prior, length, bpp, out + qsizetype(r) * (length + 1),
+                  scratch.data());
+    }
+    return filtered;
+}
+
+struct Block {
+    int firstRow = 0;
+    int rows = 0;
+    qsizetype rawBytes = 0;
+    QByteArray compressed; // raw deflate, sync-flushed (finished for the last block)
+    uLong adler = 1;
+    uLong crc = 0;
+    bool ok = false;
+};
+
+void encodeBlock(const QImage &image, int bpp, int level, Block &block, bool last) {
+    const QByteArray filtered = filterRows(image, bpp, block.firstRow, block.rows);
+    if (filtered.isEmpty())
+        return;
+    block.rawBytes = filtered.size();
+    block.adler = adler32(1, reinterpret_cast<const Bytef *>(filtered.constData()), uInt(filtered.size()));
+
+    z_stream z{};
+    if (deflateInit2(&z, level, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+        return;
+    // Prime the window with what a single stream would hold there: the scanlines just above.
+    // Filtering them again here is cheap next to deflate and keeps the blocks independent.
+    if (block.firstRow > 0) {
+        const qsizetype rowBytes = qsizetype(image.width()) * bpp + 1;
+        const int rows =
+            int(std::min<qsizetype>(block.firstRow, (dictionaryBytes + rowBytes - 1) / rowBytes));
+        const QByteArray before = filterRows(image, bpp, block.firstRow - rows, rows);
+        const qsizetype take = std::min<qsizetype>(before.size(), dictionaryBytes);
+        deflateSetDictionary(&z, reinterpret_cast<const Bytef *>(before.constData()) + before.size() - take,
+                             uInt(take));
+    }
+    block.compressed.resize(qsizetype(deflateBound(&z, uLong(filtered.size()))) + 64);
+    z.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(filtered.constData()));
+    z.avail_in = uInt(filtered.size());
+    z.next_out = reinterpret_cast<Bytef *>(block.compressed.data());
+    z.avail_out = uInt(block.compressed.size());
+    const int result = deflate(&z, last ? Z_FINISH : Z_SYNC_FLUSH);
+    block.ok = last ? result == Z_STREAM_END : (result == Z_OK && z.avail_in == 0);
+    block.compressed.resize(qsizetype(z.total_out));
+    deflateEnd(&z);
+    block.crc =
+        crc32(crc32(0, reinterpret_cast<const Bytef *>("IDAT"), 4),
+              reinterpret_cast<const Bytef *>(block.compressed.constData()), uInt(block.compressed.size()));
+}
+
+void runParallel(int count, int threads, const std::function<void(int)> &job) {
+    std::atomic<int> next{0};
+    auto worker = [&] {
+        for (int i = next.fetch_add(1); i < count; i = next.fetch_add(1))
+            job(i);
+    };
+    std::vector<std::thread> pool;
+    for (int t = 1; t < std::min(threads, count); ++t)
+        pool.emplace_back(worker);
+    worker();
+    for (auto &thread : pool)
+        thread.join();
+}
+
+} // namespace
+
+QByteArray encodePng(const QImage &image) {
+    return encodePng(image, defaultLevel, 0);
+}
+
+QByteArray encodePng(const QImage &source, int level, int threads) {
+    if (source.isNull())
+        return {};
+    const QImage image = normalized(source);
+    if (image.isNull())
+        return {};
+    const bool alpha = image.hasAlphaChannel();
+    const int bpp = alpha ? 4 : 3;
+    const qsizetype rowBytes = qsizetype(image.width()) * bpp + 1;
+    if (threads <= 0)
+        threads = int(std::max(1u, std::thread::hardware_concurrency()));
+    level = std::clamp(level, 1, 9);
+
+    const int rowsPerBlock = int(std::clamp<qsizetype>(targetBlockBytes / rowBytes, 1, image.height()));
+    std::vector<Block> blocks((image.height() + rowsPerBlock - 1) / rowsPerBlock);
+    for (size_t i = 0; i < blocks.size(); ++i) {
+        blocks[i].firstRow = int(i) * rowsPerBlock;
+        blocks[i].rows = std::min(rowsPerBlock, image.height() - blocks[i].firstRow);
+    }
+    runParallel(int(blocks.size()), threads,
+                [&](int i) { encodeBlock(image, bpp, level, blocks[i], size_t(i) + 1 == blocks.size()); });
+
+    QByteArray ihdr;
+    putBigEndian(ihdr, quint32(image.width()));
+    putBigEndian(ihdr, quint32(image.height()));
+    ihdr.append(char(8));                // bit depth
+    ihdr.append(char(alpha ? 6 : 2));    // RGBA or RGB
+    ihdr.append(QByteArray(3, char(0))); // deflate, adaptive filtering, no interlace
+
+    qsizetype total = 8 + 25 + 14 + 16 + 12;
+    for (const Block &block : blocks) {
+        if (!block.ok)
+            return {};
+        total += block.compressed.size() + 12;
+    }
+    QByteArray png;
+    png.reserve(total);
+    png.append("\x89PNG\r\n\x1a\n", 8);
+    png.append(chunk("IHDR", ihdr));
+    // zlib header for a 32 KiB window; FLEVEL is only informative.
+    png.append(chunk("IDAT", QByteArray("\x78\x5e", 2)));
+    uLong adler = 1;
+    for (const Block &block : blocks) {
+        putBigEndian(png, quint32(block.compressed.size()));
+        png.append("IDAT", 4);
+        png.append(block.compressed);
+        putBigEndian(png, quint32(block.crc));
+        adler = adler32_combine(adler, block.adler, z_off_t(block.rawBytes));
+    }
+    QByteArray trailer;
+    putBigEndian(trailer, quint32(adler));
+    png.append(chunk("IDAT", trailer));
+    png.append(chunk("IEND", {}));
+    return png;
 }
