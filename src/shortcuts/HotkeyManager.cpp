@@ -1,10 +1,151 @@
 #include "shortcuts/HotkeyManager.h"
 
-HotkeyManager::HotkeyManager(QObject *parent)
-    : QObject(parent)
-{
+#include "core/Localization.h"
+#include "platform/KeyGrabber.h"
+#include "settings/SettingsStore.h"
+#include "shortcuts/KeyCodeTable.h"
+#include "shortcuts/KeyName.h"
+#include "shortcuts/LocalKeyMonitor.h"
+#include "shortcuts/ShortcutMatching.h"
+
+#include <QSet>
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+std::vector<HotkeyManager *> &liveManagers() {
+    static std::vector<HotkeyManager *> managers;
+    return managers;
 }
-HotkeyManager::~HotkeyManager() = default;
-void HotkeyManager::registerHotkeys() {}
-void HotkeyManager::unregisterHotkeys() {}
-void HotkeyManager::setAllSuspended(bool) {}
+
+int &suspendCount() {
+    static int count = 0;
+    return count;
+}
+
+// "Shift+Alt+4": the combination in the names a Linux desktop uses for the modifier keys.
+QString describe(const HotkeyConfiguration &configuration) {
+    QString text;
+    if (configuration.modifiers & ModifierFlag::Control)
+        text += QStringLiteral("Ctrl+");
+    if (configuration.modifiers & ModifierFlag::Shift)
+        text += QStringLiteral("Shift+");
+    if (configuration.modifiers & ModifierFlag::Option)
+        text += QStringLiteral("Alt+");
+    if (configuration.modifiers & ModifierFlag::Command)
+        text += QStringLiteral("Super+");
+    return text + keyName(configuration.keyCode);
+}
+
+} // namespace
+
+HotkeyManager::HotkeyManager(QObject *parent)
+    : HotkeyManager(KeyGrabber::system(), parent) {}
+
+HotkeyManager::HotkeyManager(KeyGrabber &grabber, QObject *parent)
+    : QObject(parent)
+    , m_grabber(grabber)
+    , m_localMonitor(new LocalKeyMonitor(this)) {
+    liveManagers().push_back(this);
+}
+
+HotkeyManager::~HotkeyManager() {
+    std::erase(liveManagers(), this);
+    unregisterHotkeys();
+}
+
+void HotkeyManager::registerHotkeys() {
+    unregisterHotkeys();
+    m_wantsRegistration = true;
+    if (suspendCount() > 0)
+        return;
+    // Each shortcut is read from the store afresh: the stored record, not what the slot held, is
+    // what gets installed.
+    install(screenshotHandler, loadSettings().hotkey);
+    install(tabCaptureHandler, loadSettings().tabCaptureHotkey);
+}
+
+void HotkeyManager::unregisterHotkeys() {
+    uninstall(screenshotHandler);
+    uninstall(tabCaptureHandler);
+    m_wantsRegistration = false;
+}
+
+void HotkeyManager::install(std::optional<HotkeyHandler> &slot, const HotkeyConfiguration &configuration) {
+    if (!slot)
+        return;
+    HotkeyHandler copy = *slot;
+    copy.configuration = configuration;
+
+    // The monitors keep their own copies of the configuration and callback as installed.
+    const auto matches = [configuration](const ShortcutKeyEvent &event) {
+        return matchesShortcut(event, configuration);
+    };
+    const std::function<void()> callback = copy.callback;
+
+    if (const std::optional<int> evdev = evdevFromVirtualKey(configuration.keyCode)) {
+        const KeyGrabber::Result result =
+            m_grabber.grab(*evdev, configuration.modifiers & shortcutModifierMask,
+                           [matches, callback](const KeyPress &press) {
+                               const std::optional<ShortcutKeyEvent> event = shortcutEventFromKeyPress(press);
+                               if (event && matches(*event) && callback)
+                                   callback();
+                           });
+        copy.globalMonitor = result.token;
+        if (result.failure == KeyGrabber::Failure::HeldByOtherProgram)
+            reportTakenElsewhere(configuration);
+    }
+    copy.localMonitor = m_localMonitor->add({matches, callback});
+    slot = std::move(copy);
+}
+
+void HotkeyManager::uninstall(std::optional<HotkeyHandler> &slot) {
+    if (!slot)
+        return;
+    if (slot->globalMonitor)
+        m_grabber.ungrab(*slot->globalMonitor);
+    if (slot->localMonitor)
+        m_localMonitor->remove(*slot->localMonitor);
+    slot->globalMonitor.reset();
+    slot->localMonitor.reset();
+}
+
+void HotkeyManager::reportTakenElsewhere(const HotkeyConfiguration &configuration) const {
+    // Once per combination and run: re-registration happens often and must not repeat it.
+    static QSet<QString> reported;
+    const QString combination = describe(configuration);
+    if (reported.contains(combination))
+        return;
+    reported.insert(combination);
+    const QString message =
+        localized("%1 is already taken by another program; Quarlo leaves that shortcut off.")
+            .arg(combination);
+    std::fprintf(stderr, "quarlo: %s\n", qPrintable(message));
+}
+
+std::size_t HotkeyManager::localMonitorCount() const {
+    return m_localMonitor->count();
+}
+
+void HotkeyManager::setAllSuspended(bool suspended) {
+    int &count = suspendCount();
+    if (suspended) {
+        if (count++ > 0)
+            return;
+        for (HotkeyManager *manager : liveManagers()) {
+            const bool wanted = manager->m_wantsRegistration;
+            manager->unregisterHotkeys();
+            manager->m_wantsRegistration = wanted;
+        }
+        return;
+    }
+    if (count == 0 || --count > 0)
+        return;
+    const std::vector<HotkeyManager *> managers = liveManagers();
+    for (HotkeyManager *manager : managers) {
+        if (manager->m_wantsRegistration)
+            manager->registerHotkeys();
+    }
+}

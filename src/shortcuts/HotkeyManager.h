@@ -2,14 +2,27 @@
 // Owns the two global shortcuts (area and window capture). registerHotkeys removes whatever it
 // installed before, reloads both configurations from the stored settings and installs them again;
 // calling it again at any time is safe. A shortcut another program holds is left uninstalled.
+//
+// Each present handler gets a global monitor (a system-wide key grab) and a local monitor (an
+// application event filter for our own windows, which swallows a matching press). Both decide
+// with matchesShortcut. Failures are quiet except for one line on stderr per combination that
+// another program already holds.
+//
+//   manager.screenshotHandler = HotkeyHandler{loadSettings().hotkey, [this] { captureArea(); }};
+//   manager.registerHotkeys();
 #include "shortcuts/HotkeyHandler.h"
 #include <QObject>
 #include <optional>
 
+class KeyGrabber;
+class LocalKeyMonitor;
+
 class HotkeyManager : public QObject {
     Q_OBJECT
 public:
+    // Grabs through KeyGrabber::system().
     explicit HotkeyManager(QObject *parent = nullptr);
+    HotkeyManager(KeyGrabber &grabber, QObject *parent = nullptr);
     ~HotkeyManager() override;
 
     std::optional<HotkeyHandler> screenshotHandler;
@@ -19,6 +32,20 @@ public:
     void unregisterHotkeys();
 
     // While a shortcut recorder runs, every manager's shortcuts are taken down so that pressing
-    // the current shortcut records it; resuming registers them again.
+    // the current shortcut records it; resuming registers them again. Calls nest: each suspend
+    // needs its resume. A registerHotkeys during the suspension takes effect at the resume.
     static void setAllSuspended(bool suspended);
+
+    // Local monitors currently installed (for tests and diagnostics).
+    std::size_t localMonitorCount() const;
+
+private:
+    void install(std::optional<HotkeyHandler> &slot, const HotkeyConfiguration &configuration);
+    void uninstall(std::optional<HotkeyHandler> &slot);
+    void reportTakenElsewhere(const HotkeyConfiguration &configuration) const;
+
+    KeyGrabber &m_grabber;
+    LocalKeyMonitor *m_localMonitor;
+    // registerHotkeys was called and not undone by unregisterHotkeys; a resume restores it.
+    bool m_wantsRegistration = false;
 };

@@ -1,0 +1,49 @@
+#pragma once
+// System-wide key grabs. A grab claims one key combination (evdev key code plus the Shift,
+// Control, Option and Command bits of the stored modifier word) for this program on the whole
+// desktop, whichever window has focus and whatever the Caps Lock and Num Lock states. Presses of
+// a grabbed key are handed to the grab's callback on the main thread, after the native event
+// handling has returned. ungrab releases exactly what one grab took.
+//
+// KeyGrabber::system() is the X11 grabber on an X11 session and the null grabber elsewhere
+// (a desktop-portal backend would be chosen there too); tests pass their own.
+#include "platform/KeyPress.h"
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+class KeyGrabber {
+public:
+    using Token = std::uint64_t;
+    using Callback = std::function<void(const KeyPress &)>;
+
+    enum class Failure {
+        None,
+        Unavailable,        // this session offers no global grabs
+        HeldByOtherProgram, // another client grabbed the combination first
+        UnknownKey,         // the key has no code on this desktop
+        Failed,             // any other refusal
+    };
+    struct Result {
+        std::optional<Token> token;
+        Failure failure = Failure::None;
+    };
+
+    virtual ~KeyGrabber() = default;
+
+    virtual bool isAvailable() const = 0;
+    // The callback receives every press of the grabbed key while the grab lasts.
+    virtual Result grab(int evdevCode, std::uint64_t modifierFlags, Callback callback) = 0;
+    // Unknown or already released tokens are ignored.
+    virtual void ungrab(Token token) = 0;
+
+    static KeyGrabber &system();
+};
+
+// A session without global grabs: every grab fails as unavailable.
+class NullKeyGrabber final : public KeyGrabber {
+public:
+    bool isAvailable() const override { return false; }
+    Result grab(int, std::uint64_t, Callback) override { return {std::nullopt, Failure::Unavailable}; }
+    void ungrab(Token) override {}
+};

@@ -1,0 +1,106 @@
+#include "shortcuts/LocalKeyMonitor.h"
+
+#include "platform/KeyPress.h"
+#include "settings/HotkeyConfiguration.h"
+#include "shortcuts/KeyCodeTable.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <vector>
+
+LocalKeyMonitor::LocalKeyMonitor(QObject *parent)
+    : QObject(parent) {}
+
+LocalKeyMonitor::~LocalKeyMonitor() {
+    if (m_filterInstalled && QCoreApplication::instance())
+        QCoreApplication::instance()->removeEventFilter(this);
+}
+
+std::optional<LocalKeyMonitor::Token> LocalKeyMonitor::add(Handler handler) {
+    QCoreApplication *app = QCoreApplication::instance();
+    if (!app)
+        return std::nullopt;
+    if (!m_filterInstalled) {
+        app->installEventFilter(this);
+        m_filterInstalled = true;
+    }
+    const Token token = m_nextToken++;
+    m_handlers.emplace(token, std::move(handler));
+    return token;
+}
+
+void LocalKeyMonitor::remove(Token token) {
+    m_handlers.erase(token);
+    if (m_handlers.empty() && m_filterInstalled) {
+        QCoreApplication::instance()->removeEventFilter(this);
+        m_filterInstalled = false;
+    }
+}
+
+std::optional<ShortcutKeyEvent> LocalKeyMonitor::shortcutEvent(const QKeyEvent &event) {
+    const int evdev = static_cast<int>(event.nativeScanCode()) - x11KeycodeOffset;
+    if (event.nativeScanCode() == 0 || evdev < 0)
+        return std::nullopt;
+    const std::optional<std::uint16_t> keyCode = virtualKeyFromEvdev(evdev);
+    if (!keyCode)
+        return std::nullopt;
+
+    const Qt::KeyboardModifiers modifiers = event.modifiers();
+    std::uint64_t flags = 0;
+    if (modifiers & Qt::ShiftModifier)
+        flags |= ModifierFlag::Shift;
+    if (modifiers & Qt::ControlModifier)
+        flags |= ModifierFlag::Control;
+    if (modifiers & Qt::AltModifier)
+        flags |= ModifierFlag::Option;
+    if (modifiers & Qt::MetaModifier)
+        flags |= ModifierFlag::Command;
+    if (modifiers & Qt::KeypadModifier)
+        flags |= LockFlag::NumericPad;
+    return ShortcutKeyEvent{*keyCode, flags};
+}
+
+bool LocalKeyMonitor::anyMatches(const ShortcutKeyEvent &event) const {
+    for (const auto &[token, handler] : m_handlers) {
+        if (handler.matches && handler.matches(event))
+            return true;
+    }
+    return false;
+}
+
+bool LocalKeyMonitor::runMatching(const ShortcutKeyEvent &event) {
+    // A handler may add or remove handlers (a capture can re-register the shortcuts), so walk a
+    // snapshot of the tokens.
+    std::vector<Token> tokens;
+    for (const auto &entry : m_handlers)
+        tokens.push_back(entry.first);
+    bool matched = false;
+    for (Token token : tokens) {
+        const auto it = m_handlers.find(token);
+        if (it == m_handlers.end() || !it->second.matches || !it->second.matches(event))
+            continue;
+        matched = true;
+        const std::function<void()> run = it->second.run;
+        if (run)
+            run();
+    }
+    return matched;
+}
+
+bool LocalKeyMonitor::eventFilter(QObject *watched, QEvent *event) {
+    const QEvent::Type type = event->type();
+    if (type != QEvent::KeyPress && type != QEvent::ShortcutOverride)
+        return QObject::eventFilter(watched, event);
+    const std::optional<ShortcutKeyEvent> shortcut = shortcutEvent(*static_cast<QKeyEvent *>(event));
+    if (!shortcut)
+        return false;
+    if (type == QEvent::ShortcutOverride) {
+        // Qt offers a press to its shortcut map before delivering it; claiming the override keeps
+        // a menu or widget shortcut from firing on a press that is ours.
+        if (!anyMatches(*shortcut))
+            return false;
+        event->accept();
+        return true;
+    }
+    return runMatching(*shortcut);
+}

@@ -1,0 +1,11 @@
+#pragma once
+// A key-down as shortcut matching sees it: the virtual key code of the physical key and the
+// modifier word of the moment (the four shortcut bits plus any others, such as Caps Lock).
+#include <cstdint>
+
+struct ShortcutKeyEvent {
+    std::uint16_t keyCode = 0;
+    std::uint64_t modifierFlags = 0;
+
+    bool operator==(const ShortcutKeyEvent &) const = default;
+};

@@ -1,0 +1,260 @@
+#include "RecordingKeyGrabber.h"
+#include "TestSupport.h"
+
+#include "settings/SettingsStore.h"
+#include "shortcuts/HotkeyManager.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QWidget>
+#include <gtest/gtest.h>
+#include <linux/input-event-codes.h>
+
+using namespace ModifierFlag;
+using Grab = RecordingKeyGrabber::Grab;
+
+namespace {
+
+constexpr std::uint64_t ShiftOption = Shift | Option;
+
+// Counts the key presses that get through to it.
+class KeyCountingWidget : public QWidget {
+public:
+    int presses = 0;
+
+protected:
+    void keyPressEvent(QKeyEvent *) override { ++presses; }
+};
+
+QKeyEvent keyPress(int evdev, Qt::KeyboardModifiers modifiers, QEvent::Type type = QEvent::KeyPress) {
+    return QKeyEvent(type, Qt::Key_unknown, modifiers, static_cast<quint32>(evdev + 8), 0, 0);
+}
+
+class HotkeyManagerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SettingsStore::shared().setDirectory(dir.path());
+        manager.screenshotHandler = HotkeyHandler{{21, ShiftOption}, [this] { ++areaCaptures; }};
+        manager.tabCaptureHandler = HotkeyHandler{{17, ShiftOption}, [this] { ++windowCaptures; }};
+    }
+
+    test::ScratchDir dir;
+    RecordingKeyGrabber grabber;
+    HotkeyManager manager{grabber};
+    int areaCaptures = 0;
+    int windowCaptures = 0;
+};
+
+} // namespace
+
+TEST_F(HotkeyManagerTest, RegistersBothDefaultShortcuts) {
+    manager.registerHotkeys();
+    EXPECT_EQ(grabber.liveGrabs(), (std::vector<Grab>{{KEY_4, ShiftOption}, {KEY_T, ShiftOption}}));
+    EXPECT_EQ(manager.localMonitorCount(), 2u);
+    ASSERT_TRUE(manager.screenshotHandler->globalMonitor && manager.screenshotHandler->localMonitor);
+    ASSERT_TRUE(manager.tabCaptureHandler->globalMonitor && manager.tabCaptureHandler->localMonitor);
+}
+
+TEST_F(HotkeyManagerTest, RegisteringTwiceLeavesOneGrabSetPerHandler) {
+    manager.registerHotkeys();
+    manager.registerHotkeys();
+    EXPECT_EQ(grabber.grabCalls.size(), 4u);
+    EXPECT_EQ(grabber.ungrabCalls.size(), 2u);
+    EXPECT_EQ(grabber.liveGrabs().size(), 2u);
+    EXPECT_EQ(manager.localMonitorCount(), 2u);
+
+    grabber.press(KEY_4, ShiftOption);
+    EXPECT_EQ(areaCaptures, 1);
+}
+
+TEST_F(HotkeyManagerTest, AbsentHandlerGetsNoMonitors) {
+    manager.tabCaptureHandler.reset();
+    manager.registerHotkeys();
+    EXPECT_EQ(grabber.liveGrabs(), (std::vector<Grab>{{KEY_4, ShiftOption}}));
+    EXPECT_EQ(manager.localMonitorCount(), 1u);
+    EXPECT_FALSE(manager.tabCaptureHandler.has_value());
+}
+
+TEST_F(HotkeyManagerTest, GlobalPressesFireOnlyOnAnExactMatch) {
+    manager.registerHotkeys();
+    struct Case {
+        const char *name;
+        int evdev;
+        std::uint64_t flags;
+        int area;
+        int window;
+    };
+    const Case cases[] = {
+        {"Shift+Alt+4", KEY_4, ShiftOption, 1, 0},
+        {"Shift+Alt+Super+4", KEY_4, ShiftOption | Command, 0, 0},
+        {"Shift+4", KEY_4, Shift, 0, 0},
+        {"Shift+Alt+4 with Caps Lock", KEY_4, ShiftOption | LockFlag::CapsLock, 1, 0},
+        {"Shift+Alt+T", KEY_T, ShiftOption, 0, 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        areaCaptures = windowCaptures = 0;
+        grabber.press(c.evdev, c.flags);
+        EXPECT_EQ(areaCaptures, c.area);
+        EXPECT_EQ(windowCaptures, c.window);
+    }
+}
+
+TEST_F(HotkeyManagerTest, InstallsTheStoredShortcutNotTheSlotsOwn) {
+    Settings settings;
+    settings.hotkey = {15, Control | Command}; // R
+    saveSettings(settings);
+    manager.registerHotkeys();
+    EXPECT_EQ(manager.screenshotHandler->configuration, (HotkeyConfiguration{15, Control | Command}));
+
+    grabber.press(KEY_4, ShiftOption);
+    grabber.press(KEY_R, Control | Command);
+    EXPECT_EQ(areaCaptures, 1);
+}
+
+TEST_F(HotkeyManagerTest, ReRegistrationSwapsOldShortcutForNew) {
+    manager.registerHotkeys();
+    Settings settings;
+    settings.hotkey = {20, ShiftOption}; // 3
+    saveSettings(settings);
+    manager.registerHotkeys();
+
+    grabber.press(KEY_4, ShiftOption);
+    EXPECT_EQ(areaCaptures, 0);
+    grabber.press(KEY_3, ShiftOption);
+    EXPECT_EQ(areaCaptures, 1);
+    EXPECT_EQ(grabber.liveGrabs(), (std::vector<Grab>{{KEY_3, ShiftOption}, {KEY_T, ShiftOption}}));
+}
+
+TEST_F(HotkeyManagerTest, UnregisterRemovesEverythingAndKeepsHandlers) {
+    manager.registerHotkeys();
+    manager.unregisterHotkeys();
+    EXPECT_TRUE(grabber.liveGrabs().empty());
+    EXPECT_EQ(manager.localMonitorCount(), 0u);
+    ASSERT_TRUE(manager.screenshotHandler.has_value());
+    EXPECT_FALSE(manager.screenshotHandler->globalMonitor || manager.screenshotHandler->localMonitor);
+    ASSERT_TRUE(manager.screenshotHandler->callback);
+}
+
+TEST_F(HotkeyManagerTest, ShortcutHeldElsewhereStaysOffAndIsReportedOnce) {
+    grabber.heldElsewhere.insert({KEY_4, ShiftOption});
+    testing::internal::CaptureStderr();
+    manager.registerHotkeys();
+    manager.registerHotkeys();
+    const std::string err = testing::internal::GetCapturedStderr();
+
+    EXPECT_FALSE(manager.screenshotHandler->globalMonitor.has_value());
+    EXPECT_TRUE(manager.screenshotHandler->localMonitor.has_value());
+    EXPECT_EQ(grabber.liveGrabs(), (std::vector<Grab>{{KEY_T, ShiftOption}}));
+    EXPECT_NE(err.find("Shift+Alt+"), std::string::npos) << err;
+    EXPECT_EQ(err.find("quarlo:"), err.rfind("quarlo:")) << err;
+
+    grabber.press(KEY_T, ShiftOption);
+    EXPECT_EQ(windowCaptures, 1);
+}
+
+TEST_F(HotkeyManagerTest, WithoutGlobalGrabsOnlyLocalMonitorsAreInstalled) {
+    NullKeyGrabber none;
+    HotkeyManager local(none);
+    local.screenshotHandler = HotkeyHandler{{21, ShiftOption}, [] {}};
+    testing::internal::CaptureStderr();
+    local.registerHotkeys();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_FALSE(local.screenshotHandler->globalMonitor.has_value());
+    EXPECT_TRUE(local.screenshotHandler->localMonitor.has_value());
+}
+
+TEST_F(HotkeyManagerTest, LocalMonitorSwallowsOnlyMatchingPresses) {
+    manager.registerHotkeys();
+    KeyCountingWidget widget;
+
+    QKeyEvent match = keyPress(KEY_4, Qt::ShiftModifier | Qt::AltModifier);
+    QCoreApplication::sendEvent(&widget, &match);
+    EXPECT_EQ(areaCaptures, 1);
+    EXPECT_EQ(widget.presses, 0);
+
+    QKeyEvent extra = keyPress(KEY_4, Qt::ShiftModifier | Qt::AltModifier | Qt::MetaModifier);
+    QKeyEvent other = keyPress(KEY_5, Qt::ShiftModifier | Qt::AltModifier);
+    QCoreApplication::sendEvent(&widget, &extra);
+    QCoreApplication::sendEvent(&widget, &other);
+    EXPECT_EQ(areaCaptures, 1);
+    EXPECT_EQ(widget.presses, 2);
+
+    QKeyEvent window = keyPress(KEY_T, Qt::ShiftModifier | Qt::AltModifier);
+    QCoreApplication::sendEvent(&widget, &window);
+    EXPECT_EQ(windowCaptures, 1);
+    EXPECT_EQ(widget.presses, 2);
+}
+
+TEST_F(HotkeyManagerTest, LocalMonitorClaimsTheShortcutOverrideOfAMatch) {
+    manager.registerHotkeys();
+    KeyCountingWidget widget;
+    QKeyEvent match = keyPress(KEY_4, Qt::ShiftModifier | Qt::AltModifier, QEvent::ShortcutOverride);
+    match.ignore();
+    QCoreApplication::sendEvent(&widget, &match);
+    EXPECT_TRUE(match.isAccepted());
+    EXPECT_EQ(areaCaptures, 0); // fires on the press itself, not on the override
+
+    QKeyEvent other = keyPress(KEY_5, Qt::ShiftModifier | Qt::AltModifier, QEvent::ShortcutOverride);
+    other.ignore();
+    QCoreApplication::sendEvent(&widget, &other);
+    EXPECT_FALSE(other.isAccepted());
+}
+
+TEST_F(HotkeyManagerTest, LocalMonitorSwallowsAMatchEvenWithoutCallback) {
+    manager.screenshotHandler->callback = nullptr;
+    manager.registerHotkeys();
+    KeyCountingWidget widget;
+    QKeyEvent match = keyPress(KEY_4, Qt::ShiftModifier | Qt::AltModifier);
+    QCoreApplication::sendEvent(&widget, &match);
+    EXPECT_EQ(widget.presses, 0);
+}
+
+TEST_F(HotkeyManagerTest, SuspensionTakesEverythingDownUntilResumed) {
+    manager.registerHotkeys();
+    HotkeyManager::setAllSuspended(true);
+    EXPECT_TRUE(grabber.liveGrabs().empty());
+    EXPECT_EQ(manager.localMonitorCount(), 0u);
+
+    // A recorder saves and announces its shortcut while still suspended.
+    Settings settings;
+    settings.hotkey = {20, ShiftOption};
+    saveSettings(settings);
+    manager.registerHotkeys();
+    EXPECT_TRUE(grabber.liveGrabs().empty());
+
+    HotkeyManager::setAllSuspended(false);
+    EXPECT_EQ(grabber.liveGrabs(), (std::vector<Grab>{{KEY_3, ShiftOption}, {KEY_T, ShiftOption}}));
+    EXPECT_EQ(manager.localMonitorCount(), 2u);
+}
+
+TEST_F(HotkeyManagerTest, SuspensionNestsAndLeavesUnregisteredManagersAlone) {
+    HotkeyManager::setAllSuspended(true);
+    HotkeyManager::setAllSuspended(true);
+    HotkeyManager::setAllSuspended(false);
+    manager.registerHotkeys();
+    EXPECT_TRUE(grabber.liveGrabs().empty());
+    HotkeyManager::setAllSuspended(false);
+    EXPECT_EQ(grabber.liveGrabs().size(), 2u);
+
+    manager.unregisterHotkeys();
+    HotkeyManager::setAllSuspended(true);
+    HotkeyManager::setAllSuspended(false);
+    EXPECT_TRUE(grabber.liveGrabs().empty());
+    HotkeyManager::setAllSuspended(false); // an unmatched resume is ignored
+    EXPECT_TRUE(grabber.liveGrabs().empty());
+}
+
+TEST_F(HotkeyManagerTest, CallbackMayReRegisterWhileFiring) {
+    manager.screenshotHandler->callback = [this] {
+        ++areaCaptures;
+        manager.registerHotkeys();
+    };
+    manager.registerHotkeys();
+    grabber.press(KEY_4, ShiftOption);
+    KeyCountingWidget widget;
+    QKeyEvent match = keyPress(KEY_4, Qt::ShiftModifier | Qt::AltModifier);
+    QCoreApplication::sendEvent(&widget, &match);
+    EXPECT_EQ(areaCaptures, 2);
+    EXPECT_EQ(grabber.liveGrabs().size(), 2u);
+}
