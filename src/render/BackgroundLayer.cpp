@@ -1,0 +1,135 @@
+#include "render/BackgroundLayer.h"
+
+#include "render/Checkerboard.h"
+#include "render/GaussianBlur.h"
+#include "render/GradientPainter.h"
+#include "render/NoiseTexture.h"
+#include "render/StripPainter.h"
+
+#include <algorithm>
+
+namespace {
+// Square size of the transparency checkerboard, points.
+constexpr double checkerSquarePoints = 12;
+
+SimpleGradientConfig gradientShape(SimpleGradientConfig g) {
+    g.blurAmount = 0;
+    g.noiseAmount = 0;
+    g.saturation = 100;
+    g.brightness = 100;
+    return g;
+}
+
+QImage cleared(QSize size) {
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    if (!image.isNull())
+        image.fill(Qt::transparent);
+    return image;
+}
+} // namespace
+
+const QImage *backgroundPicture(const CanvasInput &input) {
+    if (!input.config.backgroundImageURL || !input.backgroundImage || input.backgroundImage->isNull())
+        return nullptr;
+    return &*input.backgroundImage;
+}
+
+std::vector<RgbaColor> colorBackgroundSource(const ScreenshotStyleConfig &config) {
+    if (config.selectedMagicPreset)
+        return config.selectedMagicPreset->colors;
+    return {config.customColor};
+}
+
+BackgroundKey backgroundKey(const CanvasInput &input, QSize pixelSize) {
+    const ScreenshotStyleConfig &config = input.config;
+    const SimpleGradientConfig &recipe = config.gradientConfig;
+    BackgroundKey key;
+    BackgroundBaseKey &base = key.blurred.base;
+    base.pixelSize = pixelSize;
+    base.deviceScale = input.deviceScale;
+    base.type = config.backgroundType;
+    if (config.backgroundType == BackgroundType::transparent) {
+        // Nothing to blur and no grain: the checkerboard (on screen) or nothing is the whole layer.
+        base.checkerboard = !input.isRendering;
+        return key;
+    }
+    base.adjustment = colorAdjustmentFromPercent(recipe.saturation, recipe.brightness);
+    const QImage *picture =
+        config.backgroundType == BackgroundType::image ? backgroundPicture(input) : nullptr;
+    if (config.backgroundType == BackgroundType::gradient)
+        base.gradient = gradientShape(recipe);
+    else if (picture)
+        base.imageKey = picture->cacheKey();
+    else
+        base.colorSource = colorBackgroundSource(config);
+    key.blurred.sigmaPixels = std::max(0.0, recipe.blurAmount) * input.deviceScale;
+    key.noise = input.isRendering ? 0 : std::clamp(recipe.noiseAmount / 100.0, 0.0, 1.0);
+    return key;
+}
+
+QRectF aspectFillRect(QSizeF pictureSize, QSizeF canvas) {
+    if (pictureSize.isEmpty())
+        return QRectF(QPointF(0, 0), canvas);
+    const double factor =
+        std::max(canvas.width() / pictureSize.width(), canvas.height() / pictureSize.height());
+    const QSizeF drawn = pictureSize * factor;
+    return QRectF(QPointF((canvas.width() - drawn.width()) / 2, (canvas.height() - drawn.height()) / 2),
+                  drawn);
+}
+
+QImage drawBackgroundBase(const BackgroundBaseKey &key, const QImage *picture) {
+    QImage image = cleared(key.pixelSize);
+    if (image.isNull())
+        return image;
+    const QRectF area(QPointF(0, 0), QSizeF(key.pixelSize));
+    const double s = key.adjustment.saturation;
+    const double b = key.adjustment.brightness;
+    switch (key.type) {
+    case BackgroundType::transparent:
+        if (key.checkerboard)
+            fillCheckerboard(image, checkerSquarePoints * key.deviceScale);
+        return image;
+    case BackgroundType::color:
+        paintInStrips(image, [&](QPainter &p, int, int) { drawColorSource(p, area, key.colorSource); });
+        adjustColors(image, s, b);
+        return image;
+    case BackgroundType::gradient:
+        paintInStrips(image, [&](QPainter &p, int, int) { drawGradient(p, area, *key.gradient); });
+        adjustColors(image, s, b);
+        return image;
+    case BackgroundType::image:
+        if (picture && key.imageKey != 0) {
+            QImage source = *picture;
+            // Converting once here keeps every strip on Qt's fast premultiplied path.
+            if (source.format() != QImage::Format_ARGB32_Premultiplied &&
+                source.format() != QImage::Format_RGB32)
+                source.convertTo(source.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                          : QImage::Format_RGB32);
+            const QRectF target = aspectFillRect(QSizeF(source.size()), area.size());
+            paintInStrips(image, [&](QPainter &p, int, int) {
+                p.setRenderHint(QPainter::SmoothPixmapTransform);
+                p.drawImage(target, source);
+            });
+        } else {
+            // No picture (yet): the colour background with its own adjustments...
+            paintInStrips(image, [&](QPainter &p, int, int) { drawColorSource(p, area, key.colorSource); });
+            adjustColors(image, s, b);
+        }
+        // ...and the image background's adjustments over the whole of it, once more.
+        adjustColors(image, s, b);
+        return image;
+    }
+    return image;
+}
+
+QImage blurBackground(const QImage &base, double sigmaPixels) {
+    return sigmaPixels > 0 ? gaussianBlur(base, sigmaPixels) : base;
+}
+
+QImage addGrain(const QImage &blurred, double noise) {
+    if (!(noise > 0))
+        return blurred;
+    QImage grained = blurred.copy();
+    applyNoiseTexture(grained, noise);
+    return grained;
+}

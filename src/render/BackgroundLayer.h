@@ -1,0 +1,56 @@
+#pragma once
+// The background layer of the canvas: the background of the style's kind with its colour
+// adjustments, then the blur, then (on screen) the grain. Each stage has a key holding exactly
+// the values it depends on, so a cache can tell which stages must be redrawn. The functions here
+// are pure; BackgroundLayerCache keeps the results.
+#include "render/CanvasInput.h"
+#include "render/ColorAdjustments.h"
+#include <QImage>
+#include <QSize>
+#include <optional>
+#include <vector>
+
+// Stage 1: the background of its kind, colour-adjusted. Fields irrelevant to the kind are left
+// at their defaults so they never cause a redraw.
+struct BackgroundBaseKey {
+    QSize pixelSize;
+    double deviceScale = 1;
+    BackgroundType type = BackgroundType::transparent;
+    bool checkerboard = false;                    // transparent on screen
+    std::vector<RgbaColor> colorSource;           // colour background, also the image fallback
+    std::optional<SimpleGradientConfig> gradient; // without blur, noise and adjustments
+    qint64 imageKey = 0;                          // QImage::cacheKey of the picture in use, 0 for none
+    ColorAdjustment adjustment;
+    bool operator==(const BackgroundBaseKey &) const = default;
+};
+
+// Stage 2: stage 1 blurred by sigma pixels (0 for none).
+struct BackgroundBlurKey {
+    BackgroundBaseKey base;
+    double sigmaPixels = 0;
+    bool operator==(const BackgroundBlurKey &) const = default;
+};
+
+// Stage 3: stage 2 with the grain of `noise` (0...1, 0 for none).
+struct BackgroundKey {
+    BackgroundBlurKey blurred;
+    double noise = 0;
+    bool operator==(const BackgroundKey &) const = default;
+};
+
+// The picture an image background shows, if any: input.backgroundImage while the URL is set.
+const QImage *backgroundPicture(const CanvasInput &input);
+// The colours of the colour background: the magic preset's, else customColor.
+std::vector<RgbaColor> colorBackgroundSource(const ScreenshotStyleConfig &config);
+
+BackgroundKey backgroundKey(const CanvasInput &input, QSize pixelSize);
+
+// Stage 1 for `key` (a transparent export gives a cleared image). `picture` is the image
+// background's picture (nullptr for none); it is drawn scaled to fill, centred.
+QImage drawBackgroundBase(const BackgroundBaseKey &key, const QImage *picture);
+// Stage 1 -> 2 and 2 -> 3; each returns its input unchanged when it has nothing to do.
+QImage blurBackground(const QImage &base, double sigmaPixels);
+QImage addGrain(const QImage &blurred, double noise);
+
+// Where a picture of `pictureSize` lands to cover `canvas` with its aspect kept, centred.
+QRectF aspectFillRect(QSizeF pictureSize, QSizeF canvas);

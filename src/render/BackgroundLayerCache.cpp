@@ -1,0 +1,41 @@
+#include "render/BackgroundLayerCache.h"
+
+#include "render/GaussianBlur.h"
+
+QImage BackgroundLayerCache::background(const CanvasInput &input, QSize pixelSize) {
+    const BackgroundKey key = backgroundKey(input, pixelSize);
+    if (m_key == key)
+        return m_final;
+    if (m_baseKey != key.blurred.base) {
+        m_base = drawBackgroundBase(key.blurred.base, backgroundPicture(input));
+        m_baseKey = key.blurred.base;
+        m_blurKey.reset();
+        ++m_counts.base;
+    }
+    if (m_blurKey != key.blurred) {
+        m_blurred = blurBackground(m_base, key.blurred.sigmaPixels);
+        m_blurKey = key.blurred;
+        if (key.blurred.sigmaPixels > 0)
+            ++m_counts.blur;
+    }
+    m_final = addGrain(m_blurred, key.noise);
+    if (key.noise > 0)
+        ++m_counts.grain;
+    m_key = key;
+    return m_final;
+}
+
+QImage BackgroundLayerCache::glassBackdrop(const CanvasInput &input, QSize pixelSize, double sigmaPixels) {
+    const QImage layer = background(input, pixelSize);
+    const GlassKey key{*m_key, sigmaPixels};
+    if (m_glassKey != key) {
+        m_glass = gaussianBlur(layer, sigmaPixels);
+        m_glassKey = key;
+        ++m_counts.glass;
+    }
+    return m_glass;
+}
+
+void BackgroundLayerCache::clear() {
+    *this = BackgroundLayerCache();
+}

@@ -1,0 +1,45 @@
+#pragma once
+// Keeps the background layer of one canvas between frames, stage by stage (base, blurred,
+// grained, and the glass plate's backdrop), and redraws only the stages whose keys changed: a
+// change of drag, rotation, tilt, scale, corner radius or frame redraws none of them, a blur
+// change redraws from the blur on. Not thread-safe; one per canvas.
+#include "render/BackgroundLayer.h"
+#include <QImage>
+#include <optional>
+
+class BackgroundLayerCache {
+public:
+    // How often each stage was drawn (for tests and benchmarks).
+    struct Counts {
+        int base = 0;
+        int blur = 0;
+        int grain = 0;
+        int glass = 0;
+        bool operator==(const Counts &) const = default;
+    };
+
+    // The finished background layer for `input` at `pixelSize`.
+    QImage background(const CanvasInput &input, QSize pixelSize);
+    // The finished layer blurred by `sigmaPixels`: what a glass plate shows through itself.
+    QImage glassBackdrop(const CanvasInput &input, QSize pixelSize, double sigmaPixels);
+
+    Counts counts() const { return m_counts; }
+    void clear();
+
+private:
+    struct GlassKey {
+        BackgroundKey background;
+        double sigmaPixels = 0;
+        bool operator==(const GlassKey &) const = default;
+    };
+
+    std::optional<BackgroundBaseKey> m_baseKey;
+    QImage m_base;
+    std::optional<BackgroundBlurKey> m_blurKey;
+    QImage m_blurred;
+    std::optional<BackgroundKey> m_key;
+    QImage m_final;
+    std::optional<GlassKey> m_glassKey;
+    QImage m_glass;
+    Counts m_counts;
+};

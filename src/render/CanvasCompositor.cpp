@@ -1,0 +1,74 @@
+#include "render/CanvasCompositor.h"
+
+#include "render/CanvasClip.h"
+#include "render/CanvasGeometry.h"
+#include "render/GlassPlate.h"
+#include "render/ScreenshotLayer.h"
+#include "render/StripPainter.h"
+
+#include <cmath>
+#include <cstring>
+
+namespace {
+// Below this many texture pixels per device pixel, bilinear sampling would alias; the capture is
+// shrunk with an area filter first.
+constexpr double shrinkBelow = 0.7;
+} // namespace
+
+QImage CanvasCompositor::screenshotTexture(const QImage &screenshot, double deviceFactor) {
+    if (screenshot.isNull())
+        return {};
+    QSize size = screenshot.size();
+    if (deviceFactor < shrinkBelow)
+        size = QSize(std::max(1, int(std::lround(size.width() * deviceFactor))),
+                     std::max(1, int(std::lround(size.height() * deviceFactor))));
+    if (m_textureSource == screenshot.cacheKey() && m_textureSize == size && !m_texture.isNull())
+        return m_texture;
+    const QImage::Format format =
+        screenshot.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
+    QImage texture = screenshot.convertToFormat(format);
+    if (size != texture.size())
+        texture = texture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    texture.setDevicePixelRatio(1);
+    m_textureSource = screenshot.cacheKey();
+    m_textureSize = size;
+    m_texture = texture;
+    return texture;
+}
+
+QImage CanvasCompositor::compose(const CanvasInput &input) {
+    const QSizeF points = input.screenshot.isNull() ? QSizeF(0, 0) : input.screenshot.deviceIndependentSize();
+    const auto pixels = CanvasGeometry::canvasPixelSize(CanvasGeometry::compositionSize(input.config, points),
+                                                        input.deviceScale);
+    if (!pixels)
+        return {};
+    const QImage background = m_background.background(input, *pixels);
+    if (background.isNull())
+        return {};
+    const ScreenshotLayerPlan plan = planScreenshotLayer(input);
+    QImage glass;
+    if (plan.visible && plan.plate == MockupStyle::glassEffect)
+        glass = m_background.glassBackdrop(input, *pixels, glassBlurPoints * input.deviceScale);
+    const QImage texture = plan.visible ? screenshotTexture(input.screenshot, plan.deviceFactor) : QImage();
+
+    QImage canvas(*pixels, QImage::Format_ARGB32_Premultiplied);
+    if (canvas.isNull())
+        return {};
+    const size_t rowBytes = size_t(canvas.width()) * 4;
+    uchar *bits = canvas.bits();
+    const qsizetype stride = canvas.bytesPerLine();
+    paintInStrips(canvas, [&](QPainter &painter, int firstRow, int endRow) {
+        for (int y = firstRow; y < endRow; ++y)
+            std::memcpy(bits + y * stride, background.constScanLine(y), rowBytes);
+        paintScreenshotLayer(painter, plan, texture, glass);
+    });
+    clipToRoundedCanvas(canvas, input.canvasCornerRadius * input.deviceScale);
+    return canvas;
+}
+
+void CanvasCompositor::clear() {
+    m_background.clear();
+    m_textureSource = 0;
+    m_textureSize = QSize();
+    m_texture = QImage();
+}

@@ -1,0 +1,41 @@
+#pragma once
+// The one drawing of the canvas, for the editor and for the export alike.
+//
+//     CanvasCompositor compositor;              // one per canvas: it keeps the background cache
+//     CanvasInput input{screenshot, style};
+//     input.deviceScale = zoom * devicePixelRatio;
+//     QImage frame = compositor.compose(input);
+//
+// compose() returns the canvas (compositionSize points) as a Format_ARGB32_Premultiplied image of
+// round(points x deviceScale) pixels; its devicePixelRatio is left at 1 (the caller sets it if it
+// wants). Back to front: the background layer (kind, colour adjustments, blur, on-screen grain or
+// checkerboard), the screenshot layer (rounded capture on its frame plate, scaled, rotated,
+// tilted, moved), then the clip of the whole canvas to continuous corners of canvasCornerRadius.
+// Outside that clip, and wherever nothing is drawn in export mode, pixels are fully transparent.
+//
+// The background layer is cached stage by stage: changing the drag, rotation, tilt, scale, corner
+// radius or frame redraws only the screenshot layer and the clip. A null image comes back when
+// the canvas has no pixels or is too large to allocate (see CanvasGeometry::canvasPixelSize).
+// Main thread (or any one thread at a time); the work inside is spread over the render threads.
+#include "render/BackgroundLayerCache.h"
+#include "render/CanvasInput.h"
+#include <QImage>
+
+class CanvasCompositor {
+public:
+    QImage compose(const CanvasInput &input);
+
+    BackgroundLayerCache &backgroundCache() { return m_background; }
+    // Drops every cached picture (e.g. when the canvas is hidden).
+    void clear();
+
+private:
+    // The capture converted (and shrunk for small zooms) once, reused while it and its drawn size
+    // stay the same.
+    QImage screenshotTexture(const QImage &screenshot, double deviceFactor);
+
+    BackgroundLayerCache m_background;
+    qint64 m_textureSource = 0;
+    QSize m_textureSize;
+    QImage m_texture;
+};

@@ -1,0 +1,18 @@
+#pragma once
+// The clear glass plate behind a framed screenshot: the canvas behind the plate, blurred and
+// lightly brightened, edged with a thin highlight that fades from the top-left to the
+// bottom-right. No fill colour of its own: over a transparent canvas only the faint tint and the
+// edge remain, so the plate is always translucent.
+#include <QImage>
+#include <QPainter>
+#include <QRectF>
+#include <QTransform>
+
+// Blur of the backdrop seen through the glass, points.
+inline constexpr double glassBlurPoints = 8;
+
+// `plate` (continuous corners of `radius`) is in layer points and `layerToDevice` maps it onto the
+// canvas; `backdrop` is the canvas background blurred by glassBlurPoints, in the painter's
+// untransformed (device) coordinates.
+void paintGlassPlate(QPainter &painter, const QRectF &plate, double radius, const QTransform &layerToDevice,
+                     const QImage &backdrop);

@@ -1,0 +1,29 @@
+#pragma once
+// The screenshot layer: the capture clipped to its rounded corners, on its frame plate (coloured
+// border or clear glass) when one is shown, placed on the canvas by the full layer transform.
+// Painting is safe from several threads at once on different strips of the same canvas.
+#include "render/CanvasInput.h"
+#include <QImage>
+#include <QPainter>
+#include <QRectF>
+#include <QTransform>
+
+struct ScreenshotLayerPlan {
+    bool visible = false;     // false for a zero scale or a degenerate transform
+    QTransform layerToDevice; // layer points -> canvas pixels
+    QRectF layerRect;         // the whole layer in its own points (the drag's hit rectangle)
+    QRectF imageRect;         // where the capture sits in the layer
+    double imageRadius = 0;
+    MockupStyle plate = MockupStyle::defaultStyle; // defaultStyle: no plate
+    double plateRadius = 0;
+    RgbaColor plateColor;
+    // Texture pixels per device pixel at the layer's flat scale; below 1 the capture is shrunk.
+    double deviceFactor = 1;
+};
+
+ScreenshotLayerPlan planScreenshotLayer(const CanvasInput &input);
+
+// `texture` is the capture (possibly pre-shrunk); it is stretched over plan.imageRect.
+// `glassBackdrop` is used only for a glass plate.
+void paintScreenshotLayer(QPainter &painter, const ScreenshotLayerPlan &plan, const QImage &texture,
+                          const QImage &glassBackdrop);
