@@ -1,7 +1,26 @@
 #include "preferences/SettingsWindow.h"
 
+#include "platform/PermissionProbe.h"
+#include "preferences/AppSettingsView.h"
+
+#include <QCloseEvent>
+#include <QVBoxLayout>
+
 SettingsWindow::SettingsWindow(QWidget *parent)
-    : QWidget(parent)
-{
+    : SettingsWindow(PermissionProbe::system(), parent) {}
+
+SettingsWindow::SettingsWindow(PermissionProbe &probe, QWidget *parent)
+    : QWidget(parent) {
     setWindowTitle(QStringLiteral("Preferences"));
+    setObjectName(QStringLiteral("Preferences"));
+    m_content = new AppSettingsView(probe, SettingsTab::settings, true);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_content);
+}
+
+void SettingsWindow::closeEvent(QCloseEvent *event) {
+    QWidget::closeEvent(event);
+    if (event->isAccepted())
+        Q_EMIT closed();
 }

@@ -1,10 +1,27 @@
 #pragma once
 // The "Preferences" window: a sidebar ("Settings", "About") and the settings form. Built afresh
-// from the stored record each time it is created; every change is saved at once.
+// from the stored record each time it is created; every change is saved at once. Closing it ends
+// any running shortcut recording and emits closed(); the owner decides when to delete it.
 #include <QWidget>
+
+class AppSettingsView;
+class PermissionProbe;
 
 class SettingsWindow : public QWidget {
     Q_OBJECT
 public:
     explicit SettingsWindow(QWidget *parent = nullptr);
+    // Tests hand in their own probe.
+    explicit SettingsWindow(PermissionProbe &probe, QWidget *parent = nullptr);
+
+    AppSettingsView *content() const { return m_content; }
+
+Q_SIGNALS:
+    void closed();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    AppSettingsView *m_content = nullptr;
 };

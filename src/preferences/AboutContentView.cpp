@@ -1,0 +1,12 @@
+#include "preferences/AboutContentView.h"
+
+#include "preferences/AboutSectionView.h"
+
+#include <QVBoxLayout>
+
+AboutContentView::AboutContentView(QWidget *parent)
+    : QWidget(parent) {
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(new AboutSectionView);
+    layout->addStretch(1);
+}

@@ -1,0 +1,9 @@
+#pragma once
+// The detail shown for the "About" entry: a form holding the about section.
+#include <QWidget>
+
+class AboutContentView : public QWidget {
+    Q_OBJECT
+public:
+    explicit AboutContentView(QWidget *parent = nullptr);
+};

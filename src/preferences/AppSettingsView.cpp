@@ -1,0 +1,83 @@
+#include "preferences/AppSettingsView.h"
+
+#include "core/Localization.h"
+#include "platform/SymbolIcon.h"
+#include "preferences/AboutContentView.h"
+#include "preferences/SettingsContentView.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QSplitter>
+#include <QVBoxLayout>
+
+AppSettingsView::AppSettingsView(PermissionProbe &probe, SettingsTab initialTab, bool sidebarVisible,
+                                 QWidget *parent)
+    : QWidget(parent)
+    , m_probe(probe)
+    , m_selectedTab(initialTab) {
+    m_sidebar = new QListWidget;
+    m_sidebar->setMinimumWidth(sidebarMinimumWidth);
+    m_sidebar->setIconSize(QSize(16, 16));
+    const std::pair<SettingsTab, const char *> entries[] = {{SettingsTab::settings, "gearshape"},
+                                                            {SettingsTab::about, "info.circle"}};
+    for (const auto &[tab, symbol] : entries) {
+        auto *item =
+            new QListWidgetItem(symbolIcon(QString::fromUtf8(symbol)), localized(rawValue(tab)), m_sidebar);
+        item->setData(Qt::UserRole, rawValue(tab));
+    }
+    m_sidebar->setVisible(sidebarVisible);
+
+    auto *detail = new QWidget;
+    detail->setMinimumSize(detailMinimumSize);
+    m_detailLayout = new QVBoxLayout(detail);
+    m_title = new QLabel;
+    m_title->setObjectName(QStringLiteral("title"));
+    QFont titleFont = m_title->font();
+    titleFont.setBold(true);
+    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.4);
+    m_title->setFont(titleFont);
+    m_detailLayout->addWidget(m_title);
+
+    auto *splitter = new QSplitter;
+    splitter->setChildrenCollapsible(false);
+    splitter->addWidget(m_sidebar);
+    splitter->addWidget(detail);
+    splitter->setStretchFactor(1, 1);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(splitter);
+
+    connect(m_sidebar, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row >= 0)
+            setSelectedTab(allCases<SettingsTab>().at(std::size_t(row)));
+    });
+    m_sidebar->setCurrentRow(int(m_selectedTab));
+    showDetail();
+}
+
+void AppSettingsView::setSelectedTab(SettingsTab tab) {
+    if (tab == m_selectedTab && m_content)
+        return;
+    m_selectedTab = tab;
+    m_sidebar->setCurrentRow(int(tab));
+    showDetail();
+}
+
+QString AppSettingsView::detailTitle() const {
+    return m_title->text();
+}
+
+void AppSettingsView::showDetail() {
+    if (m_content) {
+        m_content->hide(); // ends recordings and permission polling before the form goes
+        m_content->deleteLater();
+    }
+    if (m_selectedTab == SettingsTab::about) {
+        m_title->setText(localized("About"));
+        m_content = new AboutContentView;
+    } else {
+        m_title->setText(localized("Preferences"));
+        m_content = new SettingsContentView(m_probe);
+    }
+    m_detailLayout->addWidget(m_content, 1);
+}

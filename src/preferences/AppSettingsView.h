@@ -1,0 +1,39 @@
+#pragma once
+// The content of the settings window: a sidebar ("Settings", "About"; at least 200 points wide)
+// beside a detail area (at least 400 x 600) under its title ("Preferences" or "About"). Each
+// selection of "Settings" builds a new form, which reloads the stored record.
+#include "preferences/SettingsTab.h"
+#include <QWidget>
+
+class PermissionProbe;
+class QLabel;
+class QListWidget;
+class QSplitter;
+class QVBoxLayout;
+
+class AppSettingsView : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int sidebarMinimumWidth = 200;
+    static constexpr QSize detailMinimumSize{400, 600};
+
+    AppSettingsView(PermissionProbe &probe, SettingsTab initialTab, bool sidebarVisible,
+                    QWidget *parent = nullptr);
+
+    SettingsTab selectedTab() const { return m_selectedTab; }
+    void setSelectedTab(SettingsTab tab);
+
+    QListWidget *sidebar() const { return m_sidebar; }
+    QWidget *detail() const { return m_content; }
+    QString detailTitle() const;
+
+private:
+    void showDetail();
+
+    PermissionProbe &m_probe;
+    SettingsTab m_selectedTab;
+    QListWidget *m_sidebar = nullptr;
+    QLabel *m_title = nullptr;
+    QVBoxLayout *m_detailLayout = nullptr;
+    QWidget *m_content = nullptr;
+};

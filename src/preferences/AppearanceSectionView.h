@@ -1,0 +1,9 @@
+#pragma once
+// The switch of the dock icon ("show dock icon", stored as showDockIcon), under "general".
+#include "preferences/SwitchSectionView.h"
+
+class AppearanceSectionView : public SwitchSectionView {
+    Q_OBJECT
+public:
+    explicit AppearanceSectionView(SettingsEditor &editor, QWidget *parent = nullptr);
+};

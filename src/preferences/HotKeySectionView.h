@@ -1,0 +1,43 @@
+#pragma once
+// The section that shows and records the area-capture shortcut ("hotkey"). A click on the
+// shortcut box starts a recording (a click during one restarts it); the recorded shortcut goes
+// into the window's record and into the store. Hiding or destroying the section ends its
+// recording, so no key monitor outlives it. TabCaptureHotKeySectionView is the same for the
+// window-capture shortcut.
+#include "settings/Settings.h"
+#include <QGroupBox>
+
+class HotKeyView;
+class QLabel;
+class SettingsEditor;
+class ShortcutRecorder;
+
+class HotKeySectionView : public QGroupBox {
+    Q_OBJECT
+public:
+    explicit HotKeySectionView(SettingsEditor &editor, QWidget *parent = nullptr);
+    ~HotKeySectionView() override;
+
+    HotKeyView *hotKeyView() const { return m_hotKeyView; }
+    ShortcutRecorder *recorder() const { return m_recorder; }
+    QLabel *modifierOnlyLabel() const { return m_modifierOnly; }
+
+protected:
+    struct Variant {
+        HotkeyConfiguration Settings::*field;
+        const char *titleKey;
+        const char *explanationKey;
+    };
+    HotKeySectionView(const Variant &variant, SettingsEditor &editor, QWidget *parent);
+
+    void hideEvent(QHideEvent *event) override;
+
+private:
+    void updateDisplay();
+
+    SettingsEditor &m_editor;
+    HotkeyConfiguration Settings::*m_field;
+    ShortcutRecorder *m_recorder = nullptr;
+    HotKeyView *m_hotKeyView = nullptr;
+    QLabel *m_modifierOnly = nullptr;
+};

@@ -1,0 +1,107 @@
+#include "preferences/HotKeyView.h"
+
+#include "core/Localization.h"
+#include "preferences/KeyView.h"
+#include "shortcuts/ShortcutDisplay.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+
+HotKeyView::HotKeyView(QWidget *parent)
+    : QWidget(parent) {
+    setCursor(Qt::PointingHandCursor);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    m_row = new QHBoxLayout(this);
+    m_row->setContentsMargins(12, 12, 12, 12);
+    m_row->setSpacing(6);
+    rebuild();
+}
+
+void HotKeyView::setConfiguration(const HotkeyConfiguration &configuration) {
+    m_configuration = configuration;
+    rebuild();
+}
+
+void HotKeyView::setActive(bool active) {
+    if (m_active == active)
+        return;
+    m_active = active;
+    update();
+}
+
+bool HotKeyView::showsPrompt() const {
+    return m_active && isEmptyShortcut();
+}
+
+void HotKeyView::rebuild() {
+    while (QLayoutItem *item = m_row->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    m_capTexts = displayKeys(m_configuration);
+    m_row->addStretch(1);
+    if (isEmptyShortcut()) {
+        auto *blank = new QWidget;
+        blank->setFixedSize(KeyView::side, KeyView::side);
+        m_row->addWidget(blank);
+    } else {
+        for (const QString &text : m_capTexts)
+            m_row->addWidget(new KeyView(text));
+    }
+    m_row->addStretch(1);
+    setAccessibleName(m_capTexts.join(QLatin1Char(' ')));
+    update();
+}
+
+bool HotKeyView::event(QEvent *event) {
+    if (event->type() == QEvent::WindowActivate || event->type() == QEvent::KeyboardLayoutChange)
+        rebuild();
+    return QWidget::event(event);
+}
+
+void HotKeyView::mousePressEvent(QMouseEvent *event) {
+    if (event->button() == Qt::LeftButton) {
+        Q_EMIT clicked();
+        event->accept();
+        return;
+    }
+    QWidget::mousePressEvent(event);
+}
+
+void HotKeyView::paintEvent(QPaintEvent *) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF box = QRectF(rect()).adjusted(1, 1, -1, -5);
+    QPainterPath shape;
+    shape.addRoundedRect(box, 12, 12);
+    const QPalette &pal = palette();
+    QColor accent = pal.color(QPalette::Highlight);
+
+    if (m_active) {
+        QColor glow = accent;
+        glow.setAlphaF(0.2);
+        QPainterPath shadow;
+        shadow.addRoundedRect(box.translated(0, 4), 12, 12);
+        painter.fillPath(shadow, glow);
+    }
+    QColor material = pal.color(QPalette::Base);
+    material.setAlphaF(0.6);
+    painter.fillPath(shape, material);
+    if (m_active) {
+        QColor tint = accent;
+        tint.setAlphaF(0.2);
+        painter.fillPath(shape, tint);
+    }
+    QColor stroke = m_active ? accent : pal.color(QPalette::Mid);
+    stroke.setAlphaF(m_active ? 0.5 : 0.4);
+    painter.setPen(QPen(stroke, 1));
+    painter.drawPath(shape);
+
+    if (showsPrompt()) {
+        painter.setPen(pal.color(QPalette::PlaceholderText));
+        painter.drawText(box, Qt::AlignCenter, localized("Enter a key combination"));
+    }
+}

@@ -1,0 +1,57 @@
+#include "preferences/KeyView.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+
+KeyView::KeyView(const QString &text, QWidget *parent)
+    : QWidget(parent)
+    , m_text(text) {
+    setFixedSize(side, side);
+    setAccessibleName(text);
+}
+
+void KeyView::paintEvent(QPaintEvent *) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF cap = QRectF(rect()).adjusted(1.5, 0.5, -1.5, -3.5);
+    QPainterPath shape;
+    shape.addRoundedRect(cap, 10, 10);
+
+    // A soft shadow below the cap.
+    QPainterPath shadow;
+    shadow.addRoundedRect(cap.translated(0, 2.5), 10, 10);
+    painter.fillPath(shadow, QColor(0, 0, 0, 60));
+
+    // The native palette decides light or dark; the cap is the button colour with a faint sheen.
+    const QPalette &pal = palette();
+    painter.fillPath(shape, pal.color(QPalette::Button));
+    QLinearGradient sheen(cap.topLeft(), cap.bottomLeft());
+    sheen.setColorAt(0, QColor(255, 255, 255, 38));
+    sheen.setColorAt(1, QColor(255, 255, 255, 13));
+    painter.fillPath(shape, sheen);
+    QLinearGradient edge(cap.topLeft(), cap.bottomLeft());
+    QColor outline = pal.color(QPalette::Mid);
+    outline.setAlpha(200);
+    edge.setColorAt(0, outline);
+    outline.setAlpha(90);
+    edge.setColorAt(1, outline);
+    painter.setPen(QPen(QBrush(edge), 1));
+    painter.drawPath(shape);
+
+    QFont font = this->font();
+    font.setBold(true);
+    font.setPointSizeF(font.pointSizeF() * 1.3);
+    const QRectF textArea = cap.adjusted(3, 3, -3, -3);
+    // Shrink until a long name fits the cap.
+    for (int i = 0; i < 12; ++i) {
+        const QRectF needed =
+            QFontMetricsF(font).boundingRect(textArea, Qt::AlignCenter | Qt::TextWordWrap, m_text);
+        if (needed.width() <= textArea.width() && needed.height() <= textArea.height())
+            break;
+        font.setPointSizeF(font.pointSizeF() * 0.85);
+    }
+    painter.setFont(font);
+    painter.setPen(pal.color(QPalette::ButtonText));
+    painter.drawText(textArea, Qt::AlignCenter | Qt::TextWordWrap, m_text);
+}

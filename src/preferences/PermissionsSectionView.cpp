@@ -1,0 +1,189 @@
+#include "preferences/PermissionsSectionView.h"
+
+#include "core/Localization.h"
+#include "core/NotificationCenter.h"
+#include "core/Notifications.h"
+#include "platform/PermissionProbe.h"
+#include "platform/SymbolIcon.h"
+#include "preferences/DesktopSettingsCommand.h"
+#include "preferences/FormRows.h"
+#include "preferences/PermissionRowView.h"
+
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHideEvent>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+QWidget *noteRow(const char *textKey) {
+    auto *row = new QWidget;
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(8);
+    auto *icon = new QLabel;
+    icon->setPixmap(
+        symbolIcon(QStringLiteral("exclamationmark.triangle.fill"), QColor(0xFF, 0xCC, 0x00)).pixmap(16, 16));
+    layout->addWidget(icon, 0, Qt::AlignTop);
+    auto *text = new QLabel(localized(textKey));
+    text->setWordWrap(true);
+    layout->addWidget(text, 1);
+    return row;
+}
+
+void openDesktopSettings(PermissionsSectionView::Permission permission) {
+    if (permission != PermissionsSectionView::Permission::accessibility)
+        return;
+    if (const std::optional<DesktopSettingsCommand> command = DesktopSettingsCommand::keyboardShortcuts())
+        command->launch();
+}
+
+} // namespace
+
+PermissionsSectionView::PermissionsSectionView(PermissionProbe &probe, QWidget *parent)
+    : QGroupBox(localized("permissions"), parent)
+    , m_probe(probe)
+    , m_opener(openDesktopSettings) {
+    setObjectName(QStringLiteral("permissions"));
+    auto *layout = new QVBoxLayout(this);
+    layout->setSpacing(12);
+    m_accessibilityRow = new PermissionRowView(QStringLiteral("accessibility"), "accessibility");
+    m_screenRecordingRow = new PermissionRowView(QStringLiteral("record.circle"), "screen.recording");
+    layout->addWidget(m_accessibilityRow);
+    layout->addWidget(m_screenRecordingRow);
+
+    m_information = new QFrame;
+    m_information->setObjectName(QStringLiteral("information"));
+    m_information->setAttribute(Qt::WA_StyledBackground);
+    m_information->setStyleSheet(
+        QStringLiteral("QFrame#information { background: palette(base); border-radius: 10px; }"));
+    auto *info = new QVBoxLayout(m_information);
+    info->setContentsMargins(12, 12, 12, 12);
+    info->setSpacing(8);
+    m_accessibilityNote = noteRow("accessibility.description");
+    m_screenRecordingNote = noteRow("screen.recording.description");
+    info->addWidget(m_accessibilityNote);
+    info->addWidget(m_screenRecordingNote);
+    auto *buttons = new QHBoxLayout;
+    buttons->setSpacing(8);
+    m_openAccessibility = new QPushButton(localized("open.accessibility.settings"));
+    m_openAccessibility->setDefault(true);
+    m_openScreenRecording = new QPushButton(localized("open.screen.recording.settings"));
+    m_openScreenRecording->setDefault(true);
+    buttons->addStretch(1);
+    buttons->addWidget(m_openAccessibility);
+    buttons->addWidget(m_openScreenRecording);
+    buttons->addStretch(1);
+    info->addLayout(buttons);
+    layout->addWidget(m_information);
+
+    connect(m_accessibilityRow, &PermissionRowView::allowClicked, this,
+            &PermissionsSectionView::requestAccessibility);
+    connect(m_openAccessibility, &QPushButton::clicked, this, &PermissionsSectionView::requestAccessibility);
+    connect(m_screenRecordingRow, &PermissionRowView::allowClicked, this,
+            &PermissionsSectionView::requestScreenRecording);
+    connect(m_openScreenRecording, &QPushButton::clicked, this,
+            &PermissionsSectionView::requestScreenRecording);
+
+    m_timer = new QTimer(this);
+    m_timer->setInterval(refreshIntervalMs);
+    connect(m_timer, &QTimer::timeout, this, &PermissionsSectionView::refreshPermissions);
+    updateDisplay();
+}
+
+PermissionsSectionView::~PermissionsSectionView() {
+    stopMonitoring();
+}
+
+bool PermissionsSectionView::isPolling() const {
+    return m_timer->isActive();
+}
+
+void PermissionsSectionView::showEvent(QShowEvent *event) {
+    QGroupBox::showEvent(event);
+    if (!event->spontaneous())
+        startMonitoring();
+}
+
+void PermissionsSectionView::hideEvent(QHideEvent *event) {
+    QGroupBox::hideEvent(event);
+    if (!event->spontaneous())
+        stopMonitoring();
+}
+
+void PermissionsSectionView::startMonitoring() {
+    stopMonitoring();
+    refreshPermissions();
+    if (m_hasAccessibility && m_hasScreenRecording) {
+        // Nothing left to wait for; only the notification can bring news.
+    } else {
+        m_timer->start();
+        m_appActiveSubscription = connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
+                                          [this](Qt::ApplicationState state) {
+                                              if (state == Qt::ApplicationActive)
+                                                  refreshPermissions();
+                                          });
+    }
+    m_statusSubscription =
+        NotificationCenter::shared().observe(Notifications::PermissionsStatusChanged, this, [this] {
+            QTimer::singleShot(0, this, &PermissionsSectionView::refreshPermissions);
+        });
+}
+
+void PermissionsSectionView::stopPolling() {
+    m_timer->stop();
+    disconnect(m_appActiveSubscription);
+    m_appActiveSubscription = {};
+}
+
+void PermissionsSectionView::stopMonitoring() {
+    stopPolling();
+    disconnect(m_statusSubscription);
+    m_statusSubscription = {};
+}
+
+void PermissionsSectionView::refreshPermissions() {
+    const bool trusted = m_probe.accessibilityTrusted();
+    const bool screen = m_probe.screenRecordingGranted();
+    if (trusted != m_hasAccessibility) {
+        m_hasAccessibility = trusted;
+        if (trusted)
+            NotificationCenter::shared().post(Notifications::AccessibilityPermissionsGranted);
+    }
+    m_hasScreenRecording = screen;
+    if (m_hasAccessibility && m_hasScreenRecording)
+        stopPolling();
+    updateDisplay();
+}
+
+void PermissionsSectionView::requestAccessibility() {
+    // This platform has no prompt of its own; the check only refreshes what the system reports.
+    m_probe.accessibilityTrusted();
+    QTimer::singleShot(openSettingsDelayMs, this, [this] {
+        if (m_opener)
+            m_opener(Permission::accessibility);
+    });
+}
+
+void PermissionsSectionView::requestScreenRecording() {
+    m_probe.screenRecordingGranted();
+    QTimer::singleShot(openSettingsDelayMs, this, [this] {
+        if (m_opener)
+            m_opener(Permission::screenRecording);
+    });
+}
+
+void PermissionsSectionView::updateDisplay() {
+    m_accessibilityRow->setGranted(m_hasAccessibility);
+    m_screenRecordingRow->setGranted(m_hasScreenRecording);
+    m_information->setVisible(!m_hasAccessibility || !m_hasScreenRecording);
+    m_accessibilityNote->setVisible(!m_hasAccessibility);
+    m_screenRecordingNote->setVisible(!m_hasScreenRecording);
+    m_openAccessibility->setVisible(!m_hasAccessibility);
+    m_openScreenRecording->setVisible(!m_hasScreenRecording);
+}

@@ -1,0 +1,75 @@
+#pragma once
+// The "permissions" section: one row each for global key delivery ("accessibility") and screen
+// capture ("screen.recording"), plus an information box with a button per missing permission.
+//
+// While the section is on screen it refreshes from the probe once, then every second, whenever
+// the application becomes active, and (deferred once) on "PermissionsStatusChanged"; once it has
+// seen both granted only the notification keeps it up to date. Leaving the screen stops all of
+// it. The first refresh that sees trust turn on posts "AccessibilityPermissionsGranted".
+#include <QGroupBox>
+#include <QMetaObject>
+#include <functional>
+
+class PermissionProbe;
+class PermissionRowView;
+class QFrame;
+class QLabel;
+class QPushButton;
+class QTimer;
+
+class PermissionsSectionView : public QGroupBox {
+    Q_OBJECT
+public:
+    enum class Permission { accessibility, screenRecording };
+    // What the request buttons open after their delay; by default the desktop's keyboard-shortcut
+    // settings for accessibility, nothing for screen capture (no desktop has a page for it).
+    using SettingsOpener = std::function<void(Permission)>;
+
+    static constexpr int refreshIntervalMs = 1000;
+    static constexpr int openSettingsDelayMs = 500;
+
+    explicit PermissionsSectionView(PermissionProbe &probe, QWidget *parent = nullptr);
+    ~PermissionsSectionView() override;
+
+    void setSettingsOpener(SettingsOpener opener) { m_opener = std::move(opener); }
+
+    bool hasAccessibility() const { return m_hasAccessibility; }
+    bool hasScreenRecording() const { return m_hasScreenRecording; }
+    // Whether the one-second refresh runs.
+    bool isPolling() const;
+    bool isListening() const { return bool(m_statusSubscription); }
+
+    void refreshPermissions();
+    void requestAccessibility();
+    void requestScreenRecording();
+
+    PermissionRowView *accessibilityRow() const { return m_accessibilityRow; }
+    PermissionRowView *screenRecordingRow() const { return m_screenRecordingRow; }
+    QFrame *informationBox() const { return m_information; }
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+
+private:
+    void startMonitoring();
+    void stopMonitoring();
+    void stopPolling();
+    void updateDisplay();
+
+    PermissionProbe &m_probe;
+    SettingsOpener m_opener;
+    bool m_hasAccessibility = false;
+    bool m_hasScreenRecording = false;
+    QTimer *m_timer = nullptr;
+    QMetaObject::Connection m_appActiveSubscription;
+    QMetaObject::Connection m_statusSubscription;
+
+    PermissionRowView *m_accessibilityRow = nullptr;
+    PermissionRowView *m_screenRecordingRow = nullptr;
+    QFrame *m_information = nullptr;
+    QWidget *m_accessibilityNote = nullptr;
+    QWidget *m_screenRecordingNote = nullptr;
+    QPushButton *m_openAccessibility = nullptr;
+    QPushButton *m_openScreenRecording = nullptr;
+};

@@ -1,0 +1,51 @@
+#include "preferences/SettingsContentView.h"
+
+#include "platform/PermissionProbe.h"
+#include "preferences/AppearanceSectionView.h"
+#include "preferences/GeneralSectionView.h"
+#include "preferences/HotKeySectionView.h"
+#include "preferences/PermissionsSectionView.h"
+#include "preferences/SettingsEditor.h"
+#include "preferences/SoundSectionView.h"
+#include "preferences/TabCaptureHotKeySectionView.h"
+
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+SettingsContentView::SettingsContentView(PermissionProbe &probe, QWidget *parent)
+    : QWidget(parent)
+    , m_probe(probe)
+    , m_editor(new SettingsEditor(this)) {
+    auto *scroll = new QScrollArea;
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto *form = new QWidget;
+    m_form = new QVBoxLayout(form);
+    m_form->setSpacing(16);
+    m_form->addWidget(new HotKeySectionView(*m_editor));
+    m_form->addWidget(new TabCaptureHotKeySectionView(*m_editor));
+    m_form->addWidget(new AppearanceSectionView(*m_editor));
+    m_form->addWidget(new GeneralSectionView(*m_editor));
+    m_form->addWidget(new SoundSectionView(*m_editor));
+    m_form->addStretch(1);
+    scroll->setWidget(form);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(scroll);
+
+    updatePermissionsSection();
+    connect(m_editor, &SettingsEditor::changed, this, &SettingsContentView::updatePermissionsSection);
+}
+
+void SettingsContentView::updatePermissionsSection() {
+    const bool trusted = m_probe.accessibilityTrusted();
+    if (trusted && m_permissions) {
+        m_permissions->hide();
+        m_permissions->deleteLater();
+        m_permissions = nullptr;
+    } else if (!trusted && !m_permissions) {
+        m_permissions = new PermissionsSectionView(m_probe);
+        m_form->insertWidget(0, m_permissions);
+    }
+}

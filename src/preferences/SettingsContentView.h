@@ -1,0 +1,28 @@
+#pragma once
+// The settings form: a freshly loaded record and, in this order, the permissions section (only
+// while the probe reports no global key delivery), the area and window shortcut sections, the
+// two "general" switches and the sound section. The probe is asked again after every change, so
+// the permissions section goes once delivery works.
+#include <QWidget>
+
+class PermissionProbe;
+class PermissionsSectionView;
+class QVBoxLayout;
+class SettingsEditor;
+
+class SettingsContentView : public QWidget {
+    Q_OBJECT
+public:
+    explicit SettingsContentView(PermissionProbe &probe, QWidget *parent = nullptr);
+
+    SettingsEditor &editor() const { return *m_editor; }
+    PermissionsSectionView *permissionsSection() const { return m_permissions; }
+
+private:
+    void updatePermissionsSection();
+
+    PermissionProbe &m_probe;
+    SettingsEditor *m_editor = nullptr;
+    QVBoxLayout *m_form = nullptr;
+    PermissionsSectionView *m_permissions = nullptr;
+};

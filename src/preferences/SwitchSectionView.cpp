@@ -1,0 +1,27 @@
+#include "preferences/SwitchSectionView.h"
+
+#include "core/Localization.h"
+#include "preferences/FormRows.h"
+#include "preferences/SettingsEditor.h"
+
+#include <QCheckBox>
+#include <QVBoxLayout>
+
+SwitchSectionView::SwitchSectionView(SettingsEditor &editor, bool Settings::*field, const QString &symbol,
+                                     const char *titleKey, QWidget *parent)
+    : QGroupBox(localized("general"), parent) {
+    m_switch = new QCheckBox(localized(titleKey));
+    m_switch->setObjectName(QString::fromUtf8(titleKey));
+    m_switch->setChecked(editor.settings().*field);
+
+    auto *title = new QWidget;
+    auto *titleLayout = new QVBoxLayout(title);
+    titleLayout->setContentsMargins(0, 0, 0, 0);
+    titleLayout->setSpacing(2);
+    titleLayout->addWidget(m_switch);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(FormRows::labeledRow(symbol, title));
+
+    connect(m_switch, &QCheckBox::toggled, this, [&editor, field](bool on) { editor.set(field, on); });
+}

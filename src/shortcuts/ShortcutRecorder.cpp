@@ -1,0 +1,105 @@
+#include "shortcuts/ShortcutRecorder.h"
+
+#include "core/NotificationCenter.h"
+#include "core/Notifications.h"
+#include "settings/SettingsStore.h"
+#include "shortcuts/HotkeyManager.h"
+#include "shortcuts/ShortcutRecorderMonitor.h"
+
+namespace {
+int s_runningRecordings = 0;
+} // namespace
+
+ShortcutRecorder::ShortcutRecorder(HotkeyConfiguration Settings::*field, QObject *parent)
+    : QObject(parent)
+    , m_field(field) {}
+
+ShortcutRecorder::~ShortcutRecorder() {
+    // The owner is being torn down: no signals to half-destroyed listeners.
+    stop(false);
+}
+
+bool ShortcutRecorder::isPassThroughKey(std::uint16_t keyCode) {
+    return keyCode >= 54 && keyCode <= 63;
+}
+
+int ShortcutRecorder::runningRecordings() {
+    return s_runningRecordings;
+}
+
+void ShortcutRecorder::start() {
+    // A click during a recording restarts it: the old monitor goes before the new one comes.
+    removeMonitor();
+    if (!m_recording) {
+        m_recording = true;
+        if (s_runningRecordings++ == 0)
+            HotkeyManager::setAllSuspended(true);
+        Q_EMIT recordingChanged(true);
+    }
+    setCurrentModifiers(0);
+    m_monitor = new ShortcutRecorderMonitor([this](const RecorderEvent &event) { return handle(event); });
+}
+
+void ShortcutRecorder::removeMonitor() {
+    if (!m_monitor)
+        return;
+    // The monitor may be the caller (a key it delivered ended the recording): it stops listening
+    // now and is deleted once control is back in the event loop.
+    m_monitor->uninstall();
+    m_monitor->deleteLater();
+    m_monitor = nullptr;
+}
+
+void ShortcutRecorder::cancel() {
+    stop(true);
+}
+
+void ShortcutRecorder::stop(bool notify) {
+    removeMonitor();
+    if (!m_recording)
+        return;
+    m_recording = false;
+    m_currentModifiers = 0;
+    if (--s_runningRecordings == 0)
+        HotkeyManager::setAllSuspended(false);
+    if (notify) {
+        Q_EMIT currentModifiersChanged(0);
+        Q_EMIT recordingChanged(false);
+    }
+}
+
+void ShortcutRecorder::setCurrentModifiers(std::uint64_t modifiers) {
+    if (m_currentModifiers == modifiers)
+        return;
+    m_currentModifiers = modifiers;
+    Q_EMIT currentModifiersChanged(modifiers);
+}
+
+bool ShortcutRecorder::handle(const RecorderEvent &event) {
+    if (!m_recording)
+        return false;
+    switch (event.type) {
+    case RecorderEvent::Type::keyDown: {
+        if (event.keyCode == escapeKeyCode) {
+            stop(true);
+            return true;
+        }
+        if (isPassThroughKey(event.keyCode))
+            return false;
+        const HotkeyConfiguration recorded{event.keyCode, event.modifierFlags & shortcutModifierMask};
+        Q_EMIT configurationRecorded(recorded);
+        stop(true);
+        Settings stored = loadSettings();
+        stored.*m_field = recorded;
+        saveSettings(stored);
+        NotificationCenter::shared().post(Notifications::HotkeyConfigurationChanged);
+        return true;
+    }
+    case RecorderEvent::Type::flagsChanged:
+        setCurrentModifiers(event.modifierFlags & shortcutModifierMask);
+        return false;
+    case RecorderEvent::Type::other:
+        return false;
+    }
+    return false;
+}

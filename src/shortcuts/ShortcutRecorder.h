@@ -1,0 +1,73 @@
+#pragma once
+// Records one shortcut for one settings field ("hotkey" or "tabCaptureHotkey").
+//
+// start() installs a key monitor on the application's own windows; the next key press that is
+// not a modifier ends the recording with that key and the Shift/Control/Option/Command bits held
+// at that moment (a bare key is accepted). The new shortcut is announced through
+// configurationRecorded, then written into the stored record's field alone (loadSettings, replace,
+// saveSettings) and "HotkeyConfigurationChanged" is posted. Escape cancels and is swallowed;
+// modifier keys, Caps Lock and Fn pass on and only update currentModifiers.
+//
+// At most one monitor exists per recorder: start() during a recording restarts it. While any
+// recording runs, the global shortcuts are suspended so the current shortcut can be recorded;
+// they come back when the last recording ends. Destroying the recorder ends its recording.
+#include "settings/HotkeyConfiguration.h"
+#include "settings/Settings.h"
+#include <QObject>
+#include <cstdint>
+
+// One key event in the terms the recorder decides on: stored virtual key code and the full
+// modifier word (Caps Lock 0x10000, Shift 0x20000, Control 0x40000, Option 0x80000, Command 0x100000).
+struct RecorderEvent {
+    enum class Type { keyDown, flagsChanged, other };
+    Type type = Type::other;
+    std::uint16_t keyCode = 0;
+    std::uint64_t modifierFlags = 0;
+
+    bool operator==(const RecorderEvent &) const = default;
+};
+
+class ShortcutRecorderMonitor;
+
+class ShortcutRecorder : public QObject {
+    Q_OBJECT
+public:
+    static constexpr std::uint16_t escapeKeyCode = 53;
+
+    explicit ShortcutRecorder(HotkeyConfiguration Settings::*field, QObject *parent = nullptr);
+    ~ShortcutRecorder() override;
+
+    bool isRecording() const { return m_recording; }
+    // The modifiers held during the recording, masked to the four shortcut bits.
+    std::uint64_t currentModifiers() const { return m_currentModifiers; }
+    // Whether the application-wide monitor of this recorder is installed.
+    bool hasMonitor() const { return m_monitor != nullptr; }
+
+    void start();
+    // Ends a running recording without recording anything (what Escape does).
+    void cancel();
+
+    // Handles one event of a running recording; true means the event is swallowed.
+    bool handle(const RecorderEvent &event);
+
+    // The modifier keys (54-63, Caps Lock and Fn among them), whose presses never end a recording.
+    static bool isPassThroughKey(std::uint16_t keyCode);
+
+    // Number of recordings running in the whole program.
+    static int runningRecordings();
+
+Q_SIGNALS:
+    void recordingChanged(bool recording);
+    void currentModifiersChanged(std::uint64_t modifiers);
+    void configurationRecorded(const HotkeyConfiguration &configuration);
+
+private:
+    void stop(bool notify);
+    void setCurrentModifiers(std::uint64_t modifiers);
+    void removeMonitor();
+
+    HotkeyConfiguration Settings::*m_field;
+    bool m_recording = false;
+    std::uint64_t m_currentModifiers = 0;
+    ShortcutRecorderMonitor *m_monitor = nullptr;
+};

@@ -1,0 +1,130 @@
+#include "shortcuts/ShortcutRecorderMonitor.h"
+
+#include "shortcuts/KeyCodeTable.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+
+namespace {
+
+constexpr int kX11KeyCodeOffset = 8;
+
+// The shortcut bit a modifier key itself stands for; AltGr selects characters here, not Option.
+std::optional<std::uint64_t> modifierKeyFlag(int key) {
+    switch (key) {
+    case Qt::Key_Shift:
+        return ModifierFlag::Shift;
+    case Qt::Key_Control:
+        return ModifierFlag::Control;
+    case Qt::Key_Alt:
+        return ModifierFlag::Option;
+    case Qt::Key_Meta:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R:
+        return ModifierFlag::Command;
+    case Qt::Key_AltGr:
+    case Qt::Key_Hyper_L:
+    case Qt::Key_Hyper_R:
+        return 0;
+    default:
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+ShortcutRecorderMonitor::ShortcutRecorderMonitor(Handler handler)
+    : m_handler(std::move(handler)) {
+    if (QCoreApplication::instance()) {
+        QCoreApplication::instance()->installEventFilter(this);
+        m_installed = true;
+    }
+}
+
+ShortcutRecorderMonitor::~ShortcutRecorderMonitor() {
+    uninstall();
+}
+
+void ShortcutRecorderMonitor::uninstall() {
+    if (!m_installed)
+        return;
+    m_installed = false;
+    if (QCoreApplication::instance())
+        QCoreApplication::instance()->removeEventFilter(this);
+}
+
+std::uint64_t ShortcutRecorderMonitor::modifierFlags(Qt::KeyboardModifiers modifiers) {
+    std::uint64_t flags = 0;
+    if (modifiers & Qt::ShiftModifier)
+        flags |= ModifierFlag::Shift;
+    if (modifiers & Qt::ControlModifier)
+        flags |= ModifierFlag::Control;
+    if (modifiers & Qt::AltModifier)
+        flags |= ModifierFlag::Option;
+    if (modifiers & Qt::MetaModifier)
+        flags |= ModifierFlag::Command;
+    return flags;
+}
+
+std::optional<std::uint16_t> ShortcutRecorderMonitor::virtualKey(const QKeyEvent &event) {
+    const int x11KeyCode = int(event.nativeScanCode());
+    if (x11KeyCode <= kX11KeyCodeOffset)
+        return std::nullopt;
+    return virtualKeyFromEvdev(x11KeyCode - kX11KeyCodeOffset);
+}
+
+std::vector<RecorderEvent> ShortcutRecorderMonitor::translate(const QKeyEvent &event) {
+    const bool press = event.type() == QEvent::KeyPress;
+    if (!press && event.type() != QEvent::KeyRelease)
+        return {};
+    std::uint64_t flags = modifierFlags(event.modifiers());
+    const std::optional<std::uint16_t> key = virtualKey(event);
+    std::vector<RecorderEvent> events;
+    // Qt reports a modifier key with the state from before the key, so the key's own bit is applied here.
+    if (const std::optional<std::uint64_t> bit = modifierKeyFlag(event.key())) {
+        flags = press ? (flags | *bit) : (flags & ~*bit);
+        events.push_back({RecorderEvent::Type::flagsChanged, key.value_or(0), flags});
+    }
+    if (press) {
+        if (key)
+            events.push_back({RecorderEvent::Type::keyDown, *key, flags});
+        else
+            events.push_back({RecorderEvent::Type::other, 0, flags});
+    }
+    return events;
+}
+
+bool ShortcutRecorderMonitor::eventFilter(QObject *watched, QEvent *event) {
+    if (!m_installed)
+        return false;
+    switch (event->type()) {
+    case QEvent::ShortcutOverride: {
+        // Claim the key before any QShortcut of ours can take it; the press itself follows.
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const std::optional<std::uint16_t> code = virtualKey(*key);
+        if (code && !ShortcutRecorder::isPassThroughKey(*code) &&
+            modifierKeyFlag(key->key()) == std::nullopt) {
+            event->accept();
+            return true;
+        }
+        return false;
+    }
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease: {
+        // A key event reaches the window first and then each widget up the parent chain; deciding
+        // at the window sees every press exactly once.
+        if (!watched->isWindowType())
+            return false;
+        bool swallow = false;
+        for (const RecorderEvent &recorderEvent : translate(*static_cast<QKeyEvent *>(event))) {
+            if (!m_installed)
+                break;
+            if (m_handler(recorderEvent))
+                swallow = true;
+        }
+        return swallow;
+    }
+    default:
+        return false;
+    }
+}
