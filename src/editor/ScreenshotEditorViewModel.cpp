@@ -1,30 +1,229 @@
 #include "editor/ScreenshotEditorViewModel.h"
 
+#include "core/DataPaths.h"
+#include "editor/ZoomRules.h"
+#include "render/ScreenshotRenderer.h"
+#include "wallpapers/BackgroundImageLoader.h"
+#include "wallpapers/WallpaperCache.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QSet>
+#include <QTimer>
+
+namespace {
+
+const QSize thumbnailBox(400, 300);
+
+QImage thumbnailOf(const QImage &image) {
+    return resizedToFit(image, thumbnailBox).value_or(image);
+}
+
+std::optional<QImage> renderWithExportRenderer(const QImage &image, const ScreenshotStyleConfig &config) {
+    ScreenshotRenderer renderer(image, config);
+    return renderer.render();
+}
+
+} // namespace
+
 ScreenshotEditorViewModel::ScreenshotEditorViewModel(const QImage &image, QObject *parent)
+    : ScreenshotEditorViewModel(image, defaultBackgroundPath(), parent) {}
+
+ScreenshotEditorViewModel::ScreenshotEditorViewModel(const QImage &image, const QString &backgroundPath,
+                                                     QObject *parent)
     : QObject(parent)
     , m_originalImage(image)
-{
+    , m_fileChooser(&ScreenshotEditorViewModel::runImageFileDialog)
+    , m_render(&renderWithExportRenderer) {
+    ScreenshotStyleConfig style;
+    if (!backgroundPath.isEmpty() && QFileInfo(backgroundPath).isFile()) {
+        const QImage background(backgroundPath);
+        if (!background.isNull()) {
+            const QUrl url = QUrl::fromLocalFile(QFileInfo(backgroundPath).absoluteFilePath());
+            style.backgroundImageURL = url;
+            style.backgroundType = BackgroundType::image;
+            style.selectedMagicPreset.reset();
+            m_selectedWallpaperURL = url;
+            m_wallpaperImages = {WallpaperItem{url, thumbnailOf(background)}};
+        }
+    }
+    m_config = style;
 }
+
 ScreenshotEditorViewModel::~ScreenshotEditorViewModel() = default;
-void ScreenshotEditorViewModel::setConfig(const ScreenshotStyleConfig &config)
-{
+
+QString ScreenshotEditorViewModel::defaultBackgroundPath() {
+    return DataPaths::find(QStringLiteral("public/Black and White Gradient Macbook Wallpaper_Texture.png"));
+}
+
+QString ScreenshotEditorViewModel::runImageFileDialog() {
+    QFileDialog dialog(QApplication::activeWindow(), QStringLiteral("Select an image for background"));
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setNameFilter(QStringLiteral("Images (*.png *.jpg *.jpeg *.heic *.heif *.tif *.tiff *.webp)"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+QSizeF ScreenshotEditorViewModel::imagePointSize() const {
+    return m_originalImage.deviceIndependentSize();
+}
+
+void ScreenshotEditorViewModel::setConfig(const ScreenshotStyleConfig &config) {
     if (config == m_config)
         return;
     m_config = config;
     Q_EMIT configChanged();
 }
-void ScreenshotEditorViewModel::editorAppeared() {}
-void ScreenshotEditorViewModel::canvasAreaChanged(SizeD) {}
-void ScreenshotEditorViewModel::zoomToFit() {}
-void ScreenshotEditorViewModel::zoomIn() {}
-void ScreenshotEditorViewModel::zoomOut() {}
-void ScreenshotEditorViewModel::magnify(double) {}
-void ScreenshotEditorViewModel::panChanged(SizeD) {}
-void ScreenshotEditorViewModel::panEnded(SizeD) {}
-void ScreenshotEditorViewModel::resetPosition() {}
-void ScreenshotEditorViewModel::mergeWallpapers(const QList<WallpaperItem> &) {}
-void ScreenshotEditorViewModel::selectWallpaper(const WallpaperItem &) {}
-void ScreenshotEditorViewModel::selectBackgroundImage() {}
-void ScreenshotEditorViewModel::randomizeGradient() {}
-void ScreenshotEditorViewModel::copyImage() {}
-QImage ScreenshotEditorViewModel::renderedImage() const { return m_originalImage; }
+
+void ScreenshotEditorViewModel::setZoom(double zoom) {
+    ScreenshotStyleConfig next = m_config;
+    next.zoom = zoom;
+    setConfig(next);
+}
+
+void ScreenshotEditorViewModel::setPan(SizeD offset, SizeD lastOffset) {
+    if (offset == m_offset && lastOffset == m_lastOffset)
+        return;
+    m_offset = offset;
+    m_lastOffset = lastOffset;
+    Q_EMIT panChangedSignal();
+}
+
+void ScreenshotEditorViewModel::setSelectedWallpaperURL(const std::optional<QUrl> &url) {
+    if (url == m_selectedWallpaperURL)
+        return;
+    m_selectedWallpaperURL = url;
+    Q_EMIT selectedWallpaperURLChanged();
+}
+
+void ScreenshotEditorViewModel::editorAppeared() {
+    // `this` as the context: the completion is dropped if the editor is gone by then.
+    WallpaperCache::shared().loadWallpapers(
+        this, [this](const QList<WallpaperItem> &list) { mergeWallpapers(list); });
+    zoomToFit();
+}
+
+void ScreenshotEditorViewModel::canvasAreaChanged(SizeD size) {
+    if (!(size == m_canvasSize)) {
+        m_canvasSize = size;
+        Q_EMIT canvasSizeChanged();
+    }
+    scheduleFit(false);
+}
+
+void ScreenshotEditorViewModel::zoomToFit() {
+    scheduleFit(true);
+}
+
+void ScreenshotEditorViewModel::scheduleFit(bool clearPan) {
+    // Each call schedules its own run; each run reads the values current when it fires.
+    QTimer::singleShot(fitDelayMs, this, [this, clearPan] { runFit(clearPan); });
+}
+
+void ScreenshotEditorViewModel::runFit(bool clearPan) {
+    setZoom(ZoomRules::fitZoom(m_canvasSize, imagePointSize(), m_config.padding));
+    if (clearPan)
+        setPan({}, {});
+}
+
+void ScreenshotEditorViewModel::zoomIn() {
+    setZoom(ZoomRules::zoomedIn(m_config.zoom));
+}
+
+void ScreenshotEditorViewModel::zoomOut() {
+    setZoom(ZoomRules::zoomedOut(m_config.zoom));
+}
+
+void ScreenshotEditorViewModel::magnify(double factor) {
+    setZoom(ZoomRules::magnified(m_config.zoom, factor));
+}
+
+void ScreenshotEditorViewModel::panChanged(SizeD translation) {
+    setPan(translation, m_lastOffset);
+}
+
+void ScreenshotEditorViewModel::panEnded(SizeD translation) {
+    setPan({}, {m_lastOffset.width + translation.width, m_lastOffset.height + translation.height});
+}
+
+void ScreenshotEditorViewModel::resetPosition() {
+    setPan({}, {});
+    ScreenshotStyleConfig next = m_config;
+    next.rotation = 0;
+    setConfig(next);
+}
+
+void ScreenshotEditorViewModel::mergeWallpapers(const QList<WallpaperItem> &list) {
+    QSet<QUrl> known;
+    for (const WallpaperItem &item : std::as_const(m_wallpaperImages))
+        known.insert(item.url);
+    bool added = false;
+    for (const WallpaperItem &item : list) {
+        // Also skips a URL listed twice in `list` itself: the grid identifies entries by URL.
+        if (known.contains(item.url))
+            continue;
+        known.insert(item.url);
+        m_wallpaperImages.append(item);
+        added = true;
+    }
+    if (added)
+        Q_EMIT wallpaperImagesChanged();
+}
+
+void ScreenshotEditorViewModel::useBackgroundURL(const QUrl &url) {
+    setSelectedWallpaperURL(url);
+    ScreenshotStyleConfig next = m_config;
+    next.backgroundImageURL = url;
+    next.selectedMagicPreset.reset();
+    setConfig(next);
+}
+
+void ScreenshotEditorViewModel::selectWallpaper(const WallpaperItem &item) {
+    useBackgroundURL(item.url);
+}
+
+void ScreenshotEditorViewModel::selectBackgroundImage() {
+    if (!m_fileChooser)
+        return;
+    const QString path = m_fileChooser();
+    if (path.isEmpty())
+        return;
+    const std::optional<QImage> image = loadImageFile(path);
+    if (!image || image->isNull())
+        return;
+    const QUrl url = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath());
+    const QImage thumbnail = thumbnailOf(*image);
+    const bool listed = std::any_of(m_wallpaperImages.cbegin(), m_wallpaperImages.cend(),
+                                    [&url](const WallpaperItem &item) { return item.url == url; });
+    if (!listed) {
+        m_wallpaperImages.prepend(WallpaperItem{url, thumbnail});
+        Q_EMIT wallpaperImagesChanged();
+    }
+    WallpaperCache::shared().addWallpaper(url, thumbnail);
+    useBackgroundURL(url);
+}
+
+void ScreenshotEditorViewModel::randomizeGradient() {
+    const GradientRandomSource random = m_randomSource ? *m_randomSource : GradientRandomSource::system();
+    // Five successive records, each one change further, so observers see every step.
+    for (const ScreenshotStyleConfig &step : randomizedGradientSteps(m_config, random))
+        setConfig(step);
+}
+
+void ScreenshotEditorViewModel::copyImage() {
+    if (!m_render)
+        return;
+    const std::optional<QImage> image = m_render(m_originalImage, m_config);
+    if (image && !image->isNull() && onCopy)
+        onCopy(*image);
+}
+
+QImage ScreenshotEditorViewModel::renderedImage() const {
+    if (!m_render)
+        return m_originalImage;
+    const std::optional<QImage> image = m_render(m_originalImage, m_config);
+    return image && !image->isNull() ? *image : m_originalImage;
+}

@@ -2,11 +2,21 @@
 // The state of one editor window: the style being edited, the wallpapers offered, the canvas area
 // size, the pan, and the editor's commands. Every change of a field emits its signal; panels and
 // the canvas redraw from the new values. Main thread only.
+//
+// Guarantees: every zoom command except the fit keeps config().zoom within 10...300; the fit never
+// exceeds 100. Deferred fits (0.1 s) and wallpaper callbacks are bound to this object and do
+// nothing once it is gone. No URL occurs twice in wallpaperImages. Failures (missing default
+// background, cancelled or unreadable import, a render that gives nothing) change nothing.
+//
+// Seams for tests: the default-background path and the file chooser are injectable; the render
+// step and the randomness of randomizeGradient too.
+#include "editor/panels/GradientRandomizer.h"
 #include "style/ScreenshotStyleConfig.h"
 #include "wallpapers/WallpaperItem.h"
 #include <QImage>
 #include <QList>
 #include <QObject>
+#include <QSizeF>
 #include <QUrl>
 #include <functional>
 #include <optional>
@@ -14,8 +24,22 @@
 class ScreenshotEditorViewModel : public QObject {
     Q_OBJECT
 public:
+    // Asks for one image file; an empty string when cancelled.
+    using FileChooser = std::function<QString()>;
+    using RenderFunction =
+        std::function<std::optional<QImage>(const QImage &, const ScreenshotStyleConfig &)>;
+
+    // Loads the default background from the program's data folder.
     explicit ScreenshotEditorViewModel(const QImage &image, QObject *parent = nullptr);
+    // Same, with the default background read from `defaultBackgroundPath` (empty: none).
+    ScreenshotEditorViewModel(const QImage &image, const QString &defaultBackgroundPath,
+                              QObject *parent = nullptr);
     ~ScreenshotEditorViewModel() override;
+
+    // Where the default background picture is looked for; empty when it is not installed.
+    static QString defaultBackgroundPath();
+    // The open-file dialog "Select an image for background" (one existing image file).
+    static QString runImageFileDialog();
 
     const ScreenshotStyleConfig &config() const { return m_config; }
     // Replaces the style record whole (controls copy config(), change one member, set it back).
@@ -27,6 +51,12 @@ public:
     SizeD lastOffset() const { return m_lastOffset; }
     const std::optional<QUrl> &selectedWallpaperURL() const { return m_selectedWallpaperURL; }
     const QImage &originalImage() const { return m_originalImage; }
+    // The captured image's size in points (one point per device-independent pixel).
+    QSizeF imagePointSize() const;
+    // offset + lastOffset: where the pan has moved the composition.
+    SizeD totalPan() const {
+        return {m_offset.width + m_lastOffset.width, m_offset.height + m_lastOffset.height};
+    }
 
     void editorAppeared();
     void canvasAreaChanged(SizeD size);
@@ -46,15 +76,31 @@ public:
 
     // Receives the rendered picture of copyImage (the editor window puts it on the clipboard).
     std::function<void(const QImage &)> onCopy;
+    // Replaces the modal dialog of selectBackgroundImage.
+    void setFileChooser(FileChooser chooser) { m_fileChooser = std::move(chooser); }
+    // Replaces the export renderer of renderedImage and copyImage.
+    void setRenderFunction(RenderFunction render) { m_render = std::move(render); }
+    void setGradientRandomSource(GradientRandomSource source) { m_randomSource = std::move(source); }
+
+    // The delay of the deferred fit, in milliseconds.
+    static constexpr int fitDelayMs = 100;
 
 Q_SIGNALS:
     void configChanged();
     void wallpaperImagesChanged();
     void canvasSizeChanged();
+    // offset or lastOffset changed.
     void panChangedSignal();
     void selectedWallpaperURLChanged();
 
 private:
+    void scheduleFit(bool clearPan);
+    void runFit(bool clearPan);
+    void setZoom(double zoom);
+    void setPan(SizeD offset, SizeD lastOffset);
+    void setSelectedWallpaperURL(const std::optional<QUrl> &url);
+    void useBackgroundURL(const QUrl &url);
+
     ScreenshotStyleConfig m_config;
     QList<WallpaperItem> m_wallpaperImages;
     SizeD m_canvasSize;
@@ -62,4 +108,8 @@ private:
     SizeD m_lastOffset;
     std::optional<QUrl> m_selectedWallpaperURL;
     QImage m_originalImage;
+
+    FileChooser m_fileChooser;
+    RenderFunction m_render;
+    std::optional<GradientRandomSource> m_randomSource;
 };

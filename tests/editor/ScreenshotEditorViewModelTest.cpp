@@ -1,0 +1,287 @@
+#include "editor/ScreenshotEditorViewModel.h"
+#include "TestSupport.h"
+#include "style/PresetCatalogues.h"
+
+#include <QElapsedTimer>
+#include <QUrl>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+QImage solidImage(int w, int h, QColor color = Qt::darkCyan) {
+    QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
+    image.fill(color);
+    return image;
+}
+
+QString writePng(const test::ScratchDir &dir, const QString &name, int w, int h) {
+    const QString path = dir.file(name);
+    solidImage(w, h, Qt::magenta).save(path, "PNG");
+    return path;
+}
+
+// Counts emissions of one signal (QtTest is not linked into the unit tests).
+struct SignalCount {
+    template<typename Signal> SignalCount(const ScreenshotEditorViewModel *model, Signal signal) {
+        QObject::connect(model, signal, [this] { ++value; });
+    }
+    int count() const { return value; }
+    int value = 0;
+};
+
+WallpaperItem item(const QString &path) {
+    return {QUrl::fromLocalFile(path), solidImage(40, 30)};
+}
+
+// A model without the installed default background, so tests start from the plain default style.
+std::unique_ptr<ScreenshotEditorViewModel> plainModel(QSize imageSize = QSize(2000, 1000)) {
+    return std::make_unique<ScreenshotEditorViewModel>(solidImage(imageSize.width(), imageSize.height()),
+                                                       QString());
+}
+
+void waitForFit() {
+    QElapsedTimer timer;
+    timer.start();
+    test::waitUntil([&] { return timer.elapsed() > ScreenshotEditorViewModel::fitDelayMs + 60; });
+}
+
+} // namespace
+
+TEST(EditorDefaultBackground, IsAppliedWhenThePictureLoads) {
+    test::ScratchDir dir;
+    const QString path = writePng(dir, "bg.png", 1600, 1000);
+    ScreenshotEditorViewModel model(solidImage(10, 10), path);
+    const QUrl url = QUrl::fromLocalFile(path);
+    EXPECT_EQ(model.config().backgroundImageURL, url);
+    EXPECT_EQ(model.config().backgroundType, BackgroundType::image);
+    EXPECT_FALSE(model.config().selectedMagicPreset.has_value());
+    EXPECT_EQ(model.selectedWallpaperURL(), url);
+    ASSERT_EQ(model.wallpaperImages().size(), 1);
+    EXPECT_EQ(model.wallpaperImages()[0].url, url);
+    EXPECT_EQ(model.wallpaperImages()[0].image.size(), QSize(400, 250)); // a thumbnail in 400 x 300
+}
+
+TEST(EditorDefaultBackground, MissingOrBrokenPictureLeavesThePlainDefaultStyle) {
+    test::ScratchDir dir;
+    const QString broken = dir.file("broken.png");
+    test::writeAll(broken, "\x89PNG not really");
+    for (const QString &path : {QString(), dir.file("missing.png"), broken, dir.path()}) {
+        ScreenshotEditorViewModel model(solidImage(10, 10), path);
+        EXPECT_EQ(model.config(), ScreenshotStyleConfig()) << path.toStdString();
+        EXPECT_TRUE(model.wallpaperImages().isEmpty());
+        EXPECT_FALSE(model.selectedWallpaperURL().has_value());
+    }
+}
+
+TEST(EditorDefaultBackground, IsLookedUpInThePublicDataFolder) {
+    const QString path = ScreenshotEditorViewModel::defaultBackgroundPath();
+    if (!path.isEmpty()) {
+        EXPECT_TRUE(path.endsWith("public/Black and White Gradient Macbook Wallpaper_Texture.png"));
+    }
+}
+
+TEST(EditorZoom, FitIsDeferredAndClearsThePan) {
+    auto model = plainModel();
+    ScreenshotStyleConfig style = model->config();
+    style.padding = 0;
+    model->setConfig(style);
+    model->panEnded({40, -20});
+    model->canvasAreaChanged({1384, 660});
+    waitForFit();
+    model->zoomToFit();
+    EXPECT_DOUBLE_EQ(model->config().zoom, 50); // the resize fit ran; the new one has not yet
+    EXPECT_EQ(model->lastOffset(), (SizeD{40, -20}));
+    waitForFit();
+    EXPECT_DOUBLE_EQ(model->config().zoom, 50);
+    EXPECT_EQ(model->lastOffset(), SizeD());
+    EXPECT_EQ(model->offset(), SizeD());
+}
+
+TEST(EditorZoom, ResizeRefitsAndKeepsThePan) {
+    auto model = plainModel();
+    model->panEnded({40, -20});
+    SignalCount sizeSpy(model.get(), &ScreenshotEditorViewModel::canvasSizeChanged);
+    model->canvasAreaChanged({1000, 800});
+    EXPECT_EQ(model->canvasSize(), (SizeD{1000, 800}));
+    EXPECT_EQ(sizeSpy.count(), 1);
+    EXPECT_DOUBLE_EQ(model->config().zoom, 100); // not yet
+    waitForFit();
+    EXPECT_NEAR(model->config().zoom, 100 * 616.0 / 2160, 1e-9);
+    EXPECT_EQ(model->lastOffset(), (SizeD{40, -20}));
+}
+
+TEST(EditorZoom, FitBeforeMeasuringUsesTwoHundredSquare) {
+    auto model = plainModel(QSize(800, 600));
+    model->zoomToFit();
+    waitForFit();
+    EXPECT_NEAR(model->config().zoom, 100 * 200.0 / 960, 1e-9);
+}
+
+TEST(EditorZoom, AFitScheduledForAGoneEditorDoesNothing) {
+    auto model = plainModel();
+    model->zoomToFit();
+    model->canvasAreaChanged({800, 600});
+    model.reset();
+    waitForFit(); // would crash if the deferred runs held the state strongly
+    SUCCEED();
+}
+
+TEST(EditorZoom, CommandsKeepTheBoundsAndLeaveThePan) {
+    auto model = plainModel();
+    model->panEnded({5, 6});
+    ScreenshotStyleConfig style = model->config();
+    style.zoom = 260;
+    model->setConfig(style);
+    model->zoomIn();
+    EXPECT_DOUBLE_EQ(model->config().zoom, 300);
+    style.zoom = 11;
+    model->setConfig(style);
+    model->zoomOut();
+    EXPECT_DOUBLE_EQ(model->config().zoom, 10);
+    style.zoom = 100;
+    model->setConfig(style);
+    model->magnify(1.1);
+    model->magnify(1.2);
+    EXPECT_DOUBLE_EQ(model->config().zoom, 132);
+    EXPECT_EQ(model->lastOffset(), (SizeD{5, 6}));
+}
+
+TEST(EditorPan, DragsAccumulateIntoLastOffset) {
+    auto model = plainModel();
+    SignalCount spy(model.get(), &ScreenshotEditorViewModel::panChangedSignal);
+    model->panChanged({10, 5});
+    EXPECT_EQ(model->offset(), (SizeD{10, 5}));
+    EXPECT_EQ(model->lastOffset(), SizeD());
+    model->panEnded({12, 6});
+    EXPECT_EQ(model->offset(), SizeD());
+    EXPECT_EQ(model->lastOffset(), (SizeD{12, 6}));
+    model->panChanged({-2, 1});
+    EXPECT_EQ(model->totalPan(), (SizeD{10, 7}));
+    model->panEnded({-2, 1});
+    EXPECT_EQ(model->lastOffset(), (SizeD{10, 7}));
+    EXPECT_EQ(spy.count(), 4);
+}
+
+TEST(EditorPan, ResetClearsPanAndRotationOnly) {
+    auto model = plainModel();
+    ScreenshotStyleConfig style = model->config();
+    style.rotation = 90;
+    style.zoom = 150;
+    style.screenshotOffset = {30, 40};
+    style.rotationX = 12;
+    model->setConfig(style);
+    model->panChanged({3, 4});
+    model->panEnded({3, 4});
+    model->resetPosition();
+    EXPECT_EQ(model->offset(), SizeD());
+    EXPECT_EQ(model->lastOffset(), SizeD());
+    style.rotation = 0;
+    EXPECT_EQ(model->config(), style); // zoom, screenshotOffset and the tilt stay
+}
+
+TEST(EditorWallpapers, MergeAppendsNewURLsInOrderAndKeepsTheFront) {
+    test::ScratchDir dir;
+    const QString bg = writePng(dir, "default.png", 80, 60);
+    ScreenshotEditorViewModel model(solidImage(10, 10), bg);
+    SignalCount spy(&model, &ScreenshotEditorViewModel::wallpaperImagesChanged);
+    model.mergeWallpapers({item("/w/a.jpg"), item(bg), item("/w/b.jpg"), item("/w/a.jpg")});
+    QStringList urls;
+    for (const WallpaperItem &w : model.wallpaperImages())
+        urls << w.url.toLocalFile();
+    EXPECT_EQ(urls, (QStringList{bg, "/w/a.jpg", "/w/b.jpg"}));
+    EXPECT_EQ(spy.count(), 1);
+    model.mergeWallpapers({item("/w/b.jpg")});
+    EXPECT_EQ(model.wallpaperImages().size(), 3);
+    EXPECT_EQ(spy.count(), 1);
+}
+
+TEST(EditorWallpapers, SelectSetsTheBackgroundURLButNotTheType) {
+    auto model = plainModel();
+    ScreenshotStyleConfig style = model->config();
+    style.backgroundType = BackgroundType::gradient;
+    style.selectedMagicPreset = magicPresets().front();
+    model->setConfig(style);
+    const WallpaperItem chosen = item("/w/c.png");
+    model->selectWallpaper(chosen);
+    EXPECT_EQ(model->selectedWallpaperURL(), chosen.url);
+    EXPECT_EQ(model->config().backgroundImageURL, chosen.url);
+    EXPECT_FALSE(model->config().selectedMagicPreset.has_value());
+    EXPECT_EQ(model->config().backgroundType, BackgroundType::gradient);
+}
+
+TEST(EditorImport, PutsTheChosenPictureFirstOnceAndSelectsIt) {
+    test::ScratchDir dir;
+    const QString first = writePng(dir, "first.png", 1200, 1200);
+    auto model = plainModel();
+    model->mergeWallpapers({item("/w/a.jpg")});
+    QString answer = first;
+    model->setFileChooser([&] { return answer; });
+
+    model->selectBackgroundImage();
+    ASSERT_EQ(model->wallpaperImages().size(), 2);
+    const QUrl url = QUrl::fromLocalFile(first);
+    EXPECT_EQ(model->wallpaperImages()[0].url, url);
+    EXPECT_EQ(model->wallpaperImages()[0].image.size(), QSize(300, 300));
+    EXPECT_EQ(model->selectedWallpaperURL(), url);
+    EXPECT_EQ(model->config().backgroundImageURL, url);
+
+    // The same file again: still listed once, still selected after choosing another wallpaper.
+    model->selectWallpaper(model->wallpaperImages()[1]);
+    model->selectBackgroundImage();
+    EXPECT_EQ(model->wallpaperImages().size(), 2);
+    EXPECT_EQ(model->wallpaperImages()[0].url, url);
+    EXPECT_EQ(model->selectedWallpaperURL(), url);
+}
+
+TEST(EditorImport, CancelledOrUnreadableChoiceChangesNothing) {
+    test::ScratchDir dir;
+    const QString junk = dir.file("junk.jpg");
+    test::writeAll(junk, QByteArray(500, 'x'));
+    for (const QString &answer : {QString(), junk, dir.file("gone.png")}) {
+        auto model = plainModel();
+        const ScreenshotStyleConfig before = model->config();
+        model->setFileChooser([&] { return answer; });
+        model->selectBackgroundImage();
+        EXPECT_EQ(model->config(), before) << answer.toStdString();
+        EXPECT_TRUE(model->wallpaperImages().isEmpty());
+        EXPECT_FALSE(model->selectedWallpaperURL().has_value());
+    }
+}
+
+TEST(EditorExport, CopyPassesTheRenderOnAndDoesNothingWithoutOne) {
+    auto model = plainModel(QSize(20, 10));
+    int copies = 0;
+    QImage copied;
+    model->onCopy = [&](const QImage &image) {
+        ++copies;
+        copied = image;
+    };
+    model->setRenderFunction(
+        [](const QImage &, const ScreenshotStyleConfig &) { return std::optional<QImage>(); });
+    model->copyImage();
+    EXPECT_EQ(copies, 0);
+    EXPECT_EQ(model->renderedImage().size(), QSize(20, 10)); // the captured image instead
+
+    model->setRenderFunction([](const QImage &image, const ScreenshotStyleConfig &config) {
+        return std::optional<QImage>(solidImage(image.width() + int(config.padding), 7));
+    });
+    model->copyImage();
+    EXPECT_EQ(copies, 1);
+    EXPECT_EQ(copied.size(), QSize(100, 7));
+    EXPECT_EQ(model->renderedImage().size(), QSize(100, 7));
+}
+
+TEST(EditorGradient, RandomizeAppliesFiveSuccessiveChanges) {
+    auto model = plainModel();
+    model->setGradientRandomSource(
+        {[](double low, double high) { return (low + high) / 2; }, [](int, int high) { return high; }});
+    SignalCount spy(model.get(), &ScreenshotEditorViewModel::configChanged);
+    const ScreenshotStyleConfig before = model->config();
+    model->randomizeGradient();
+    EXPECT_GE(spy.count(), 4); // a step that happens to equal the previous record emits nothing
+    EXPECT_LE(spy.count(), 5);
+    EXPECT_FALSE(model->config().selectedGradientPreset.has_value());
+    EXPECT_EQ(model->config().gradientConfig.style, before.gradientConfig.style);
+    EXPECT_EQ(model->config().padding, before.padding);
+}
