@@ -24,6 +24,7 @@
 #include <QWidget>
 #include <memory>
 
+class ColorPanel;
 class ScreenshotEditorViewModel;
 
 class StylePanelColumn : public QWidget {
@@ -36,11 +37,17 @@ public:
 
     int selectedTab() const;
     void setSelectedTab(int index);
+    // The form of the selected tab (rebuilt on every switch).
+    QWidget *currentTab() const;
+    // The colour dialog shared by every colour control of this column.
+    ColorPanel *colorPanel() const;
 
 Q_SIGNALS:
     void selectedTabChanged(int index);
 
 private:
+    void rebuildForm();
+
     class Private;
     std::unique_ptr<Private> d;
 };

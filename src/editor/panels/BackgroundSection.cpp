@@ -1,0 +1,121 @@
+#include "editor/panels/BackgroundSection.h"
+
+#include "core/Localization.h"
+#include "editor/panels/ColorPresetRow.h"
+#include "editor/panels/ConfigEdit.h"
+#include "editor/panels/GradientEditor.h"
+#include "editor/panels/PanelStyle.h"
+#include "editor/panels/SegmentedChoice.h"
+#include "editor/panels/WallpaperList.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+const char *typeSymbol(BackgroundType type) {
+    switch (type) {
+    case BackgroundType::transparent:
+        return "checkerboard.rectangle";
+    case BackgroundType::color:
+        return "circle.fill";
+    case BackgroundType::gradient:
+        return "circle.lefthalf.striped.horizontal";
+    case BackgroundType::image:
+        return "photo";
+    }
+    return "";
+}
+} // namespace
+
+BackgroundSection::BackgroundSection(ScreenshotEditorViewModel *model, ColorPanel *colorPanel,
+                                     QWidget *parent)
+    : PanelSection("background", parent)
+    , m_model(model)
+    , m_colorPanel(colorPanel) {
+    QList<SegmentedOption> options;
+    for (BackgroundType type : allCases<BackgroundType>())
+        options.append({QStringLiteral("backgroundType.") + rawValue(type), localized(rawValue(type)),
+                        typeSymbol(type)});
+    SegmentedLook look;
+    look.backdropRadius = 10;
+    look.highlightRadius = 7;
+    look.innerPadding = 3;
+    look.spacing = 2;
+    look.verticalPadding = 10;
+    look.fontSize = 13;
+    m_types = new SegmentedChoice(options, look, this);
+    m_types->setObjectName(QStringLiteral("backgroundType.choice"));
+    connect(m_types, &SegmentedChoice::chosen, this, [this](int index) {
+        const BackgroundType type = allCases<BackgroundType>().at(index);
+        editConfig(m_model, [type](ScreenshotStyleConfig &config) { config.backgroundType = type; });
+    });
+    addRow(m_types);
+
+    m_contentType = model->config().backgroundType;
+    m_content = makeContent(m_contentType);
+    addRow(m_content);
+
+    connect(model, &ScreenshotEditorViewModel::configChanged, this, &BackgroundSection::refresh);
+    refresh();
+}
+
+void BackgroundSection::refresh() {
+    const BackgroundType type = m_model->config().backgroundType;
+    m_types->setCurrentIndex(int(type));
+    if (type == m_contentType)
+        return;
+    m_contentType = type;
+    QWidget *next = makeContent(type);
+    content()->replaceWidget(m_content, next);
+    // Deferred: the old content may be the sender of the change being handled.
+    m_content->hide();
+    m_content->deleteLater();
+    m_content = next;
+}
+
+QWidget *BackgroundSection::makeContent(BackgroundType type) {
+    switch (type) {
+    case BackgroundType::transparent: {
+        auto *note = new QWidget(this);
+        note->setObjectName(QStringLiteral("transparent.note"));
+        auto *row = new QHBoxLayout(note);
+        row->setContentsMargins(0, 0, 0, 0);
+        row->setSpacing(6);
+        auto *icon = new QPushButton(note);
+        icon->setFlat(true);
+        icon->setEnabled(false);
+        setSymbol(icon, "checkerboard.rectangle", 13);
+        auto *text = new QLabel(localized("transparent"), note);
+        setLabelTone(text, TextTone::secondary);
+        row->addWidget(icon);
+        row->addWidget(text);
+        row->addStretch(1);
+        return note;
+    }
+    case BackgroundType::color:
+        return new ColorPresetRow(m_model, m_colorPanel, this);
+    case BackgroundType::gradient:
+        return new GradientEditor(m_model, m_colorPanel, this);
+    case BackgroundType::image: {
+        auto *column = new QWidget(this);
+        column->setObjectName(QStringLiteral("imageSources"));
+        auto *layout = new QVBoxLayout(column);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSpacing(10);
+        auto *import = new QPushButton(localized("import.image"), column);
+        import->setObjectName(QStringLiteral("importImage.button"));
+        const QIcon icon = panelIcon("plus.circle.fill");
+        if (!icon.isNull())
+            import->setIcon(icon);
+        else
+            import->setText(QStringLiteral("+  ") + localized("import.image"));
+        connect(import, &QPushButton::clicked, m_model, &ScreenshotEditorViewModel::selectBackgroundImage);
+        layout->addWidget(import);
+        layout->addWidget(new WallpaperList(m_model, column));
+        return column;
+    }
+    }
+    return new QWidget(this);
+}

@@ -1,0 +1,48 @@
+#include "editor/panels/CornersSection.h"
+
+#include "editor/panels/ConfigEdit.h"
+#include "editor/panels/SegmentedChoice.h"
+#include "editor/panels/SliderWithDefault.h"
+
+CornersSection::CornersSection(ScreenshotEditorViewModel *model, QWidget *parent)
+    : PanelSection("corners", parent)
+    , m_model(model) {
+    const QList<SegmentedOption> options = {
+        {QStringLiteral("borderStyle.sharp"), QStringLiteral("Sharp")},
+        {QStringLiteral("borderStyle.curved"), QStringLiteral("Curved")},
+        {QStringLiteral("borderStyle.round"), QStringLiteral("Round")},
+    };
+    SegmentedLook look;
+    look.backdropRadius = 7;
+    look.highlightRadius = 5;
+    look.verticalPadding = 4;
+    m_style = new SegmentedChoice(options, look, this);
+    m_style->setObjectName(QStringLiteral("borderStyle.choice"));
+    m_style->setAccessibleName(QStringLiteral("Style")); // the choice's title, not shown
+    connect(m_style, &SegmentedChoice::chosen, this, [this](int index) {
+        const BorderStyle style = allCases<BorderStyle>().at(index);
+        editConfig(m_model, [style](ScreenshotStyleConfig &config) {
+            if (config.borderStyle == style)
+                return;
+            config.borderStyle = style;
+            config.borderRadius = borderRadiusForStyle(style);
+        });
+    });
+    addRow(m_style);
+
+    m_radius = new SliderWithDefaultCGFloat({0, 40}, 20, std::nullopt, true, QString(), 0, this);
+    m_radius->setObjectName(QStringLiteral("borderRadius.slider"));
+    connect(m_radius, &SliderWithDefault::valueChanged, this, [this](double value) {
+        editConfig(m_model, [value](ScreenshotStyleConfig &config) { config.borderRadius = value; });
+    });
+    addTitledRow("radius", m_radius);
+
+    connect(model, &ScreenshotEditorViewModel::configChanged, this, &CornersSection::refresh);
+    refresh();
+}
+
+void CornersSection::refresh() {
+    const ScreenshotStyleConfig &config = m_model->config();
+    m_style->setCurrentIndex(int(config.borderStyle));
+    m_radius->setValue(config.borderRadius);
+}

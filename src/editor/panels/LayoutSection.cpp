@@ -1,0 +1,32 @@
+#include "editor/panels/LayoutSection.h"
+
+#include "editor/panels/ConfigEdit.h"
+#include "editor/panels/SliderWithDefault.h"
+
+LayoutSection::LayoutSection(ScreenshotEditorViewModel *model, QWidget *parent)
+    : PanelSection("layout", parent)
+    , m_model(model) {
+    m_padding = new SliderWithDefaultCGFloat({0, 200}, 80, std::nullopt, true, QString(), 0, this);
+    m_padding->setObjectName(QStringLiteral("padding.slider"));
+    connect(m_padding, &SliderWithDefault::valueChanged, this, [this](double value) {
+        editConfig(m_model, [value](ScreenshotStyleConfig &config) { config.padding = value; });
+    });
+    addTitledRow("padding", m_padding);
+
+    m_imageScale =
+        new SliderWithDefaultCGFloat({10, 200}, 100, std::nullopt, true, QStringLiteral("%"), 0, this);
+    m_imageScale->setObjectName(QStringLiteral("imageScale.slider"));
+    connect(m_imageScale, &SliderWithDefault::valueChanged, this, [this](double value) {
+        editConfig(m_model, [value](ScreenshotStyleConfig &config) { config.imageScale = value; });
+    });
+    addTitledRow("scale", m_imageScale);
+
+    connect(model, &ScreenshotEditorViewModel::configChanged, this, &LayoutSection::refresh);
+    refresh();
+}
+
+void LayoutSection::refresh() {
+    const ScreenshotStyleConfig &config = m_model->config();
+    m_padding->setValue(config.padding);
+    m_imageScale->setValue(config.imageScale);
+}

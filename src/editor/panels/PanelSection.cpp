@@ -1,0 +1,55 @@
+#include "editor/panels/PanelSection.h"
+
+#include "core/Localization.h"
+#include "editor/panels/PanelStyle.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+PanelSection::PanelSection(const char *titleKey, QWidget *parent)
+    : QWidget(parent) {
+    const bool titled = titleKey && *titleKey;
+    setObjectName(titled ? QStringLiteral("section.") + QString::fromUtf8(titleKey)
+                         : QStringLiteral("section.untitled"));
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(4);
+    if (titled) {
+        m_title = new QLabel(localized(titleKey), this);
+        m_title->setObjectName(QStringLiteral("title"));
+        m_title->setFont(panelFont(11, QFont::DemiBold));
+        setLabelTone(m_title, TextTone::secondary);
+        m_title->setContentsMargins(6, 0, 0, 0);
+        column->addWidget(m_title);
+    }
+    auto *group = new QFrame(this);
+    group->setObjectName(QStringLiteral("group"));
+    group->setStyleSheet(
+        QStringLiteral("QFrame#group { background: rgba(255,255,255,13); border-radius: 8px; }"));
+    m_content = new QVBoxLayout(group);
+    m_content->setContentsMargins(10, 8, 10, 8);
+    m_content->setSpacing(8);
+    column->addWidget(group);
+}
+
+void PanelSection::addRow(QWidget *row) {
+    m_content->addWidget(row);
+}
+
+QWidget *PanelSection::addTitledRow(const char *titleKey, QWidget *control) {
+    auto *row = new QWidget(this);
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(6);
+    auto *title = new QLabel(localized(titleKey), row);
+    title->setObjectName(QStringLiteral("rowTitle"));
+    title->setFont(panelFont(12));
+    layout->addWidget(title);
+    layout->addStretch(1);
+    layout->addWidget(control);
+    row->setObjectName(QString::fromUtf8(titleKey) + QStringLiteral(".row"));
+    m_content->addWidget(row);
+    return row;
+}

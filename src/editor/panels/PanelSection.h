@@ -1,0 +1,24 @@
+#pragma once
+// One titled section of a panel form: a small title above a rounded group that stacks its rows.
+// Named "section.<title key>" (or "section.untitled") so automation can find it.
+#include <QWidget>
+
+class QLabel;
+class QVBoxLayout;
+
+class PanelSection : public QWidget {
+    Q_OBJECT
+public:
+    // `titleKey` empty: a section without title.
+    explicit PanelSection(const char *titleKey, QWidget *parent = nullptr);
+
+    void addRow(QWidget *row);
+    // A row with a title at the left and the control at the right.
+    QWidget *addTitledRow(const char *titleKey, QWidget *control);
+    QVBoxLayout *content() const { return m_content; }
+    QLabel *titleLabel() const { return m_title; }
+
+private:
+    QLabel *m_title = nullptr;
+    QVBoxLayout *m_content = nullptr;
+};

@@ -1,0 +1,116 @@
+#include "editor/panels/SliderWithDefault.h"
+
+#include "editor/panels/PanelStyle.h"
+#include "editor/panels/SliderFormatting.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QSlider>
+#include <cmath>
+
+namespace {
+// Positions of a slider without a step: fine enough that a 100-point drag never skips a pixel.
+constexpr int continuousPositions = 1000;
+} // namespace
+
+SliderWithDefault::SliderWithDefault(SliderRange range, double defaultValue, std::optional<double> step,
+                                     bool showValue, const QString &unit, int decimals, QWidget *parent)
+    : QWidget(parent)
+    , m_range(range)
+    , m_defaultValue(defaultValue)
+    , m_step(step && *step > 0 ? step : std::nullopt)
+    , m_unit(unit)
+    , m_decimals(decimals)
+    , m_value(range.lower) {
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(4);
+
+    m_track = new QWidget(this);
+    m_track->setObjectName(QStringLiteral("track"));
+    m_track->setFixedWidth(trackWidth);
+    m_track->installEventFilter(this);
+    m_slider = new QSlider(Qt::Horizontal, m_track);
+    const int positions =
+        m_step ? int(std::floor((range.upper - range.lower) / *m_step + 1e-9)) : continuousPositions;
+    m_slider->setRange(0, std::max(positions, 1));
+    m_slider->setSingleStep(1);
+    m_slider->setPageStep(std::max(1, positions / 10));
+    m_slider->setTracking(true);
+    const int height = std::max(tickHeight, m_slider->sizeHint().height());
+    m_track->setFixedHeight(height);
+    m_slider->setGeometry(0, 0, trackWidth, height);
+    connect(m_slider, &QSlider::valueChanged, this, [this](int position) {
+        const double value = valueAt(position);
+        if (value == m_value)
+            return;
+        m_value = value;
+        updateLabel();
+        Q_EMIT valueChanged(value);
+    });
+    row->addWidget(m_track, 0, Qt::AlignVCenter);
+
+    if (showValue) {
+        m_label = new QLabel(this);
+        m_label->setObjectName(QStringLiteral("value"));
+        m_label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        m_label->setFont(panelFont(11, QFont::Normal, true));
+        setLabelTone(m_label, TextTone::tertiary);
+        m_label->setFixedWidth(m_unit.isEmpty() ? 28 : 36);
+        row->addWidget(m_label, 0, Qt::AlignVCenter);
+    }
+    setValue(range.lower);
+}
+
+void SliderWithDefault::setValue(double value) {
+    m_value = value;
+    const QSignalBlocker blocker(m_slider);
+    m_slider->setValue(positionFor(value));
+    updateLabel();
+}
+
+void SliderWithDefault::setUnit(const QString &unit) {
+    m_unit = unit;
+    if (m_label)
+        m_label->setFixedWidth(m_unit.isEmpty() ? 28 : 36);
+    updateLabel();
+}
+
+double SliderWithDefault::tickCentreX() const {
+    return trackWidth * defaultTickFraction(m_defaultValue, m_range.lower, m_range.upper);
+}
+
+bool SliderWithDefault::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == m_track && event->type() == QEvent::Paint) {
+        // The tick is painted by the track group itself, below the slider child.
+        QPainter painter(m_track);
+        const QRectF tick(tickCentreX() - 1, (m_track->height() - tickHeight) / 2.0, 2, tickHeight);
+        painter.fillRect(tick, QColor(255, 255, 255, int(0.15 * 255)));
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+int SliderWithDefault::positionFor(double value) const {
+    const double span = m_range.upper - m_range.lower;
+    if (span <= 0 || !std::isfinite(value))
+        return 0;
+    const double units =
+        m_step ? (value - m_range.lower) / *m_step : (value - m_range.lower) / span * continuousPositions;
+    return int(std::clamp(std::lround(units), 0L, long(m_slider->maximum())));
+}
+
+double SliderWithDefault::valueAt(int position) const {
+    if (m_step)
+        return std::min(m_range.lower + position * *m_step, m_range.upper);
+    if (position >= continuousPositions)
+        return m_range.upper;
+    return m_range.lower + (m_range.upper - m_range.lower) * position / continuousPositions;
+}
+
+void SliderWithDefault::updateLabel() {
+    if (m_label)
+        m_label->setText(formattedSliderValue(m_value, m_decimals, m_unit));
+}
