@@ -1,0 +1,263 @@
+// The recorder: its decisions per event, the write to the right field, what it posts, its key
+// monitor on real Qt key events, and the suspension of the global shortcuts while it runs.
+#include "shortcuts/ShortcutRecorder.h"
+#include "RecordingKeyGrabber.h"
+#include "TestSupport.h"
+#include "core/NotificationCenter.h"
+#include "core/Notifications.h"
+#include "settings/SettingsStore.h"
+#include "shortcuts/HotkeyManager.h"
+#include "shortcuts/ShortcutRecorderMonitor.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QKeyEvent>
+#include <QWindow>
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr std::uint64_t kShiftOption = ModifierFlag::Shift | ModifierFlag::Option;
+constexpr std::uint64_t kCapsLock = 0x10000;
+using Type = RecorderEvent::Type;
+
+class ShortcutRecorderTest : public testing::Test {
+protected:
+    void SetUp() override {
+        SettingsStore::shared().setDirectory(scratch.path());
+        connection = QObject::connect(&NotificationCenter::shared(), &NotificationCenter::posted,
+                                      [this](const QString &name) {
+                                          posted << name;
+                                          if (name == Notifications::HotkeyConfigurationChanged)
+                                              storedAtHotkeyPost = loadSettings();
+                                      });
+    }
+    void TearDown() override { QObject::disconnect(connection); }
+
+    test::ScratchDir scratch;
+    QMetaObject::Connection connection;
+    QStringList posted;
+    std::optional<Settings> storedAtHotkeyPost;
+};
+
+struct EventCase {
+    const char *name;
+    RecorderEvent event;
+    bool swallowed;
+    bool stillRecording;
+    std::uint64_t liveModifiers;
+    std::optional<HotkeyConfiguration> recorded;
+};
+
+class RecorderEvents : public ShortcutRecorderTest, public testing::WithParamInterface<EventCase> {};
+
+TEST_P(RecorderEvents, DecidesPerEvent) {
+    const EventCase &c = GetParam();
+    ShortcutRecorder recorder(&Settings::hotkey);
+    std::optional<HotkeyConfiguration> announced;
+    QObject::connect(&recorder, &ShortcutRecorder::configurationRecorded,
+                     [&](const HotkeyConfiguration &configuration) { announced = configuration; });
+    recorder.start();
+    recorder.handle({Type::flagsChanged, 56, ModifierFlag::Shift});
+
+    EXPECT_EQ(recorder.handle(c.event), c.swallowed);
+    EXPECT_EQ(recorder.isRecording(), c.stillRecording);
+    EXPECT_EQ(recorder.hasMonitor(), c.stillRecording);
+    EXPECT_EQ(recorder.currentModifiers(), c.liveModifiers);
+    EXPECT_EQ(announced, c.recorded);
+    if (c.recorded) {
+        EXPECT_EQ(loadSettings().hotkey, *c.recorded);
+        EXPECT_EQ(posted,
+                  QStringList({Notifications::SettingsChanged, Notifications::HotkeyConfigurationChanged}));
+    } else {
+        EXPECT_FALSE(QFile::exists(SettingsStore::shared().filePath())) << "nothing may be stored";
+        EXPECT_TRUE(posted.isEmpty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RecorderEvents,
+    testing::Values(
+        EventCase{"EscapeCancels", {Type::keyDown, 53, ModifierFlag::Shift}, true, false, 0, std::nullopt},
+        EventCase{"ShiftKeyPassesOn",
+                  {Type::keyDown, 56, ModifierFlag::Shift},
+                  false,
+                  true,
+                  ModifierFlag::Shift,
+                  std::nullopt},
+        EventCase{"CapsLockKeyPassesOn",
+                  {Type::keyDown, 57, kCapsLock},
+                  false,
+                  true,
+                  ModifierFlag::Shift,
+                  std::nullopt},
+        EventCase{
+            "FunctionKeyPassesOn", {Type::keyDown, 63, 0}, false, true, ModifierFlag::Shift, std::nullopt},
+        EventCase{
+            "RightCommandPassesOn", {Type::keyDown, 54, 0}, false, true, ModifierFlag::Shift, std::nullopt},
+        EventCase{"FlagsChangeUpdatesLiveCaps",
+                  {Type::flagsChanged, 58, kShiftOption | kCapsLock},
+                  false,
+                  true,
+                  kShiftOption,
+                  std::nullopt},
+        EventCase{"OtherEventsPassOn",
+                  {Type::other, 0, ModifierFlag::Command},
+                  false,
+                  true,
+                  ModifierFlag::Shift,
+                  std::nullopt},
+        EventCase{"ShiftOption4",
+                  {Type::keyDown, 21, kShiftOption},
+                  true,
+                  false,
+                  0,
+                  HotkeyConfiguration{21, kShiftOption}},
+        EventCase{"CapsLockBitDropped",
+                  {Type::keyDown, 23, kShiftOption | kCapsLock | 0x800000},
+                  true,
+                  false,
+                  0,
+                  HotkeyConfiguration{23, kShiftOption}},
+        EventCase{"BareKeyAccepted", {Type::keyDown, 96, 0}, true, false, 0, HotkeyConfiguration{96, 0}}),
+    [](const testing::TestParamInfo<EventCase> &info) { return std::string(info.param.name); });
+
+TEST_F(ShortcutRecorderTest, WritesOnlyItsOwnField) {
+    Settings stored;
+    stored.hotkey = {18, ModifierFlag::Control};
+    stored.soundEffectsVolume = 0.25;
+    saveSettings(stored);
+    posted.clear();
+
+    ShortcutRecorder recorder(&Settings::tabCaptureHotkey);
+    recorder.start();
+    EXPECT_TRUE(recorder.handle({Type::keyDown, 14, ModifierFlag::Command}));
+
+    Settings expected = stored;
+    expected.tabCaptureHotkey = {14, ModifierFlag::Command};
+    EXPECT_EQ(loadSettings(), expected);
+    ASSERT_TRUE(storedAtHotkeyPost) << "HotkeyConfigurationChanged must be posted";
+    EXPECT_EQ(*storedAtHotkeyPost, expected) << "saved before posting";
+}
+
+TEST_F(ShortcutRecorderTest, IdleRecorderIgnoresEverything) {
+    ShortcutRecorder recorder(&Settings::hotkey);
+    EXPECT_FALSE(recorder.handle({Type::keyDown, 21, kShiftOption}));
+    EXPECT_FALSE(recorder.handle({Type::keyDown, 53, 0}));
+    EXPECT_FALSE(recorder.isRecording());
+    EXPECT_TRUE(posted.isEmpty());
+}
+
+TEST_F(ShortcutRecorderTest, OneMonitorPerRecorderAndNoneLeftBehind) {
+    {
+        ShortcutRecorder recorder(&Settings::hotkey);
+        recorder.start();
+        recorder.handle({Type::flagsChanged, 56, ModifierFlag::Shift});
+        recorder.start(); // a second click restarts cleanly
+        EXPECT_TRUE(recorder.isRecording());
+        EXPECT_EQ(recorder.currentModifiers(), 0u);
+        EXPECT_EQ(ShortcutRecorder::runningRecordings(), 1);
+
+        ShortcutRecorder other(&Settings::tabCaptureHotkey);
+        other.start();
+        EXPECT_EQ(ShortcutRecorder::runningRecordings(), 2);
+    }
+    EXPECT_EQ(ShortcutRecorder::runningRecordings(), 0);
+    EXPECT_TRUE(posted.isEmpty());
+}
+
+// A window that notes the key events that reach it.
+class KeyWindow : public QWindow {
+public:
+    QList<int> received;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override { received << event->key(); }
+    void keyReleaseEvent(QKeyEvent *event) override { received << -event->key(); }
+};
+
+// Sends a key event the way the window system delivers it: to the window, X key code as scan code.
+bool deliver(QObject *receiver, QEvent::Type type, int key, Qt::KeyboardModifiers modifiers,
+             quint32 x11KeyCode) {
+    QKeyEvent event(type, key, modifiers, x11KeyCode, 0, 0);
+    QCoreApplication::sendEvent(receiver, &event);
+    return event.isAccepted();
+}
+
+TEST_F(ShortcutRecorderTest, MonitorTranslatesRealKeyEvents) {
+    KeyWindow window;
+    ShortcutRecorder recorder(&Settings::hotkey);
+    recorder.start();
+
+    deliver(&window, QEvent::KeyPress, Qt::Key_Shift, Qt::NoModifier, 50);
+    EXPECT_EQ(recorder.currentModifiers(), ModifierFlag::Shift);
+    deliver(&window, QEvent::KeyPress, Qt::Key_Alt, Qt::ShiftModifier, 64);
+    EXPECT_EQ(recorder.currentModifiers(), kShiftOption);
+    deliver(&window, QEvent::KeyPress, Qt::Key_CapsLock, Qt::ShiftModifier | Qt::AltModifier, 66);
+    EXPECT_EQ(window.received, QList<int>({Qt::Key_Shift, Qt::Key_Alt, Qt::Key_CapsLock}))
+        << "modifiers pass on";
+    EXPECT_TRUE(recorder.isRecording());
+
+    // Shift+Alt+5 on a US layout: Qt names it '%', the recorder goes by the key's position.
+    deliver(&window, QEvent::KeyPress, Qt::Key_Percent, Qt::ShiftModifier | Qt::AltModifier, 14);
+    EXPECT_FALSE(window.received.contains(Qt::Key_Percent)) << "the recorded key is swallowed";
+    EXPECT_FALSE(recorder.isRecording());
+    EXPECT_EQ(loadSettings().hotkey, (HotkeyConfiguration{23, kShiftOption}));
+
+    // The monitor is gone: keys flow again.
+    deliver(&window, QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, 9);
+    EXPECT_TRUE(window.received.contains(Qt::Key_Escape));
+}
+
+TEST_F(ShortcutRecorderTest, MonitorSwallowsEscapeAndReleasesModifiers) {
+    KeyWindow window;
+    ShortcutRecorder recorder(&Settings::hotkey);
+    recorder.start();
+    deliver(&window, QEvent::KeyPress, Qt::Key_Control, Qt::NoModifier, 37);
+    EXPECT_EQ(recorder.currentModifiers(), ModifierFlag::Control);
+    deliver(&window, QEvent::KeyRelease, Qt::Key_Control, Qt::ControlModifier, 37);
+    EXPECT_EQ(recorder.currentModifiers(), 0u);
+    deliver(&window, QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, 9);
+    EXPECT_FALSE(window.received.contains(Qt::Key_Escape));
+    EXPECT_FALSE(recorder.isRecording());
+    EXPECT_FALSE(QFile::exists(SettingsStore::shared().filePath()));
+}
+
+TEST_F(ShortcutRecorderTest, MonitorDecidesOnceAtTheWindow) {
+    // The same press travels on to widgets below the window; only the window's copy counts.
+    QObject widgetLike;
+    ShortcutRecorder recorder(&Settings::hotkey);
+    recorder.start();
+    deliver(&widgetLike, QEvent::KeyPress, Qt::Key_4, Qt::NoModifier, 13);
+    EXPECT_TRUE(recorder.isRecording());
+}
+
+TEST(ShortcutRecorderMonitor, TranslatesModifiersAndKeys) {
+    EXPECT_EQ(ShortcutRecorderMonitor::modifierFlags(Qt::ShiftModifier | Qt::ControlModifier |
+                                                     Qt::AltModifier | Qt::MetaModifier | Qt::KeypadModifier),
+              shortcutModifierMask);
+    const QKeyEvent super(QEvent::KeyPress, Qt::Key_Super_L, Qt::NoModifier, 133, 0, 0);
+    EXPECT_EQ(ShortcutRecorderMonitor::translate(super),
+              (std::vector<RecorderEvent>{{Type::flagsChanged, 55, ModifierFlag::Command},
+                                          {Type::keyDown, 55, ModifierFlag::Command}}));
+    const QKeyEvent unknown(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, 0, 0, 0);
+    EXPECT_EQ(ShortcutRecorderMonitor::translate(unknown), (std::vector<RecorderEvent>{{Type::other, 0, 0}}));
+    const QKeyEvent release(QEvent::KeyRelease, Qt::Key_T, Qt::NoModifier, 28, 0, 0);
+    EXPECT_TRUE(ShortcutRecorderMonitor::translate(release).empty());
+}
+
+TEST_F(ShortcutRecorderTest, GlobalShortcutsAreSuspendedWhileRecording) {
+    RecordingKeyGrabber grabber;
+    HotkeyManager manager(grabber);
+    manager.screenshotHandler = HotkeyHandler{loadSettings().hotkey, [] {}};
+    manager.registerHotkeys();
+    ASSERT_FALSE(grabber.liveGrabs().empty());
+
+    ShortcutRecorder recorder(&Settings::hotkey);
+    recorder.start();
+    EXPECT_TRUE(grabber.liveGrabs().empty()) << "the current shortcut must reach the recorder";
+    recorder.handle({Type::keyDown, 23, kShiftOption});
+    EXPECT_EQ(grabber.liveGrabs().size(), 1u) << "back once the recording ends";
+}
+
+} // namespace
