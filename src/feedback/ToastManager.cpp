@@ -1,11 +1,105 @@
 #include "feedback/ToastManager.h"
 
-ToastManager::ToastManager(QObject *parent)
-    : QObject(parent)
-{
+#include "feedback/InteractiveToastView.h"
+#include "feedback/ToastGeometry.h"
+#include "feedback/ToastView.h"
+
+namespace {
+
+std::function<void(const QImage &)> &editAction() {
+    static std::function<void(const QImage &)> action;
+    return action;
 }
-ToastManager::~ToastManager() = default;
-void ToastManager::showToast(const QString &, const QString &) {}
-void ToastManager::showInteractiveToast(const QString &, const QString &, const QImage &) {}
-void ToastManager::dismissToast() {}
-void ToastManager::setEditAction(std::function<void(const QImage &)>) {}
+
+QTimer *singleShot(QObject *owner, int ms) {
+    auto *timer = new QTimer(owner);
+    timer->setSingleShot(true);
+    // A coarse timer may fire up to 5 % early; a toast must stay its full time.
+    timer->setTimerType(Qt::PreciseTimer);
+    timer->setInterval(ms);
+    return timer;
+}
+
+} // namespace
+
+ToastManager::ToastManager(QObject *parent)
+    : QObject(parent) {}
+
+ToastManager::~ToastManager() {
+    // A plain toast's own timer finishes it; an interactive one has only this manager's timer,
+    // so it would stay on screen for ever.
+    if (m_popupWindow && qobject_cast<InteractiveToastView *>(m_popupWindow.data()))
+        m_popupWindow->fadeOut(m_timing.fadeOut);
+}
+
+void ToastManager::setEditAction(std::function<void(const QImage &)> action) {
+    editAction() = std::move(action);
+}
+
+void ToastManager::cancelDismissal() {
+    // The timer may be the one whose timeout runs right now: stop it, delete it later.
+    if (m_dismissWorkItem) {
+        m_dismissWorkItem->stop();
+        m_dismissWorkItem->deleteLater();
+    }
+    m_dismissWorkItem = nullptr;
+}
+
+QScreen *ToastManager::prepareForNewToast() {
+    if (m_popupWindow) {
+        m_popupWindow->closeNow();
+        m_popupWindow = nullptr;
+    }
+    cancelDismissal();
+    return ToastGeometry::toastScreen();
+}
+
+void ToastManager::present(ToastWindow *window, QScreen *screen) {
+    // Forget a toast only when it is still the current one: an old fade ending late must not
+    // drop a newer toast.
+    connect(window, &ToastWindow::fadedOut, this, [this](ToastWindow *faded) {
+        if (m_popupWindow == faded)
+            m_popupWindow = nullptr;
+    });
+    m_popupWindow = window;
+    window->present(screen, m_timing.fadeIn);
+}
+
+void ToastManager::showToast(const QString &message, const QString &iconName) {
+    QScreen *screen = prepareForNewToast();
+    if (!screen)
+        return;
+    auto *window = new ToastView(message, iconName);
+    present(window, screen);
+    QTimer *timer = singleShot(window, m_timing.plainDisplay);
+    const int fadeOut = m_timing.fadeOut;
+    connect(timer, &QTimer::timeout, window, [window, fadeOut] { window->fadeOut(fadeOut); });
+    m_dismissWorkItem = timer;
+    timer->start();
+}
+
+void ToastManager::showInteractiveToast(const QString &message, const QString &iconName,
+                                        const QImage &image) {
+    QScreen *screen = prepareForNewToast();
+    if (!screen)
+        return;
+    QPointer<ToastManager> manager(this);
+    auto *window = new InteractiveToastView(message, iconName, [manager, image] {
+        if (manager)
+            manager->dismissToast();
+        if (editAction())
+            editAction()(image);
+    });
+    present(window, screen);
+    QTimer *timer = singleShot(this, m_timing.interactiveDisplay);
+    connect(timer, &QTimer::timeout, this, &ToastManager::dismissToast);
+    m_dismissWorkItem = timer;
+    timer->start();
+}
+
+void ToastManager::dismissToast() {
+    cancelDismissal();
+    if (!m_popupWindow)
+        return;
+    m_popupWindow->fadeOut(m_timing.fadeOut);
+}

@@ -2,10 +2,20 @@
 // Shows the capture popups ("toasts") near the top centre of the screen. One toast per manager:
 // a new one replaces the old at once. A plain toast shows for 1.8 s and fades out over 0.3 s; an
 // interactive toast (with Edit) shows for 3 s. Toasts never take focus.
+//
+// A plain toast finishes its life on its own, also when its manager is destroyed first; an
+// interactive toast fades out with its manager. The end of an old toast's fade never touches the
+// manager's newer toast.
+#include "feedback/ToastTiming.h"
 #include <QImage>
 #include <QObject>
+#include <QPointer>
 #include <QString>
+#include <QTimer>
 #include <functional>
+
+class QScreen;
+class ToastWindow;
 
 class ToastManager : public QObject {
     Q_OBJECT
@@ -20,4 +30,22 @@ public:
 
     // What Edit does (the application opens the editor); installed once at start.
     static void setEditAction(std::function<void(const QImage &)> action);
+
+    // The toast shown or fading out now, or null.
+    ToastWindow *currentToast() const { return m_popupWindow; }
+    // Tests shorten the durations.
+    void setTiming(const ToastTiming &timing) { m_timing = timing; }
+
+private:
+    // Closes the current toast at once and cancels its pending dismissal; returns the screen
+    // for the new toast, null when there is none.
+    QScreen *prepareForNewToast();
+    void present(ToastWindow *window, QScreen *screen);
+    void cancelDismissal();
+
+    ToastTiming m_timing;
+    QPointer<ToastWindow> m_popupWindow;
+    // The pending automatic dismissal: for a plain toast a timer owned by the toast window itself
+    // (so it runs without the manager), for an interactive one a timer owned by the manager.
+    QPointer<QTimer> m_dismissWorkItem;
 };

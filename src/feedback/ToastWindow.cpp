@@ -1,0 +1,104 @@
+#include "feedback/ToastWindow.h"
+
+#include "feedback/ToastGeometry.h"
+#include "platform/CompositorCheck.h"
+#include "platform/SymbolIcon.h"
+#include <QApplication>
+#include <QPainter>
+#include <QScreen>
+
+ToastWindow::ToastWindow(const QString &message, bool interactive)
+    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
+                           Qt::WindowDoesNotAcceptFocus |
+                           (interactive ? Qt::WindowFlags() : Qt::WindowTransparentForInput)) {
+    // Without this a Qt::Tool window takes the focus under openbox.
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setFocusPolicy(Qt::NoFocus);
+    // The title is the message: screen readers and tests find the toast by it.
+    setWindowTitle(message);
+    m_glass.cornerRadius = 12;
+    m_glass.opacity = 0.8;
+    connect(&m_fade, &QVariantAnimation::valueChanged, this, [this](const QVariant &value) {
+        m_opacity = value.toReal();
+        update();
+    });
+    connect(&m_fade, &QVariantAnimation::finished, this, [this] {
+        if (!m_fadingOut)
+            return;
+        Q_EMIT fadedOut(this);
+        closeNow();
+    });
+}
+
+void ToastWindow::present(QScreen *screen, int fadeInMs) {
+    m_translucent = CompositorCheck::isCompositing();
+    m_margins = m_translucent ? GlassEffectModifier::shadowMargins() : QMargins();
+    setAttribute(Qt::WA_TranslucentBackground, m_translucent);
+    if (m_translucent)
+        m_shadow = m_glass.shadowImage(m_layout.size);
+    setGeometry(ToastGeometry::windowRect(screen->geometry(), m_layout.size, m_margins));
+    if (!m_translucent) {
+        // Opaque window: cut the corners away so nothing but the card shows.
+        setMask(
+            QRegion(m_glass.shape(QRectF(QPointF(0, 0), QSizeF(m_layout.size))).toFillPolygon().toPolygon()));
+    }
+    m_opacity = 0;
+    show();
+    animateOpacity(1, fadeInMs, QEasingCurve::OutCubic);
+}
+
+void ToastWindow::fadeOut(int durationMs) {
+    m_fadingOut = true;
+    animateOpacity(0, durationMs, QEasingCurve::InCubic);
+}
+
+void ToastWindow::closeNow() {
+    m_fade.stop();
+    m_fadingOut = false;
+    hide();
+    deleteLater();
+}
+
+QRect ToastWindow::cardGeometry() const {
+    return QRect(mapToGlobal(cardOrigin()), m_layout.size);
+}
+
+void ToastWindow::animateOpacity(qreal to, int durationMs, QEasingCurve curve) {
+    m_fade.stop();
+    m_fade.setStartValue(m_opacity);
+    m_fade.setEndValue(to);
+    m_fade.setDuration(std::max(durationMs, 1));
+    m_fade.setEasingCurve(curve);
+    m_fade.start();
+}
+
+void ToastWindow::paintEvent(QPaintEvent *) {
+    QPainter painter(this);
+    if (m_translucent) {
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.fillRect(rect(), Qt::transparent);
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    } else {
+        // Fading in from black reads as the card appearing: it is dark itself.
+        painter.fillRect(rect(), Qt::black);
+    }
+    painter.setOpacity(m_opacity);
+    if (m_translucent)
+        painter.drawImage(0, 0, m_shadow);
+    painter.translate(cardOrigin());
+    m_glass.paintBackground(painter, QRectF(QPointF(0, 0), QSizeF(m_layout.size)), m_translucent);
+    paintContent(painter);
+}
+
+QFont ToastWindow::toastFont(int pixelSize, QFont::Weight weight) {
+    QFont font = QApplication::font();
+    font.setPixelSize(pixelSize);
+    font.setWeight(weight);
+    return font;
+}
+
+void ToastWindow::paintSymbol(QPainter &painter, const QString &name, const QRect &rect,
+                              const QColor &color) {
+    symbolIcon(name, color).paint(&painter, rect);
+}
