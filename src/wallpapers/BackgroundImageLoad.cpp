@@ -2,18 +2,24 @@
 
 #include "wallpapers/BackgroundImageLoader.h"
 
+#include <QCoreApplication>
 #include <QMetaObject>
 #include <QPointer>
 #include <QThreadPool>
 
 void loadBackgroundAsync(const QUrl &url, const QObject *context,
                          std::function<void(const QUrl &, const std::optional<QImage> &)> done) {
-    QThreadPool::globalInstance()->start([url, context = QPointer<const QObject>(context), done] {
-        std::optional<QImage> image = loadBackgroundForURL(url);
-        if (!context)
-            return;
+    QPointer<const QObject> guard(context);
+    QThreadPool::globalInstance()->start([url, guard, done] {
+        const std::optional<QImage> image = loadBackgroundForURL(url);
+        // Posted to the application object, which outlives every context; whether the context
+        // still lives is then checked on the main thread, where contexts are destroyed.
         QMetaObject::invokeMethod(
-            const_cast<QObject *>(context.data()), [url, image, done] { done(url, image); },
+            QCoreApplication::instance(),
+            [url, image, guard, done] {
+                if (guard)
+                    done(url, image);
+            },
             Qt::QueuedConnection);
     });
 }

@@ -2,9 +2,14 @@
 #include "wallpapers/BackgroundImageLoader.h"
 #include "Fixtures.h"
 #include "TestSupport.h"
+#include "wallpapers/BackgroundImageLoad.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QThread>
+#include <QThreadPool>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -186,6 +191,36 @@ INSTANTIATE_TEST_SUITE_P(Box400x300, ResizedToFitTable,
 TEST(ResizedToFit, NullImageOrEmptyBoxGivesNothing) {
     EXPECT_FALSE(resizedToFit(QImage(), QSize(400, 300)));
     EXPECT_FALSE(resizedToFit(QImage(10, 10, QImage::Format_RGB32), QSize(0, 300)));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(LoaderFiles, AsyncLoadAnswersOnTheMainThreadWhileTheContextLives) {
+    QObject context;
+    std::optional<QImage> got;
+    QUrl gotUrl;
+    bool onMainThread = false;
+    const QUrl url = QUrl::fromLocalFile(path("plain.png"));
+    loadBackgroundAsync(url, &context, [&](const QUrl &u, const std::optional<QImage> &image) {
+        onMainThread = QThread::currentThread() == qApp->thread();
+        gotUrl = u;
+        got = image;
+    });
+    ASSERT_TRUE(test::waitUntil([&] { return gotUrl.isValid(); }));
+    EXPECT_TRUE(onMainThread);
+    EXPECT_EQ(gotUrl, url);
+    ASSERT_TRUE(got);
+    EXPECT_EQ(got->size(), QSize(64, 32));
+
+    bool called = false;
+    auto gone = std::make_unique<QObject>();
+    loadBackgroundAsync(url, gone.get(), [&](const QUrl &, const std::optional<QImage> &) { called = true; });
+    gone.reset();
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(called);
 }
 
 } // namespace
