@@ -85,7 +85,11 @@ void HotkeyManager::install(std::optional<HotkeyHandler> &slot, const HotkeyConf
     };
     const std::function<void()> callback = copy.callback;
 
-    if (const std::optional<int> evdev = evdevFromVirtualKey(configuration.keyCode)) {
+    // The blank record (0, 0) shows as "no shortcut", yet 0 is also the A key: a system-wide grab
+    // of a plain A would take that letter from every program on the desktop.
+    const bool blank = configuration.keyCode == 0 && (configuration.modifiers & shortcutModifierMask) == 0;
+    const std::optional<int> evdev = blank ? std::nullopt : evdevFromVirtualKey(configuration.keyCode);
+    if (evdev) {
         const KeyGrabber::Result result =
             m_grabber.grab(*evdev, configuration.modifiers & shortcutModifierMask,
                            [matches, callback](const KeyPress &press) {

@@ -258,3 +258,14 @@ TEST_F(HotkeyManagerTest, CallbackMayReRegisterWhileFiring) {
     EXPECT_EQ(areaCaptures, 2);
     EXPECT_EQ(grabber.liveGrabs().size(), 2u);
 }
+
+TEST_F(HotkeyManagerTest, BlankShortcutTakesNoKeyFromOtherPrograms) {
+    Settings settings;
+    settings.hotkey = {0, 0};
+    settings.tabCaptureHotkey = {0, Shift}; // Shift+A: grabbed like any other combination
+    saveSettings(settings);
+    manager.registerHotkeys();
+    EXPECT_EQ(grabber.liveGrabs(), (std::vector<Grab>{{KEY_A, Shift}}));
+    EXPECT_FALSE(manager.screenshotHandler->globalMonitor.has_value());
+    EXPECT_TRUE(manager.screenshotHandler->localMonitor.has_value());
+}
