@@ -17,6 +17,7 @@ ToastWindow::ToastWindow(const QString &message, bool interactive)
     setFocusPolicy(Qt::NoFocus);
     // The title is the message: screen readers and tests find the toast by it.
     setWindowTitle(message);
+    m_interactive = interactive;
     m_glass.cornerRadius = 12;
     m_glass.opacity = 0.8;
     connect(&m_fade, &QVariantAnimation::valueChanged, this, [this](const QVariant &value) {
@@ -33,9 +34,12 @@ ToastWindow::ToastWindow(const QString &message, bool interactive)
 
 void ToastWindow::present(QScreen *screen, int fadeInMs) {
     m_translucent = CompositorCheck::isCompositing();
-    m_margins = m_translucent ? GlassEffectModifier::shadowMargins() : QMargins();
+    // X11 gives a window's clicks to it even where it is transparent, so a toast that takes
+    // clicks gets no room for a shadow: the window is the card alone.
+    const bool withShadow = m_translucent && !m_interactive;
+    m_margins = withShadow ? GlassEffectModifier::shadowMargins() : QMargins();
     setAttribute(Qt::WA_TranslucentBackground, m_translucent);
-    if (m_translucent)
+    if (withShadow)
         m_shadow = m_glass.shadowImage(m_layout.size);
     setGeometry(ToastGeometry::windowRect(screen->geometry(), m_layout.size, m_margins));
     if (!m_translucent) {
@@ -84,7 +88,7 @@ void ToastWindow::paintEvent(QPaintEvent *) {
         painter.fillRect(rect(), Qt::black);
     }
     painter.setOpacity(m_opacity);
-    if (m_translucent)
+    if (!m_shadow.isNull())
         painter.drawImage(0, 0, m_shadow);
     painter.translate(cardOrigin());
     m_glass.paintBackground(painter, QRectF(QPointF(0, 0), QSizeF(m_layout.size)), m_translucent);

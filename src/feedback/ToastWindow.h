@@ -1,8 +1,8 @@
 #pragma once
 // The window of one toast: frameless, above other windows, never taking focus. It fades by
 // painting with an animated opacity (window opacity does nothing without a compositor). With a
-// compositor the card floats on a translucent window with its shadow; without one the window is
-// the card alone, opaque, with a window mask cutting the rounded corners.
+// compositor the card floats on a translucent window (a plain toast's with its shadow); without
+// one the window is the card alone, opaque, with a window mask cutting the rounded corners.
 #include "feedback/GlassEffectModifier.h"
 #include "feedback/ToastLayout.h"
 #include <QVariantAnimation>
@@ -56,6 +56,7 @@ private:
     QMargins m_margins;
     QImage m_shadow;
     qreal m_opacity = 0;
+    bool m_interactive = false;
     bool m_translucent = false;
     bool m_fadingOut = false;
 };
