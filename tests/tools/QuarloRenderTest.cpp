@@ -1,0 +1,120 @@
+// The quarlo-render program itself: pictures out, exit statuses, and atomic replacement.
+#include "TestSupport.h"
+
+#include <QDir>
+#include <QImage>
+#include <QPainter>
+#include <QProcess>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct ToolRun {
+    int status = -1;
+    QString err;
+    QString out;
+};
+
+ToolRun quarloRender(const QStringList &args) {
+    QProcess process;
+    process.start(QStringLiteral(QUARLO_BIN_DIR "/quarlo-render"), args);
+    ToolRun run;
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
+        return run;
+    run.status = process.exitCode();
+    run.err = QString::fromUtf8(process.readAllStandardError());
+    run.out = QString::fromUtf8(process.readAllStandardOutput());
+    return run;
+}
+
+class QuarloRender : public ::testing::Test {
+protected:
+    void SetUp() override {
+        QImage shot(400, 300, QImage::Format_RGB32);
+        shot.fill(QColor(30, 120, 200));
+        QPainter(&shot).fillRect(20, 20, 100, 60, Qt::white);
+        ASSERT_TRUE(shot.save(input(), "PNG"));
+    }
+    QString input() const { return dir.file(QStringLiteral("shot.png")); }
+    QString file(const char *name) const { return dir.file(QString::fromUtf8(name)); }
+    void writeStyle(const char *name, const char *json) const { test::writeAll(file(name), json); }
+    // Everything in the folder except the input and the style files.
+    QStringList outputs() const {
+        QStringList names = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+        names.removeIf([](const QString &n) { return n == u"shot.png" || n.endsWith(u".json"); });
+        return names;
+    }
+
+    test::ScratchDir dir;
+};
+
+TEST_F(QuarloRender, ExportsTheDefaultCompositionAtTwoPixelsPerPoint) {
+    const ToolRun run = quarloRender({input(), file("out.png")});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.err.isEmpty());
+    const QImage out(file("out.png"));
+    // 400 x 300 plus 80 points of padding on each side, at 2 px per point.
+    EXPECT_EQ(out.size(), QSize(1120, 920));
+    EXPECT_TRUE(out.hasAlphaChannel());
+    EXPECT_EQ(qAlpha(out.pixel(0, 0)), 0); // the canvas corner is clipped away
+    EXPECT_EQ(out.pixelColor(560, 460), QColor(30, 120, 200));
+}
+
+TEST_F(QuarloRender, StyleFileOnScreenScaleAndOtherFormats) {
+    writeStyle("s.json", R"({"backgroundType": "color", "customColor": "#ff0000", "padding": 20})");
+    ToolRun run =
+        quarloRender({"--style", file("s.json"), "--on-screen", "--scale", "0.5", input(), file("a.png")});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    const QImage onScreen(file("a.png"));
+    EXPECT_EQ(onScreen.size(), QSize(220, 170));
+    EXPECT_EQ(onScreen.pixelColor(110, 4).red(), 255);
+
+    for (const char *name : {"b.jpg", "c.webp"}) {
+        SCOPED_TRACE(name);
+        run = quarloRender({"--style", file("s.json"), input(), file(name)});
+        ASSERT_EQ(run.status, 0) << run.err.toStdString();
+        EXPECT_EQ(QImage(file(name)).size(), QSize(880, 680));
+    }
+}
+
+TEST_F(QuarloRender, HelpDocumentsOptionsAndStatuses) {
+    const ToolRun run = quarloRender({"--help"});
+    EXPECT_EQ(run.status, 0);
+    for (const char *text : {"--style", "--on-screen", "--scale", "Exit status", "selectedSocialPreset"})
+        EXPECT_TRUE(run.out.contains(QString::fromUtf8(text))) << text;
+}
+
+TEST_F(QuarloRender, FailuresExitWithTheirStatusAndLeaveTheOutputAlone) {
+    writeStyle("bad.json", R"({"padding": "wide"})");
+    writeStyle("huge.json", R"({"padding": 1e7})");
+    test::writeAll(file("broken.png"), "not a picture");
+    struct Case {
+        QStringList args;
+        int status;
+        const char *mentions;
+    };
+    const Case cases[] = {
+        {{"--bogus", input(), file("out.png")}, 2, "unknown option"},
+        {{input()}, 2, "expected INPUT and OUTPUT"},
+        {{file("missing.png"), file("out.png")}, 2, "cannot read"},
+        {{file("broken.png"), file("out.png")}, 2, "cannot read"},
+        {{"--style", file("missing.json"), input(), file("out.png")}, 2, "cannot read the style file"},
+        {{"--style", file("bad.json"), input(), file("out.png")}, 2, "padding: expected a number"},
+        {{"--style", file("huge.json"), input(), file("out.png")}, 1, "rendering gave no picture"},
+        {{input(), file("no/such/folder/out.png")}, 1, "cannot write"},
+    };
+    const QByteArray before = "an older picture";
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.args.join(' ').toStdString());
+        test::writeAll(file("out.png"), before);
+        const ToolRun run = quarloRender(c.args);
+        EXPECT_EQ(run.status, c.status);
+        EXPECT_TRUE(run.err.startsWith(u"quarlo-render: ")) << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains(QString::fromUtf8(c.mentions))) << run.err.toStdString();
+        EXPECT_EQ(run.err.count(u'\n'), 1);
+        EXPECT_EQ(test::readAll(file("out.png")), before);
+        EXPECT_EQ(outputs().join(", ").toStdString(), "broken.png, out.png"); // no temporary file left behind
+    }
+}
+
+} // namespace

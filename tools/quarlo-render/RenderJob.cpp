@@ -1,0 +1,100 @@
+#include "RenderJob.h"
+
+#include "StyleJson.h"
+#include "core/AtomicFile.h"
+#include "core/DataPaths.h"
+#include "render/CanvasCompositor.h"
+#include "render/PngEncoder.h"
+#include "render/ScreenshotRenderer.h"
+#include "wallpapers/BackgroundImageLoader.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QImageWriter>
+
+namespace {
+
+constexpr auto outputPermissions =
+    QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+
+RenderOutcome failure(int status, const QString &error) {
+    return {status, error};
+}
+
+std::optional<QImage> renderOnScreen(const QImage &image, const ScreenshotStyleConfig &style, double scale) {
+    CanvasInput input;
+    input.screenshot = image;
+    input.config = style;
+    input.isRendering = false;
+    input.deviceScale = scale;
+    if (style.backgroundType == BackgroundType::image && style.backgroundImageURL)
+        input.backgroundImage = loadBackgroundForURL(*style.backgroundImageURL);
+    CanvasCompositor compositor;
+    QImage frame = compositor.compose(input);
+    if (frame.isNull())
+        return std::nullopt;
+    return frame;
+}
+
+bool writeOutput(const QString &path, const QImage &image) {
+    const QByteArray format = outputFormatFor(path);
+    if (format == "png") {
+        const QByteArray bytes = encodePng(image);
+        return !bytes.isEmpty() && AtomicFile::write(path, bytes, outputPermissions);
+    }
+    return AtomicFile::write(
+        path,
+        [&](QIODevice &device) {
+            QImageWriter writer(&device, format);
+            return writer.write(image);
+        },
+        outputPermissions);
+}
+
+} // namespace
+
+ScreenshotStyleConfig startingStyle() {
+    ScreenshotStyleConfig style;
+    const QString background =
+        DataPaths::find(QStringLiteral("public/Black and White Gradient Macbook Wallpaper_Texture.png"));
+    if (!background.isEmpty()) {
+        style.backgroundImageURL = QUrl::fromLocalFile(background);
+        style.backgroundType = BackgroundType::image;
+        style.selectedMagicPreset.reset();
+    }
+    return style;
+}
+
+RenderOutcome runRender(const RenderArguments &arguments) {
+    ScreenshotStyleConfig style = startingStyle();
+    if (!arguments.stylePath.isEmpty()) {
+        QFile file(arguments.stylePath);
+        if (!file.open(QIODevice::ReadOnly))
+            return failure(2, QStringLiteral("cannot read the style file %1").arg(arguments.stylePath));
+        const StyleJsonResult parsed =
+            parseStyleJson(file.read(16 * 1024 * 1024), style, QFileInfo(arguments.stylePath).absolutePath());
+        if (!parsed.style)
+            return failure(2, QStringLiteral("%1: %2").arg(arguments.stylePath, parsed.error));
+        style = *parsed.style;
+    }
+    if (!arguments.onScreen && outputFormatFor(arguments.output) == "webp" &&
+        !QImageWriter::supportedImageFormats().contains("webp"))
+        return failure(2, QStringLiteral("this system has no WebP writer"));
+
+    const std::optional<QImage> input = loadImageFile(arguments.input);
+    if (!input)
+        return failure(2, QStringLiteral("cannot read %1 as a picture").arg(arguments.input));
+
+    std::optional<QImage> rendered;
+    if (arguments.onScreen) {
+        rendered = renderOnScreen(*input, style, arguments.scale);
+    } else {
+        ScreenshotRenderer renderer(*input, style);
+        rendered = renderer.render();
+    }
+    if (!rendered || rendered->isNull())
+        return failure(1, QStringLiteral("rendering gave no picture"));
+    if (!writeOutput(arguments.output, *rendered))
+        return failure(1, QStringLiteral("cannot write %1").arg(arguments.output));
+    return {};
+}

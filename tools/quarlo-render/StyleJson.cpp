@@ -1,0 +1,238 @@
+#include "StyleJson.h"
+
+#include "style/ColorFromHex.h"
+#include "style/PresetCatalogues.h"
+#include "style/RawValueEnum.h"
+
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <cmath>
+#include <functional>
+#include <map>
+
+namespace {
+
+// Thrown inside the parser only; parseStyleJson turns it into the error text.
+struct FieldError {
+    QString message;
+};
+
+[[noreturn]] void fail(const QString &field, const QString &what) {
+    throw FieldError{QStringLiteral("%1: %2").arg(field, what)};
+}
+
+double number(const QJsonValue &v, const QString &field) {
+    if (!v.isDouble() || !std::isfinite(v.toDouble()))
+        fail(field, QStringLiteral("expected a number"));
+    return v.toDouble();
+}
+
+bool boolean(const QJsonValue &v, const QString &field) {
+    if (!v.isBool())
+        fail(field, QStringLiteral("expected true or false"));
+    return v.toBool();
+}
+
+QString text(const QJsonValue &v, const QString &field) {
+    if (!v.isString())
+        fail(field, QStringLiteral("expected a string"));
+    return v.toString();
+}
+
+RgbaColor color(const QJsonValue &v, const QString &field) {
+    const QString hex = text(v, field).trimmed();
+    static const QRegularExpression valid(
+        QStringLiteral("^#?([0-9a-fA-F]{3}|[0-9a-fA-F]{6}|[0-9a-fA-F]{8})$"));
+    if (!valid.match(hex).hasMatch())
+        fail(field, QStringLiteral("expected a hex colour such as \"#2d2d2d\" or \"80ff0000\""));
+    return colorFromHex(hex);
+}
+
+template<typename E> E enumeration(const QJsonValue &v, const QString &field) {
+    const QString raw = text(v, field);
+    if (const auto value = fromRawValue<E>(raw))
+        return *value;
+    QStringList names;
+    for (E e : allCases<E>())
+        names << rawValue(e);
+    fail(field,
+         QStringLiteral("unknown value \"%1\" (one of %2)").arg(raw, names.join(QStringLiteral(", "))));
+}
+
+template<typename Record>
+using FieldTable = std::map<QString, std::function<void(Record &, const QJsonValue &, const QString &)>>;
+
+template<typename Record>
+void applyObject(const QJsonObject &object, const FieldTable<Record> &table, Record &record,
+                 const QString &prefix, const QStringList &order = {}) {
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        if (!table.count(it.key()))
+            fail(prefix + it.key(), QStringLiteral("unknown field"));
+    }
+    // Fields named in `order` first (in that order), then the rest alphabetically.
+    QStringList keys = order;
+    for (const auto &entry : table) {
+        if (!keys.contains(entry.first))
+            keys << entry.first;
+    }
+    for (const QString &key : keys) {
+        if (object.contains(key))
+            table.at(key)(record, object.value(key), prefix + key);
+    }
+}
+
+const FieldTable<SimpleGradientConfig> &gradientFields() {
+    using R = SimpleGradientConfig;
+    static const FieldTable<R> table{
+        {QStringLiteral("style"), [](R &r, auto &v, auto &f) { r.style = enumeration<GradientStyle>(v, f); }},
+        {QStringLiteral("color1"), [](R &r, auto &v, auto &f) { r.color1 = color(v, f); }},
+        {QStringLiteral("color2"), [](R &r, auto &v, auto &f) { r.color2 = color(v, f); }},
+        {QStringLiteral("color3"), [](R &r, auto &v, auto &f) { r.color3 = color(v, f); }},
+        {QStringLiteral("useThreeColors"), [](R &r, auto &v, auto &f) { r.useThreeColors = boolean(v, f); }},
+        {QStringLiteral("angle"), [](R &r, auto &v, auto &f) { r.angle = number(v, f); }},
+        {QStringLiteral("blurAmount"), [](R &r, auto &v, auto &f) { r.blurAmount = number(v, f); }},
+        {QStringLiteral("noiseAmount"), [](R &r, auto &v, auto &f) { r.noiseAmount = number(v, f); }},
+        {QStringLiteral("saturation"), [](R &r, auto &v, auto &f) { r.saturation = number(v, f); }},
+        {QStringLiteral("brightness"), [](R &r, auto &v, auto &f) { r.brightness = number(v, f); }},
+    };
+    return table;
+}
+
+std::optional<QUrl> imageUrl(const QJsonValue &v, const QString &field, const QString &baseDir) {
+    if (v.isNull())
+        return std::nullopt;
+    const QString value = text(v, field);
+    if (value.isEmpty())
+        fail(field, QStringLiteral("expected a path or file:// URI"));
+    if (value.startsWith(QStringLiteral("file:"))) {
+        const QUrl url(value, QUrl::StrictMode);
+        if (!url.isValid() || !url.isLocalFile() || url.toLocalFile().isEmpty())
+            fail(field, QStringLiteral("not a file:// URI"));
+        return QUrl::fromLocalFile(url.toLocalFile());
+    }
+    if (value.contains(QStringLiteral("://")))
+        fail(field, QStringLiteral("only local files can be backgrounds"));
+    return QUrl::fromLocalFile(QDir::cleanPath(QDir(baseDir).absoluteFilePath(value)));
+}
+
+std::optional<MagicPreset> magicPreset(const QJsonValue &v, const QString &field) {
+    if (v.isNull())
+        return std::nullopt;
+    const double row = number(v, field);
+    const auto &presets = magicPresets();
+    if (row != std::floor(row) || row < 1 || row > double(presets.size()))
+        fail(field, QStringLiteral("expected a row number from 1 to %1").arg(presets.size()));
+    return presets[size_t(row) - 1];
+}
+
+const SimpleGradientPreset *gradientPreset(const QJsonValue &v, const QString &field) {
+    if (v.isNull())
+        return nullptr;
+    const QString name = text(v, field);
+    for (const auto &preset : gradientPresets()) {
+        if (preset.name == name)
+            return &preset;
+    }
+    fail(field, QStringLiteral("unknown gradient preset \"%1\"").arg(name));
+}
+
+std::optional<SocialMediaPreset> socialPreset(const QJsonValue &v, const QString &field) {
+    if (v.isNull())
+        return std::nullopt;
+    const QString value = text(v, field);
+    const qsizetype slash = value.indexOf(u'/');
+    for (const auto &preset : socialMediaPresets()) {
+        if (slash > 0 && preset.platform == value.left(slash) && preset.name == value.mid(slash + 1))
+            return preset;
+    }
+    fail(field,
+         QStringLiteral("unknown export size \"%1\" (expected \"Platform/Name\", e.g. \"Twitter/Tweet\")")
+             .arg(value));
+}
+
+SizeD offset(const QJsonValue &v, const QString &field) {
+    const QJsonArray pair = v.toArray();
+    if (!v.isArray() || pair.size() != 2)
+        fail(field, QStringLiteral("expected [width, height]"));
+    return {number(pair[0], field + QStringLiteral("[0]")), number(pair[1], field + QStringLiteral("[1]"))};
+}
+
+FieldTable<ScreenshotStyleConfig> styleFields(const QString &baseDir) {
+    using R = ScreenshotStyleConfig;
+    return {
+        {QStringLiteral("mockupStyle"),
+         [](R &r, auto &v, auto &f) { r.mockupStyle = enumeration<MockupStyle>(v, f); }},
+        {QStringLiteral("showMockup"), [](R &r, auto &v, auto &f) { r.showMockup = boolean(v, f); }},
+        {QStringLiteral("mockupBorderSize"),
+         [](R &r, auto &v, auto &f) { r.mockupBorderSize = number(v, f); }},
+        {QStringLiteral("borderColor"), [](R &r, auto &v, auto &f) { r.borderColor = color(v, f); }},
+        {QStringLiteral("borderStyle"),
+         [](R &r, auto &v, auto &f) { r.borderStyle = enumeration<BorderStyle>(v, f); }},
+        {QStringLiteral("borderRadius"), [](R &r, auto &v, auto &f) { r.borderRadius = number(v, f); }},
+        {QStringLiteral("rotation"), [](R &r, auto &v, auto &f) { r.rotation = number(v, f); }},
+        {QStringLiteral("imageScale"), [](R &r, auto &v, auto &f) { r.imageScale = number(v, f); }},
+        {QStringLiteral("screenshotOffset"),
+         [](R &r, auto &v, auto &f) { r.screenshotOffset = offset(v, f); }},
+        {QStringLiteral("rotationX"), [](R &r, auto &v, auto &f) { r.rotationX = number(v, f); }},
+        {QStringLiteral("rotationY"), [](R &r, auto &v, auto &f) { r.rotationY = number(v, f); }},
+        {QStringLiteral("backgroundType"),
+         [](R &r, auto &v, auto &f) { r.backgroundType = enumeration<BackgroundType>(v, f); }},
+        {QStringLiteral("selectedMagicPreset"),
+         [](R &r, auto &v, auto &f) { r.selectedMagicPreset = magicPreset(v, f); }},
+        {QStringLiteral("backgroundImageURL"),
+         [baseDir](R &r, auto &v, auto &f) { r.backgroundImageURL = imageUrl(v, f, baseDir); }},
+        {QStringLiteral("customColor"), [](R &r, auto &v, auto &f) { r.customColor = color(v, f); }},
+        {QStringLiteral("selectedGradientPreset"),
+         [](R &r, auto &v, auto &f) {
+             const SimpleGradientPreset *preset = gradientPreset(v, f);
+             if (!preset) {
+                 r.selectedGradientPreset.reset();
+                 return;
+             }
+             SimpleGradientConfig recipe = preset->config;
+             recipe.blurAmount = r.gradientConfig.blurAmount;
+             recipe.noiseAmount = r.gradientConfig.noiseAmount;
+             recipe.saturation = r.gradientConfig.saturation;
+             recipe.brightness = r.gradientConfig.brightness;
+             r.gradientConfig = recipe;
+             r.selectedGradientPreset = *preset;
+         }},
+        {QStringLiteral("gradientConfig"),
+         [](R &r, auto &v, auto &f) {
+             if (!v.isObject())
+                 fail(f, QStringLiteral("expected an object of recipe fields"));
+             applyObject(v.toObject(), gradientFields(), r.gradientConfig, f + u'.');
+         }},
+        {QStringLiteral("selectedSocialPreset"),
+         [](R &r, auto &v, auto &f) { r.selectedSocialPreset = socialPreset(v, f); }},
+        {QStringLiteral("padding"), [](R &r, auto &v, auto &f) { r.padding = number(v, f); }},
+        {QStringLiteral("zoom"), [](R &r, auto &v, auto &f) { r.zoom = number(v, f); }},
+        {QStringLiteral("scale"), [](R &r, auto &v, auto &f) { r.scale = number(v, f); }},
+    };
+}
+
+} // namespace
+
+StyleJsonResult parseStyleJson(const QByteArray &json, const ScreenshotStyleConfig &start,
+                               const QString &baseDir) {
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(json, &parseError);
+    if (parseError.error != QJsonParseError::NoError)
+        return {std::nullopt, QStringLiteral("not valid JSON at offset %1: %2")
+                                  .arg(parseError.offset)
+                                  .arg(parseError.errorString())};
+    if (!document.isObject())
+        return {std::nullopt, QStringLiteral("expected a JSON object of style fields")};
+    ScreenshotStyleConfig style = start;
+    try {
+        // The gradient preset copies its recipe first, so explicit recipe fields can refine it.
+        applyObject(document.object(), styleFields(baseDir), style, QString(),
+                    {QStringLiteral("selectedGradientPreset"), QStringLiteral("gradientConfig")});
+    } catch (const FieldError &error) {
+        return {std::nullopt, error.message};
+    }
+    return {style, {}};
+}

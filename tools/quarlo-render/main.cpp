@@ -1,0 +1,24 @@
+// quarlo-render: renders a picture as the editor's Copy would, from the command line.
+#include "RenderArguments.h"
+#include "RenderJob.h"
+
+#include <QCoreApplication>
+#include <cstdio>
+
+int main(int argc, char **argv) {
+    // Drawing into QImage needs no window system, so the lighter core application is enough.
+    QCoreApplication app(argc, argv);
+    const RenderArgumentsResult parsed = parseRenderArguments(app.arguments().mid(1));
+    if (!parsed.arguments) {
+        std::fprintf(stderr, "quarlo-render: %s\n", qPrintable(parsed.error));
+        return 2;
+    }
+    if (parsed.arguments->help) {
+        std::fputs(qPrintable(renderUsage()), stdout);
+        return 0;
+    }
+    const RenderOutcome outcome = runRender(*parsed.arguments);
+    if (outcome.exitStatus != 0)
+        std::fprintf(stderr, "quarlo-render: %s\n", qPrintable(outcome.error));
+    return outcome.exitStatus;
+}
