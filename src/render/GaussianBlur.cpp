@@ -4,96 +4,149 @@
 
 #include <algorithm>
 #include <cmath>
+#include <complex>
 #include <memory>
 #include <vector>
 
 namespace {
-constexpr int passes = 3;
+// Below this sigma (pixels) the recursive filter's fit degrades; a sampled Gaussian kernel of at
+// most 17 taps is exact there and costs no more.
+constexpr double smallSigma = 2.0;
 // Values processed side by side: 8 pixels x 4 channels, so the inner loops vectorise.
 constexpr int lanes = 32;
 constexpr int pixelsPerBlock = lanes / 4;
 constexpr float fixedScale = 256.0f; // 8 fractional bits in the 16-bit intermediate
 
-// One extended-box pass over `in` for positions [begin, end); `in` must be readable (and zero
-// where the picture is absent) over [begin - radius - 1, end + radius + 1).
-__attribute__((target_clones("avx2", "default"))) void boxPass(const float *in, float *out, int begin,
-                                                               int end, int radius, float edge, float norm) {
-    alignas(64) float sum[lanes];
-    for (int k = 0; k < lanes; ++k)
-        sum[k] = 0;
-    for (int j = begin - radius; j <= begin + radius; ++j)
-        for (int k = 0; k < lanes; ++k)
-            sum[k] += in[j * lanes + k];
-    for (int i = begin; i < end; ++i) {
-        const float *before = in + (i - radius - 1) * lanes;
-        const float *after = in + (i + radius + 1) * lanes;
-        const float *leaving = in + (i - radius) * lanes;
-        float *o = out + i * lanes;
+// Deriche's fit of exp(-x^2 / 2) for x >= 0: two damped cosine/sine pairs.
+constexpr double fitCos[2] = {1.6797, -0.6803};
+constexpr double fitSin[2] = {3.7342, -0.2598};
+constexpr double fitDecay[2] = {1.7831, 1.7228};
+constexpr double fitFrequency[2] = {0.6318, 1.9970};
+
+struct Recursive {
+    // g(m) = Re(sum_k c[k] z[k]^m) for m >= 0; complex values as (re, im).
+    float zr[2], zi[2], cr[2], ci[2];
+    float norm; // 1 / sum over all m of g(m)
+};
+
+Recursive recursiveFor(double sigma) {
+    Recursive r{};
+    double total = 0;
+    for (int k = 0; k < 2; ++k) {
+        const std::complex<double> z = std::exp(std::complex<double>(-fitDecay[k], fitFrequency[k]) / sigma);
+        const std::complex<double> c(fitCos[k], -fitSin[k]);
+        r.zr[k] = float(z.real());
+        r.zi[k] = float(z.imag());
+        r.cr[k] = float(c.real());
+        r.ci[k] = float(c.imag());
+        // g(0) + 2 sum_{m >= 1} g(m) of one term: c (1 + z) / (1 - z).
+        total += (c * (1.0 + z) / (1.0 - z)).real();
+    }
+    r.norm = float(1.0 / total);
+    return r;
+}
+
+// The Gaussian along the first axis of `in` (length x lanes, zero outside): a causal pass over
+// x[n], x[n-1], ... and an anti-causal pass over x[n+1], x[n+2], ..., each two complex
+// first-order recursions starting from rest, so nothing outside the line is ever needed.
+__attribute__((target_clones("avx2", "default"))) void recursivePass(const float *in, float *out, int length,
+                                                                     const Recursive &f) {
+    alignas(64) float ar[lanes] = {}, ai[lanes] = {}, br[lanes] = {}, bi[lanes] = {};
+    const float z0r = f.zr[0], z0i = f.zi[0], z1r = f.zr[1], z1i = f.zi[1];
+    const float c0r = f.cr[0], c0i = f.ci[0], c1r = f.cr[1], c1i = f.ci[1];
+    for (int n = 0; n < length; ++n) {
+        const float *x = in + n * lanes;
+        float *o = out + n * lanes;
         for (int k = 0; k < lanes; ++k) {
-            o[k] = (sum[k] + edge * (before[k] + after[k])) * norm;
-            sum[k] += after[k] - leaving[k];
+            const float nar = x[k] + z0r * ar[k] - z0i * ai[k];
+            const float nai = z0r * ai[k] + z0i * ar[k];
+            const float nbr = x[k] + z1r * br[k] - z1i * bi[k];
+            const float nbi = z1r * bi[k] + z1i * br[k];
+            ar[k] = nar;
+            ai[k] = nai;
+            br[k] = nbr;
+            bi[k] = nbi;
+            o[k] = c0r * nar - c0i * nai + c1r * nbr - c1i * nbi;
+        }
+    }
+    for (int k = 0; k < lanes; ++k)
+        ar[k] = ai[k] = br[k] = bi[k] = 0;
+    for (int n = length - 1; n >= 0; --n) {
+        float *o = out + n * lanes;
+        for (int k = 0; k < lanes; ++k) {
+            o[k] = (o[k] + c0r * ar[k] - c0i * ai[k] + c1r * br[k] - c1i * bi[k]) * f.norm;
+            // Fold x[n] in for position n - 1.
+            const float *x = in + n * lanes;
+            const float nar = z0r * (x[k] + ar[k]) - z0i * ai[k];
+            const float nai = z0r * ai[k] + z0i * (x[k] + ar[k]);
+            const float nbr = z1r * (x[k] + br[k]) - z1i * bi[k];
+            const float nbi = z1r * bi[k] + z1i * (x[k] + br[k]);
+            ar[k] = nar;
+            ai[k] = nai;
+            br[k] = nbr;
+            bi[k] = nbi;
         }
     }
 }
 
+// Direct convolution with `weights` (2 x radius + 1, centred) over positions [0, length); `in`
+// is readable and zero over [-radius, length + radius).
+__attribute__((target_clones("avx2", "default"))) void kernelPass(const float *in, float *out, int length,
+                                                                  const float *weights, int radius) {
+    for (int i = 0; i < length; ++i) {
+        alignas(64) float acc[lanes] = {};
+        for (int j = -radius; j <= radius; ++j) {
+            const float w = weights[j + radius];
+            const float *src = in + (i + j) * lanes;
+            for (int k = 0; k < lanes; ++k)
+                acc[k] += w * src[k];
+        }
+        float *o = out + i * lanes;
+        for (int k = 0; k < lanes; ++k)
+            o[k] = acc[k];
+    }
+}
+
 struct Plan {
-    ExtendedBox box;
-    int reach = 0;  // how far the result spreads beyond the picture on each side
-    int margin = 0; // zeros kept beyond the reach so reads never leave the buffer
+    std::vector<float> kernel; // small sigmas: sampled weights; else the recursive filter
+    Recursive recursive{};
+    int pad = 0; // zeros the kernel reads beyond each end of the line
 };
 
 Plan makePlan(double sigma) {
     Plan plan;
-    plan.box = extendedBoxForSigma(sigma);
-    plan.reach = passes * (plan.box.radius + 1);
-    plan.margin = plan.box.radius + 2;
+    if (sigma < smallSigma) {
+        const int radius = int(std::ceil(4 * sigma));
+        double total = 0;
+        std::vector<double> w(2 * radius + 1);
+        for (int i = -radius; i <= radius; ++i)
+            total += w[i + radius] = std::exp(-double(i * i) / (2 * sigma * sigma));
+        for (double v : w)
+            plan.kernel.push_back(float(v / total));
+        plan.pad = radius;
+    } else {
+        plan.recursive = recursiveFor(sigma);
+    }
     return plan;
 }
 
-// Runs the passes along the buffer's first axis; the picture sits at [margin + reach, +length).
-// Returns the buffer holding the result.
-float *runPasses(const Plan &plan, float *a, float *b, int length) {
-    const int begin = plan.margin;
-    const int end = plan.margin + 2 * plan.reach + length;
-    const float edge = float(plan.box.edgeWeight);
-    const float norm = float(1.0 / (2 * plan.box.radius + 1 + 2 * plan.box.edgeWeight));
-    float *src = a;
-    float *dst = b;
-    for (int p = 0; p < passes; ++p) {
-        boxPass(src, dst, begin, end, plan.box.radius, edge, norm);
-        std::swap(src, dst);
-    }
-    return src;
+// One line of `length` values (x lanes) at `in`, result written to `out`.
+void blurLine(const Plan &plan, const float *in, float *out, int length) {
+    if (!plan.kernel.empty())
+        kernelPass(in, out, length, plan.kernel.data(), plan.pad);
+    else
+        recursivePass(in, out, length, plan.recursive);
 }
 
-// A per-thread pair of working buffers, zeroed outside the written range.
+// Per-thread working lines: input with `pad` zeros at both ends, and output.
 struct Scratch {
-    std::vector<float> a, b;
-    void prepare(size_t count) {
-        a.assign(count, 0.0f);
-        b.assign(count, 0.0f);
-    }
-    // The passes overwrite `a` beyond the picture; the next line must start on zeros there.
-    void clearReach(const Plan &plan, int length) {
-        float *lead = a.data() + size_t(plan.margin) * lanes;
-        std::fill(lead, lead + size_t(plan.reach) * lanes, 0.0f);
-        float *trail = a.data() + size_t(plan.margin + plan.reach + length) * lanes;
-        std::fill(trail, trail + size_t(plan.reach) * lanes, 0.0f);
-    }
+    std::vector<float> in, out;
+    Scratch(const Plan &plan, int length)
+        : in(size_t(length + 2 * plan.pad) * lanes, 0.0f)
+        , out(size_t(length) * lanes, 0.0f) {}
+    float *line(const Plan &plan) { return in.data() + size_t(plan.pad) * lanes; }
 };
 } // namespace
-
-ExtendedBox extendedBoxForSigma(double sigma) {
-    // Each pass carries a third of the variance; the integer box of radius r has variance
-    // r(r+1)/3, the fractional end weight supplies the rest (Gwosdek et al., extended box).
-    const double v = sigma * sigma / passes;
-    const int r = std::max(0, int(std::floor(0.5 * (std::sqrt(1 + 12 * v) - 1))));
-    const double rr = r;
-    const double denom = 6 * (v - (rr + 1) * (rr + 1));
-    double alpha = denom != 0 ? (2 * rr + 1) * (rr * (rr + 1) - 3 * v) / denom : 0;
-    alpha = std::clamp(alpha, 0.0, 1.0);
-    return {r, alpha};
-}
 
 QImage gaussianBlur(const QImage &source, double sigma) {
     QImage image = source.convertToFormat(QImage::Format_ARGB32_Premultiplied);
@@ -101,21 +154,20 @@ QImage gaussianBlur(const QImage &source, double sigma) {
         return image;
     const int width = image.width();
     const int height = image.height();
-    sigma = std::min(sigma, 2.0 * std::max(width, height));
+    // Far beyond the picture's size the result is practically empty anyway; the cap keeps the
+    // recursion's decay well inside float precision.
+    sigma = std::min(sigma, std::max(256.0, 4.0 * std::max(width, height)));
     const Plan plan = makePlan(sigma);
 
-    // Horizontal passes, 8 rows at a time, into a 16-bit fixed-point intermediate.
+    // Horizontal pass, 8 rows at a time, into a 16-bit fixed-point intermediate.
     std::unique_ptr<quint16[]> middle(new quint16[size_t(width) * height * 4]);
     const int rowBlocks = (height + pixelsPerBlock - 1) / pixelsPerBlock;
-    const int rowLength = width + 2 * (plan.reach + plan.margin);
     parallelFor(rowBlocks, 1, [&](int blockBegin, int blockEnd) {
-        Scratch scratch;
-        scratch.prepare(size_t(rowLength) * lanes);
+        Scratch scratch(plan, width);
         for (int block = blockBegin; block < blockEnd; ++block) {
             const int y0 = block * pixelsPerBlock;
             const int rows = std::min(pixelsPerBlock, height - y0);
-            scratch.clearReach(plan, width);
-            float *in = scratch.a.data() + size_t(plan.margin + plan.reach) * lanes;
+            float *in = scratch.line(plan);
             for (int r = 0; r < pixelsPerBlock; ++r) {
                 const auto *line =
                     r < rows ? reinterpret_cast<const quint32 *>(image.constScanLine(y0 + r)) : nullptr;
@@ -128,8 +180,8 @@ QImage gaussianBlur(const QImage &source, double sigma) {
                     cell[3] = float(p >> 24);
                 }
             }
-            const float *result = runPasses(plan, scratch.a.data(), scratch.b.data(), width) +
-                                  size_t(plan.margin + plan.reach) * lanes;
+            blurLine(plan, in, scratch.out.data(), width);
+            const float *result = scratch.out.data();
             for (int r = 0; r < rows; ++r) {
                 quint16 *out = middle.get() + (size_t(y0 + r) * width) * 4;
                 for (int x = 0; x < width; ++x) {
@@ -141,22 +193,19 @@ QImage gaussianBlur(const QImage &source, double sigma) {
         }
     });
 
-    // Vertical passes, 8 columns at a time, back to 8 bits.
+    // Vertical pass, 8 columns at a time, back to 8 bits.
     QImage result(width, height, QImage::Format_ARGB32_Premultiplied);
     if (result.isNull())
         return {};
     const int columnBlocks = (width + pixelsPerBlock - 1) / pixelsPerBlock;
-    const int columnLength = height + 2 * (plan.reach + plan.margin);
     uchar *outBits = result.bits();
     const qsizetype outStride = result.bytesPerLine();
     parallelFor(columnBlocks, 1, [&](int blockBegin, int blockEnd) {
-        Scratch scratch;
-        scratch.prepare(size_t(columnLength) * lanes);
+        Scratch scratch(plan, height);
         for (int block = blockBegin; block < blockEnd; ++block) {
             const int x0 = block * pixelsPerBlock;
             const int columns = std::min(pixelsPerBlock, width - x0);
-            scratch.clearReach(plan, height);
-            float *in = scratch.a.data() + size_t(plan.margin + plan.reach) * lanes;
+            float *in = scratch.line(plan);
             for (int y = 0; y < height; ++y) {
                 const quint16 *line = middle.get() + (size_t(y) * width + x0) * 4;
                 float *cell = in + size_t(y) * lanes;
@@ -165,8 +214,8 @@ QImage gaussianBlur(const QImage &source, double sigma) {
                 for (int k = columns * 4; k < lanes; ++k)
                     cell[k] = 0;
             }
-            const float *blurred = runPasses(plan, scratch.a.data(), scratch.b.data(), height) +
-                                   size_t(plan.margin + plan.reach) * lanes;
+            blurLine(plan, in, scratch.out.data(), height);
+            const float *blurred = scratch.out.data();
             for (int y = 0; y < height; ++y) {
                 auto *line = reinterpret_cast<quint32 *>(outBits + y * outStride) + x0;
                 const float *cell = blurred + size_t(y) * lanes;

@@ -1,0 +1,125 @@
+#include "render/GaussianBlur.h"
+
+#include <QPainter>
+#include <cmath>
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace {
+// A small test picture: hard edges, a thin line, a gradient and a translucent patch.
+QImage testPicture() {
+    QImage image(72, 56, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.fillRect(QRect(0, 0, 30, 56), QColor(250, 40, 10));
+    p.fillRect(QRect(40, 10, 2, 40), Qt::white);
+    QLinearGradient g(50, 0, 72, 0);
+    g.setColorAt(0, Qt::blue);
+    g.setColorAt(1, Qt::green);
+    p.fillRect(QRect(50, 0, 22, 28), g);
+    p.fillRect(QRect(45, 35, 20, 15), QColor(0, 0, 0, 120));
+    return image;
+}
+
+// Exact Gaussian convolution with zeros outside, on each premultiplied channel.
+std::vector<double> referenceBlur(const QImage &image, double sigma) {
+    const int w = image.width(), h = image.height();
+    const int radius = int(std::ceil(5 * sigma));
+    std::vector<double> kernel(2 * radius + 1);
+    double total = 0;
+    for (int i = -radius; i <= radius; ++i)
+        total += kernel[i + radius] = std::exp(-i * i / (2 * sigma * sigma));
+    for (double &k : kernel)
+        k /= total;
+    std::vector<double> src(size_t(w) * h * 4), tmp(src.size()), out(src.size());
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const QRgb p = image.pixel(x, y);
+            const double ch[4] = {double(qRed(p)), double(qGreen(p)), double(qBlue(p)), double(qAlpha(p))};
+            for (int c = 0; c < 4; ++c)
+                src[(size_t(y) * w + x) * 4 + c] = ch[c];
+        }
+    // pixel() un-premultiplies; go back to premultiplied values.
+    for (size_t i = 0; i < src.size(); i += 4)
+        for (int c = 0; c < 3; ++c)
+            src[i + c] = src[i + c] * src[i + 3] / 255.0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            for (int c = 0; c < 4; ++c) {
+                double s = 0;
+                for (int i = -radius; i <= radius; ++i)
+                    if (x + i >= 0 && x + i < w)
+                        s += kernel[i + radius] * src[(size_t(y) * w + x + i) * 4 + c];
+                tmp[(size_t(y) * w + x) * 4 + c] = s;
+            }
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            for (int c = 0; c < 4; ++c) {
+                double s = 0;
+                for (int i = -radius; i <= radius; ++i)
+                    if (y + i >= 0 && y + i < h)
+                        s += kernel[i + radius] * tmp[(size_t(y + i) * w + x) * 4 + c];
+                out[(size_t(y) * w + x) * 4 + c] = s;
+            }
+    return out;
+}
+
+double maxDeviation(const QImage &blurred, const std::vector<double> &reference) {
+    double worst = 0;
+    for (int y = 0; y < blurred.height(); ++y) {
+        const auto *line = reinterpret_cast<const quint32 *>(blurred.constScanLine(y));
+        for (int x = 0; x < blurred.width(); ++x) {
+            const quint32 p = line[x];
+            const double ch[4] = {double((p >> 16) & 0xff), double((p >> 8) & 0xff), double(p & 0xff),
+                                  double(p >> 24)};
+            for (int c = 0; c < 4; ++c)
+                worst =
+                    std::max(worst, std::abs(ch[c] - reference[(size_t(y) * blurred.width() + x) * 4 + c]));
+        }
+    }
+    return worst;
+}
+} // namespace
+
+TEST(GaussianBlur, MatchesExactGaussian) {
+    const QImage picture = testPicture();
+    for (double sigma : {0.8, 1.5, 2.0, 3.0, 6.5, 12.0, 40.0, 160.0}) {
+        const QImage blurred = gaussianBlur(picture, sigma);
+        ASSERT_EQ(blurred.size(), picture.size());
+        const double deviation = maxDeviation(blurred, referenceBlur(picture, sigma));
+        EXPECT_LE(deviation, 3.0) << "sigma " << sigma;
+        // In practice only the final rounding remains.
+        EXPECT_LE(deviation, 1.0) << "sigma " << sigma;
+    }
+}
+
+TEST(GaussianBlur, OutsideIsTransparent) {
+    QImage opaque(40, 30, QImage::Format_ARGB32_Premultiplied);
+    opaque.fill(QColor(200, 100, 50));
+    const QImage blurred = gaussianBlur(opaque, 6);
+    // The corners fade towards transparency (about a quarter of the coverage), the centre keeps it.
+    EXPECT_LT(qAlpha(blurred.pixel(0, 0)), 90);
+    EXPECT_GT(qAlpha(blurred.pixel(0, 0)), 40);
+    EXPECT_GE(qAlpha(blurred.pixel(20, 15)), 235);
+    // Colour stays colour: un-premultiplied it is still the fill.
+    const QColor edge = blurred.pixelColor(0, 15);
+    EXPECT_NEAR(edge.red(), 200, 3);
+    EXPECT_NEAR(edge.green(), 100, 3);
+    EXPECT_NEAR(edge.blue(), 50, 3);
+}
+
+TEST(GaussianBlur, TinySigmaAndOddInputs) {
+    const QImage picture = testPicture();
+    EXPECT_EQ(gaussianBlur(picture, 0), picture);
+    EXPECT_EQ(gaussianBlur(picture, -4), picture);
+    EXPECT_TRUE(gaussianBlur(QImage(), 5).isNull());
+    // A 1 x 1 picture and a sigma far beyond its size give a valid, nearly empty result.
+    QImage dot(1, 1, QImage::Format_ARGB32_Premultiplied);
+    dot.fill(Qt::white);
+    const QImage spread = gaussianBlur(dot, 1e6);
+    ASSERT_EQ(spread.size(), QSize(1, 1));
+    EXPECT_EQ(qAlpha(spread.pixel(0, 0)), 0);
+    // Other formats are accepted and converted.
+    const QImage rgb = picture.convertToFormat(QImage::Format_RGB888);
+    EXPECT_EQ(gaussianBlur(rgb, 2).format(), QImage::Format_ARGB32_Premultiplied);
+}
