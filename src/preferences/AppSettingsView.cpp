@@ -47,11 +47,11 @@ AppSettingsView::AppSettingsView(PermissionProbe &probe, SettingsTab initialTab,
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(splitter);
 
+    m_sidebar->setCurrentRow(int(m_selectedTab));
     connect(m_sidebar, &QListWidget::currentRowChanged, this, [this](int row) {
         if (row >= 0)
             setSelectedTab(allCases<SettingsTab>().at(std::size_t(row)));
     });
-    m_sidebar->setCurrentRow(int(m_selectedTab));
     showDetail();
 }
 

@@ -14,9 +14,18 @@ HotKeyView::HotKeyView(QWidget *parent)
     : QWidget(parent) {
     setCursor(Qt::PointingHandCursor);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    m_row = new QHBoxLayout(this);
-    m_row->setContentsMargins(12, 12, 12, 12);
-    m_row->setSpacing(6);
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(12, 12, 12, 12);
+    row->setSpacing(6);
+    row->addStretch(1);
+    m_blank = new QWidget;
+    m_blank->setFixedSize(KeyView::side, KeyView::side);
+    row->addWidget(m_blank);
+    for (KeyView *&cap : m_caps) {
+        cap = new KeyView(QString());
+        row->addWidget(cap);
+    }
+    row->addStretch(1);
     rebuild();
 }
 
@@ -37,21 +46,13 @@ bool HotKeyView::showsPrompt() const {
 }
 
 void HotKeyView::rebuild() {
-    while (QLayoutItem *item = m_row->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
     m_capTexts = displayKeys(m_configuration);
-    m_row->addStretch(1);
-    if (isEmptyShortcut()) {
-        auto *blank = new QWidget;
-        blank->setFixedSize(KeyView::side, KeyView::side);
-        m_row->addWidget(blank);
-    } else {
-        for (const QString &text : m_capTexts)
-            m_row->addWidget(new KeyView(text));
+    m_blank->setVisible(isEmptyShortcut());
+    for (std::size_t i = 0; i < m_caps.size(); ++i) {
+        const bool used = i < std::size_t(m_capTexts.size());
+        m_caps[i]->setText(used ? m_capTexts[qsizetype(i)] : QString());
+        m_caps[i]->setVisible(used);
     }
-    m_row->addStretch(1);
     setAccessibleName(m_capTexts.join(QLatin1Char(' ')));
     update();
 }

@@ -7,8 +7,9 @@
 #include "settings/HotkeyConfiguration.h"
 #include <QStringList>
 #include <QWidget>
+#include <array>
 
-class QHBoxLayout;
+class KeyView;
 
 class HotKeyView : public QWidget {
     Q_OBJECT
@@ -39,5 +40,8 @@ private:
     HotkeyConfiguration m_configuration;
     bool m_active = false;
     QStringList m_capTexts;
-    QHBoxLayout *m_row = nullptr;
+    // Four modifier caps and the key at most; the caps are reused, never rebuilt, so a change
+    // arriving while the widget tree is being hidden touches no child list.
+    std::array<KeyView *, 5> m_caps{};
+    QWidget *m_blank = nullptr;
 };

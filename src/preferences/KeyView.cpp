@@ -11,6 +11,12 @@ KeyView::KeyView(const QString &text, QWidget *parent)
     setAccessibleName(text);
 }
 
+void KeyView::setText(const QString &text) {
+    m_text = text;
+    setAccessibleName(text);
+    update();
+}
+
 void KeyView::paintEvent(QPaintEvent *) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);

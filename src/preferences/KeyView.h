@@ -11,6 +11,7 @@ public:
     explicit KeyView(const QString &text, QWidget *parent = nullptr);
 
     QString text() const { return m_text; }
+    void setText(const QString &text);
     QSize sizeHint() const override { return {side, side}; }
 
 protected:

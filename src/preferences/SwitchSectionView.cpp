@@ -10,6 +10,7 @@
 SwitchSectionView::SwitchSectionView(SettingsEditor &editor, bool Settings::*field, const QString &symbol,
                                      const char *titleKey, QWidget *parent)
     : QGroupBox(localized("general"), parent) {
+    setObjectName(QString::fromUtf8(titleKey));
     m_switch = new QCheckBox(localized(titleKey));
     m_switch->setObjectName(QString::fromUtf8(titleKey));
     m_switch->setChecked(editor.settings().*field);
