@@ -37,8 +37,11 @@ X11KeyGrabber::X11KeyGrabber(xcb_connection_t *connection, std::uint32_t rootWin
 }
 
 X11KeyGrabber::~X11KeyGrabber() {
-    if (QCoreApplication::instance())
-        QCoreApplication::instance()->removeNativeEventFilter(this);
+    // Without the application its X connection is closed already, and the server dropped our
+    // grabs with it.
+    if (!QCoreApplication::instance())
+        return;
+    QCoreApplication::instance()->removeNativeEventFilter(this);
     while (!m_entries.empty())
         ungrab(m_entries.begin()->first);
 }
