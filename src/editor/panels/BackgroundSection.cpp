@@ -86,7 +86,7 @@ QWidget *BackgroundSection::makeContent(BackgroundType type) {
         auto *icon = new QPushButton(note);
         icon->setFlat(true);
         icon->setEnabled(false);
-        setSymbol(icon, "checkerboard.rectangle", 13);
+        setSymbol(icon, "checkerboard.rectangle", 13, toneColor(TextTone::secondary));
         auto *text = new QLabel(localized("transparent"), note);
         setLabelTone(text, TextTone::secondary);
         row->addWidget(icon);
@@ -106,11 +106,7 @@ QWidget *BackgroundSection::makeContent(BackgroundType type) {
         layout->setSpacing(10);
         auto *import = new QPushButton(localized("import.image"), column);
         import->setObjectName(QStringLiteral("importImage.button"));
-        const QIcon icon = panelIcon("plus.circle.fill");
-        if (!icon.isNull())
-            import->setIcon(icon);
-        else
-            import->setText(QStringLiteral("+  ") + localized("import.image"));
+        import->setIcon(panelIcon("plus.circle.fill"));
         connect(import, &QPushButton::clicked, m_model, &ScreenshotEditorViewModel::selectBackgroundImage);
         layout->addWidget(import);
         layout->addWidget(new WallpaperList(m_model, column));

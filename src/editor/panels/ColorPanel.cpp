@@ -21,7 +21,8 @@ QColorDialog *ColorPanel::dialog() {
         m_dialog->setOption(QColorDialog::NoButtons, true);
         m_dialog->setModal(false);
         m_dialog->setWindowTitle(localized("color"));
-        connect(m_dialog, &QDialog::finished, this, [this] { dropRegistration(); });
+        connect(m_dialog, &QColorDialog::currentColorChanged, this, &ColorPanel::colorChanged);
+        connect(m_dialog, &QDialog::finished, this, &ColorPanel::dropRegistration);
     }
     return m_dialog;
 }
@@ -32,17 +33,32 @@ void ColorPanel::open(const RgbaColor &initial, bool showsOpacity, QObject *cont
     dropRegistration();
     panel->setOption(QColorDialog::ShowAlphaChannel, showsOpacity);
     panel->setCurrentColor(initial.toQColor());
-    m_registration = connect(
-        panel, &QColorDialog::currentColorChanged, context,
-        [onChange = std::move(onChange)](const QColor &color) { onChange(RgbaColor::fromQColor(color)); });
+    m_context = context;
+    m_onChange = std::move(onChange);
     panel->show();
     panel->raise();
     panel->activateWindow();
 }
 
+void ColorPanel::colorChanged() {
+    if (!m_onChange || m_pending)
+        return;
+    m_pending = true;
+    QMetaObject::invokeMethod(
+        this, [this, generation = m_generation] { deliver(generation); }, Qt::QueuedConnection);
+}
+
+void ColorPanel::deliver(quint64 generation) {
+    m_pending = false;
+    // A report scheduled before the registration changed belongs to nobody.
+    if (generation != m_generation || !m_onChange || !m_context || !m_dialog)
+        return;
+    m_onChange(RgbaColor::fromQColor(m_dialog->currentColor()));
+}
+
 void ColorPanel::dropRegistration() {
-    if (m_registration) {
-        disconnect(m_registration);
-        m_registration = {};
-    }
+    ++m_generation;
+    m_pending = false;
+    m_onChange = nullptr;
+    m_context.clear();
 }

@@ -32,7 +32,7 @@ ExportSizeSection::ExportSizeSection(ScreenshotEditorViewModel *model, QWidget *
     auto *clear = new QToolButton(row);
     clear->setObjectName(QStringLiteral("selectedSocialPreset.clear.button"));
     clear->setAutoRaise(true);
-    setSymbol(clear, "xmark.circle.fill", 14);
+    setSymbol(clear, "xmark.circle.fill", 14, toneColor(TextTone::tertiary));
     connect(clear, &QToolButton::clicked, this, [this] {
         editConfig(m_model, [](ScreenshotStyleConfig &config) { config.selectedSocialPreset.reset(); });
     });

@@ -1,6 +1,6 @@
 #include "editor/panels/GradientPresetSwatch.h"
 
-#include "editor/panels/SwatchGradient.h"
+#include "render/GradientPainter.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -28,7 +28,7 @@ void GradientPresetSwatch::paintEvent(QPaintEvent *) {
     QPainterPath outline;
     outline.addRoundedRect(frame, 6, 6);
     painter.setClipPath(outline);
-    paintSwatchGradient(painter, frame, m_preset.config);
+    drawGradient(painter, frame, m_preset.config);
     // The edge lies inside the outline: stroke half a line width in.
     const double lineWidth = m_selected ? 2 : 0.5;
     QPainterPath edge;

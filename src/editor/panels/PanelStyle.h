@@ -1,6 +1,6 @@
 #pragma once
 // The few looks the panels share: text sizes and weights, the dimmed text tones of a dark
-// editor, the accent colour, and symbol icons by name (with a short text when no icon exists).
+// editor, the accent colour, and symbol icons by name.
 #include <QColor>
 #include <QFont>
 #include <QIcon>
@@ -18,6 +18,8 @@ void setLabelTone(QLabel *label, TextTone tone);
 QColor accentColor(const QWidget *widget);
 QColor withOpacity(QColor color, double opacity);
 
-QIcon panelIcon(const char *symbolName);
-// Puts the symbol's icon on the button, or a short text when the icon theme has none.
-void setSymbol(QAbstractButton *button, const char *symbolName, int iconSize = 13);
+// The symbol's icon drawn in `color` (default: the primary text tone).
+QIcon panelIcon(const char *symbolName, const QColor &color = QColor());
+// Puts the symbol's icon on the button and remembers the name in the property "symbol".
+void setSymbol(QAbstractButton *button, const char *symbolName, int iconSize = 13,
+               const QColor &color = QColor());

@@ -65,7 +65,7 @@ PanelTabBar::PanelTabBar(QWidget *parent)
         }
         auto *button = new TabButton(this);
         button->setObjectName(QStringLiteral("tab.%1").arg(i));
-        setSymbol(button, tabs[i].symbol, 12);
+        setSymbol(button, tabs[i].symbol, 12, Qt::white);
         button->setToolTip(QString::fromLatin1(tabs[i].tooltip));
         button->setAccessibleName(QString::fromLatin1(tabs[i].tooltip));
         connect(button, &QAbstractButton::clicked, this, [this, i] {

@@ -23,7 +23,10 @@ public:
         setCursor(Qt::PointingHandCursor);
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         if (option.symbol) {
-            setSymbol(this, option.symbol, look.fontSize);
+            m_selectedIcon = panelIcon(option.symbol, Qt::white);
+            m_icon = panelIcon(option.symbol, toneColor(TextTone::secondary));
+            setIconSize(QSize(look.fontSize + 2, look.fontSize + 2));
+            setProperty("symbol", QString::fromLatin1(option.symbol));
             setToolTip(option.text);
         } else {
             setText(option.text);
@@ -48,9 +51,10 @@ protected:
             painter.fillPath(path, accentColor(this));
         }
         const QColor colour = isChecked() ? QColor(Qt::white) : toneColor(TextTone::secondary);
-        if (!icon().isNull()) {
+        const QIcon &shown = isChecked() ? m_selectedIcon : m_icon;
+        if (!shown.isNull()) {
             const QSize size = iconSize();
-            const QPixmap pixmap = icon().pixmap(size, devicePixelRatioF());
+            const QPixmap pixmap = shown.pixmap(size, devicePixelRatioF());
             const QRect target(QPoint(int(area.center().x() - size.width() / 2.0),
                                       int(area.center().y() - size.height() / 2.0)),
                                size);
@@ -65,6 +69,8 @@ protected:
 
 private:
     SegmentedLook m_look;
+    QIcon m_icon;
+    QIcon m_selectedIcon;
 };
 } // namespace
 

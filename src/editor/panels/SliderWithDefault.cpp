@@ -11,8 +11,11 @@
 #include <cmath>
 
 namespace {
-// Positions of a slider without a step: fine enough that a 100-point drag never skips a pixel.
-constexpr int continuousPositions = 1000;
+// A slider without a step moves in units of a tenth of its label's last digit: finer than a
+// 100-point drag can resolve, and round values such as 30 or 1.00 stay reachable exactly.
+double continuousUnit(int decimals) {
+    return std::pow(10.0, -(std::max(decimals, 0) + 1));
+}
 } // namespace
 
 SliderWithDefault::SliderWithDefault(SliderRange range, double defaultValue, std::optional<double> step,
@@ -33,9 +36,10 @@ SliderWithDefault::SliderWithDefault(SliderRange range, double defaultValue, std
     m_track->setFixedWidth(trackWidth);
     m_track->installEventFilter(this);
     m_slider = new QSlider(Qt::Horizontal, m_track);
+    const double positionUnit = m_step ? *m_step : continuousUnit(decimals);
     const int positions =
-        m_step ? int(std::floor((range.upper - range.lower) / *m_step + 1e-9)) : continuousPositions;
-    m_slider->setRange(0, std::max(positions, 1));
+        int(std::clamp(std::floor((range.upper - range.lower) / positionUnit + 1e-9), 1.0, 1e8));
+    m_slider->setRange(0, positions);
     m_slider->setSingleStep(1);
     m_slider->setPageStep(std::max(1, positions / 10));
     m_slider->setTracking(true);
@@ -98,16 +102,19 @@ int SliderWithDefault::positionFor(double value) const {
     if (span <= 0 || !std::isfinite(value))
         return 0;
     const double units =
-        m_step ? (value - m_range.lower) / *m_step : (value - m_range.lower) / span * continuousPositions;
+        m_step ? (value - m_range.lower) / *m_step : (value - m_range.lower) / span * m_slider->maximum();
     return int(std::clamp(std::lround(units), 0L, long(m_slider->maximum())));
 }
 
 double SliderWithDefault::valueAt(int position) const {
     if (m_step)
         return std::min(m_range.lower + position * *m_step, m_range.upper);
-    if (position >= continuousPositions)
+    if (position >= m_slider->maximum())
         return m_range.upper;
-    return m_range.lower + (m_range.upper - m_range.lower) * position / continuousPositions;
+    // Rounded to the unit so that the value is the decimal one would expect (1.0, not 1.0000000002).
+    const double scale = 1 / continuousUnit(m_decimals);
+    const double value = m_range.lower + (m_range.upper - m_range.lower) * position / m_slider->maximum();
+    return std::clamp(std::round(value * scale) / scale, m_range.lower, m_range.upper);
 }
 
 void SliderWithDefault::updateLabel() {
