@@ -7,10 +7,7 @@
 #include <cstdio>
 #include <memory>
 
-namespace {
-
-std::unique_ptr<KeyGrabber> makeSystemGrabber() {
-    const SessionType session = currentSessionType();
+std::unique_ptr<KeyGrabber> createKeyGrabber(SessionType session) {
     if (session == SessionType::X11) {
         if (auto grabber = X11KeyGrabber::fromApplication())
             return grabber;
@@ -28,9 +25,7 @@ std::unique_ptr<KeyGrabber> makeSystemGrabber() {
     return std::make_unique<NullKeyGrabber>();
 }
 
-} // namespace
-
 KeyGrabber &KeyGrabber::system() {
-    static const std::unique_ptr<KeyGrabber> grabber = makeSystemGrabber();
+    static const std::unique_ptr<KeyGrabber> grabber = createKeyGrabber(currentSessionType());
     return *grabber;
 }

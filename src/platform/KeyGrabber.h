@@ -8,8 +8,10 @@
 // KeyGrabber::system() is the X11 grabber on an X11 session and the null grabber elsewhere
 // (a desktop-portal backend would be chosen there too); tests pass their own.
 #include "platform/KeyPress.h"
+#include "platform/SessionType.h"
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class KeyGrabber {
@@ -37,8 +39,13 @@ public:
     // Unknown or already released tokens are ignored.
     virtual void ungrab(Token token) = 0;
 
+    // The grabber of this session, made on first use by createKeyGrabber(currentSessionType()).
     static KeyGrabber &system();
 };
+
+// The X11 grabber on an X11 session; elsewhere the null grabber, and on Wayland one notice on
+// stderr telling the user to bind the capture commands in the desktop's own settings.
+std::unique_ptr<KeyGrabber> createKeyGrabber(SessionType session);
 
 // A session without global grabs: every grab fails as unavailable.
 class NullKeyGrabber final : public KeyGrabber {
