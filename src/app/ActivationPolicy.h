@@ -1,0 +1,11 @@
+#pragma once
+// How visible the program is besides its tray icon. Regular: its windows (editor, settings) show
+// in the taskbar and window switcher. Accessory: they are marked to skip taskbar and pager. The
+// stored "show dock icon" setting is the only input.
+#include "settings/Settings.h"
+
+enum class ActivationPolicy { regular, accessory };
+
+ActivationPolicy activationPolicyFor(const Settings &settings);
+// Reads the stored settings afresh and applies their policy to every window, now and later.
+void applyActivationPolicy();

@@ -1,0 +1,181 @@
+#include "app/AppDelegate.h"
+
+#include "app/ActivationPolicy.h"
+#include "core/Localization.h"
+#include "core/NotificationCenter.h"
+#include "core/Notifications.h"
+#include "editor/ScreenshotEditorWindow.h"
+#include "feedback/SoundManager.h"
+#include "feedback/ToastManager.h"
+#include "feedback/ToastWindow.h" // ToastManager.h needs it complete
+#include "platform/PermissionProbe.h"
+#include "platform/TrayIcon.h"
+#include "platform/X11CaptureTool.h"
+#include "preferences/SettingsWindow.h"
+#include "render/PngEncoder.h"
+#include "settings/SettingsStore.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
+
+AppDelegate::AppDelegate(std::unique_ptr<CaptureTool> tool, QObject *parent)
+    : QObject(parent)
+    , m_toastManager(std::make_unique<ToastManager>())
+    , m_permissionMonitor(PermissionProbe::system(), PermissionMonitor::systemClock,
+                          [this] { m_hotkeyManager.registerHotkeys(); })
+    , m_captureTool(tool ? std::move(tool) : std::make_unique<X11CaptureTool>([](const QImage &image) {
+        return encodePng(image);
+    }))
+    , m_pipeline(*m_captureTool, m_clipboard, *this) {
+    ToastManager::setEditAction(
+        [](const QImage &image) { ScreenshotEditorWindow::shared().showEditor(image); });
+}
+
+AppDelegate::~AppDelegate() {
+    if (m_settingsWindow)
+        delete m_settingsWindow.data();
+}
+
+SettingsWindow *AppDelegate::settingsWindow() const {
+    return m_settingsWindow.data();
+}
+
+void AppDelegate::applicationDidFinishLaunching() {
+    setupStatusItem();
+    m_permissionMonitor.checkAccessibilityPermission();
+    setupHotkeys();
+    registerObservers();
+    m_permissionMonitor.startPermissionMonitoring();
+    applyActivationPolicy();
+}
+
+void AppDelegate::setupStatusItem() {
+    // Menu actions and shortcuts only queue the work: a capture runs a nested event loop, which
+    // must not start inside the menu's or the key grab's own event handling.
+    const auto queued = [this](void (AppDelegate::*operation)()) {
+        return [self = QPointer(this), operation] {
+            QMetaObject::invokeMethod(
+                self.data(),
+                [self, operation] {
+                    if (self)
+                        (self.data()->*operation)();
+                },
+                Qt::QueuedConnection);
+        };
+    };
+    m_menu.addAction(localized("screenshot"), this, queued(&AppDelegate::screenshotCapture));
+    m_menu.addAction(localized("window capture"), this, queued(&AppDelegate::tabCapture));
+    m_menu.addAction(localized("preferences"), QKeySequence(Qt::CTRL | Qt::Key_Comma), this,
+                     queued(&AppDelegate::openSettings));
+    m_menu.addAction(localized("quit"), QKeySequence(Qt::CTRL | Qt::Key_Q), this,
+                     queued(&AppDelegate::quitApp));
+    m_statusItem = new TrayIcon(&m_menu, this);
+    m_statusItem->show();
+}
+
+void AppDelegate::setupHotkeys() {
+    const auto later = [self = QPointer(this)](void (AppDelegate::*operation)()) {
+        return [self, operation] {
+            if (self)
+                QMetaObject::invokeMethod(self.data(), operation, Qt::QueuedConnection);
+        };
+    };
+    m_hotkeyManager.screenshotHandler =
+        HotkeyHandler{loadSettings().hotkey, later(&AppDelegate::screenshotCapture)};
+    m_hotkeyManager.tabCaptureHandler =
+        HotkeyHandler{loadSettings().tabCaptureHotkey, later(&AppDelegate::tabCapture)};
+    m_hotkeyManager.registerHotkeys();
+}
+
+void AppDelegate::registerObservers() {
+    auto &center = NotificationCenter::shared();
+    center.observe(Notifications::DockIconChanged, this, [this] { dockIconChanged(); });
+    center.observe(Notifications::HotkeyConfigurationChanged, this, [this] { hotkeyChanged(); });
+    center.observe(Notifications::AccessibilityPermissionsGranted, this,
+                   [this] { accessibilityPermissionsGranted(); });
+    connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+        if (state == Qt::ApplicationActive)
+            applicationDidBecomeActive();
+    });
+}
+
+void AppDelegate::screenshotCapture() {
+    m_pipeline.run(CaptureKind::area);
+}
+
+void AppDelegate::tabCapture() {
+    m_pipeline.run(CaptureKind::window);
+}
+
+void AppDelegate::openSettings() {
+    if (!m_settingsWindow) {
+        auto *window = new SettingsWindow;
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        window->setWindowTitle(QStringLiteral("Preferences"));
+        window->resize(window->sizeHint().expandedTo(window->minimumSizeHint()).expandedTo(QSize(200, 200)));
+        if (const QScreen *screen =
+                QGuiApplication::screenAt(QCursor::pos()) ?: QGuiApplication::primaryScreen()) {
+            QRect frame(QPoint(), window->size());
+            frame.moveCenter(screen->availableGeometry().center());
+            window->move(frame.topLeft());
+        }
+        m_settingsWindow = window;
+    }
+    m_settingsWindow->show();
+    m_settingsWindow->raise();
+    m_settingsWindow->activateWindow();
+}
+
+void AppDelegate::quitApp() {
+    QCoreApplication::quit();
+}
+
+void AppDelegate::dockIconChanged() {
+    applyActivationPolicy();
+}
+
+void AppDelegate::hotkeyChanged() {
+    m_hotkeyManager.registerHotkeys();
+}
+
+void AppDelegate::accessibilityPermissionsGranted() {
+    m_hotkeyManager.registerHotkeys();
+}
+
+void AppDelegate::applicationDidBecomeActive() {
+    m_permissionMonitor.checkPermissions();
+}
+
+void AppDelegate::perform(InstanceAction action) {
+    void (AppDelegate::*operation)() = nullptr;
+    switch (action) {
+    case InstanceAction::activate:
+        return;
+    case InstanceAction::captureArea:
+        operation = &AppDelegate::screenshotCapture;
+        break;
+    case InstanceAction::captureWindow:
+        operation = &AppDelegate::tabCapture;
+        break;
+    case InstanceAction::preferences:
+        operation = &AppDelegate::openSettings;
+        break;
+    case InstanceAction::quit:
+        operation = &AppDelegate::quitApp;
+        break;
+    }
+    QMetaObject::invokeMethod(this, operation, Qt::QueuedConnection);
+}
+
+void AppDelegate::playSound(CaptureSound sound, float volume) {
+    SoundManager::shared().playSound(sound, volume);
+}
+
+void AppDelegate::showToast(const QString &message, const QString &iconName) {
+    m_toastManager->showToast(message, iconName);
+}
+
+void AppDelegate::showInteractiveToast(const QString &message, const QString &iconName, const QImage &image) {
+    m_toastManager->showInteractiveToast(message, iconName, image);
+}

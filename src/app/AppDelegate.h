@@ -1,0 +1,68 @@
+#pragma once
+// The application controller: the root of everything that lives for the whole run. At launch it
+// builds the tray icon and its four-item menu, installs the two capture shortcuts, starts the
+// permission watch and applies the activation policy; afterwards it only reacts to the menu, the
+// shortcuts, the named notifications and actions handed over by later `quarlo` processes. It owns
+// the toast manager, the shortcut manager, the capture tool and the settings window while that
+// exists.
+#include "app/CaptureEffects.h"
+#include "app/CapturePipeline.h"
+#include "app/CommandLine.h"
+#include "app/PermissionMonitor.h"
+#include "platform/ClipboardMonitor.h"
+#include "shortcuts/HotkeyManager.h"
+
+#include <QMenu>
+#include <QObject>
+#include <QPointer>
+#include <memory>
+
+class CaptureTool;
+class SettingsWindow;
+class ToastManager;
+class TrayIcon;
+
+class AppDelegate : public QObject, private CaptureEffects {
+    Q_OBJECT
+public:
+    // `tool` defaults to the X11 picker.
+    explicit AppDelegate(std::unique_ptr<CaptureTool> tool = {}, QObject *parent = nullptr);
+    ~AppDelegate() override;
+
+    void applicationDidFinishLaunching();
+
+    void screenshotCapture();
+    void tabCapture();
+    void openSettings();
+    void quitApp();
+    void dockIconChanged();
+    void hotkeyChanged();
+    void accessibilityPermissionsGranted();
+    void applicationDidBecomeActive();
+
+    // An action from the command line of this or a later process; runs from the event loop.
+    void perform(InstanceAction action);
+
+    QMenu &menu() { return m_menu; }
+    SettingsWindow *settingsWindow() const;
+
+private:
+    void setupStatusItem();
+    void setupHotkeys();
+    void registerObservers();
+
+    // CaptureEffects
+    void playSound(CaptureSound sound, float volume) override;
+    void showToast(const QString &message, const QString &iconName) override;
+    void showInteractiveToast(const QString &message, const QString &iconName, const QImage &image) override;
+
+    QMenu m_menu;
+    TrayIcon *m_statusItem = nullptr;
+    std::unique_ptr<ToastManager> m_toastManager;
+    QPointer<SettingsWindow> m_settingsWindow;
+    HotkeyManager m_hotkeyManager;
+    PermissionMonitor m_permissionMonitor;
+    ClipboardMonitor m_clipboard;
+    std::unique_ptr<CaptureTool> m_captureTool;
+    CapturePipeline m_pipeline;
+};

@@ -1,0 +1,30 @@
+#pragma once
+// The command line of `quarlo`: no argument starts the program (or finds the running one); one
+// action asks the running instance to do something, for desktops where a shortcut is bound to a
+// command. The same action names travel to the running instance as one line of text.
+//
+//   quarlo --capture-area | --capture-window | --preferences | --quit | --help | --version
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+enum class InstanceAction { activate, captureArea, captureWindow, preferences, quit };
+
+struct CommandLine {
+    enum class Kind { run, help, version, invalid };
+    Kind kind = Kind::run;
+    InstanceAction action = InstanceAction::activate;
+    QString error; // for invalid: what was wrong, for the user
+
+    bool operator==(const CommandLine &) const = default;
+};
+
+// `arguments` without the program name.
+CommandLine parseCommandLine(const QStringList &arguments);
+QString commandLineHelp();
+
+// The line sent to the running instance, e.g. "capture-area\n".
+QByteArray encodeInstanceMessage(InstanceAction action);
+// Exactly one known action name, with or without the final newline; anything else gives nothing.
+std::optional<InstanceAction> decodeInstanceMessage(const QByteArray &message);

@@ -1,0 +1,121 @@
+#include "app/SingleInstance.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QRegularExpression>
+#include <QThread>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr qsizetype maxMessage = 64;
+
+// A folder only this user can enter, or empty when it cannot be had safely.
+QString privateFolder(const QString &path) {
+    ::mkdir(QFile::encodeName(path).constData(), 0700);
+    struct stat st {};
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISDIR(st.st_mode) ||
+        st.st_uid != ::getuid() || (st.st_mode & 0077) != 0)
+        return {};
+    return path;
+}
+
+} // namespace
+
+SingleInstance::SingleInstance(const QString &directory, const QString &key, QObject *parent)
+    : QObject(parent) {
+    const QString folder = directory.isEmpty() ? defaultDirectory() : directory;
+    if (!folder.isEmpty())
+        m_basePath = folder + QStringLiteral("/quarlo-") + key;
+}
+
+SingleInstance::~SingleInstance() {
+    if (m_server)
+        m_server->close();
+}
+
+QString SingleInstance::defaultDirectory() {
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (!runtime.isEmpty() && QDir::isAbsolutePath(runtime) && QDir(runtime).exists())
+        return runtime;
+    return privateFolder(QDir::tempPath() + QStringLiteral("/quarlo-") + QString::number(::getuid()));
+}
+
+QString SingleInstance::defaultKey() {
+    QString display = qEnvironmentVariable("WAYLAND_DISPLAY");
+    if (display.isEmpty())
+        display = qEnvironmentVariable("DISPLAY");
+    // The name becomes part of a file name: keep it to harmless characters.
+    display.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_.-]")), QStringLiteral("_"));
+    return display.isEmpty() ? QStringLiteral("default") : display;
+}
+
+bool SingleInstance::claim() {
+    if (m_basePath.isEmpty())
+        return false;
+    m_lock = std::make_unique<QLockFile>(m_basePath + QStringLiteral(".lock"));
+    m_lock->setStaleLockTime(0); // only a dead owner makes it stale, never age
+    if (!m_lock->tryLock(0)) {
+        m_lock.reset();
+        return false;
+    }
+    return true;
+}
+
+void SingleInstance::listen() {
+    if (!m_lock || m_server)
+        return;
+    // Holding the lock, any socket left here belongs to a dead instance.
+    QLocalServer::removeServer(socketPath());
+    m_server = new QLocalServer(this);
+    m_server->setSocketOptions(QLocalServer::UserAccessOption);
+    // Failing to listen leaves us the only instance, just one that cannot be reached.
+    if (m_server->listen(socketPath()))
+        connect(m_server, &QLocalServer::newConnection, this, &SingleInstance::serve);
+}
+
+void SingleInstance::serve() {
+    while (QLocalSocket *socket = m_server->nextPendingConnection()) {
+        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+        connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
+            if (!socket->canReadLine()) {
+                if (socket->bytesAvailable() > maxMessage)
+                    socket->abort();
+                return;
+            }
+            const auto action = decodeInstanceMessage(socket->readLine(maxMessage + 1));
+            socket->write(action ? "ok\n" : "error\n");
+            socket->disconnectFromServer();
+            if (action)
+                Q_EMIT actionRequested(*action);
+        });
+    }
+}
+
+bool SingleInstance::send(InstanceAction action, int timeoutMs) const {
+    if (m_basePath.isEmpty())
+        return false;
+    QLocalSocket socket;
+    // The running instance takes its lock a moment before it listens: retry until the deadline.
+    QDeadlineTimer deadline(timeoutMs);
+    for (;;) {
+        socket.connectToServer(socketPath());
+        if (socket.waitForConnected(int(deadline.remainingTime())))
+            break;
+        if (deadline.hasExpired())
+            return false;
+        QThread::msleep(50);
+    }
+    socket.write(encodeInstanceMessage(action));
+    if (!socket.waitForBytesWritten(timeoutMs))
+        return false;
+    while (!socket.canReadLine()) {
+        if (!socket.waitForReadyRead(timeoutMs))
+            return false;
+    }
+    return socket.readLine(maxMessage) == "ok\n";
+}

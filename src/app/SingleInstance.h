@@ -1,0 +1,47 @@
+#pragma once
+// One Quarlo per user and display. The first process takes a lock file and listens on a local
+// socket next to it, in $XDG_RUNTIME_DIR (private to the user), or in a private folder under the
+// temporary directory when that is unset. A later process finds the lock taken and hands its one
+// action to the first through the socket, then exits. A lock left by a crashed process is stale
+// and taken over.
+#include "app/CommandLine.h"
+
+#include <QLockFile>
+#include <QObject>
+#include <memory>
+
+class QLocalServer;
+
+class SingleInstance : public QObject {
+    Q_OBJECT
+public:
+    // `directory` empty: the default (see above). `key` tells sessions apart (the display name).
+    explicit SingleInstance(const QString &directory = {}, const QString &key = defaultKey(),
+                            QObject *parent = nullptr);
+    ~SingleInstance() override;
+
+    // Takes the lock: true when this process is now the running instance, false when another
+    // process already is (or the folder is unusable). Needs no application object.
+    bool claim();
+    // Starts taking actions from later processes (needs the application object).
+    void listen();
+    // Passes `action` to the running instance; true once it confirmed.
+    bool send(InstanceAction action, int timeoutMs = 3000) const;
+
+    // False when no private folder could be found; such a process runs on its own.
+    bool usable() const { return !m_basePath.isEmpty(); }
+    QString socketPath() const { return m_basePath + QStringLiteral(".socket"); }
+
+    static QString defaultDirectory();
+    static QString defaultKey();
+
+Q_SIGNALS:
+    void actionRequested(InstanceAction action);
+
+private:
+    void serve();
+
+    QString m_basePath;
+    std::unique_ptr<QLockFile> m_lock;
+    QLocalServer *m_server = nullptr;
+};

@@ -1,0 +1,43 @@
+#include "platform/CaptureGeometry.h"
+
+#include <QtMath>
+#include <algorithm>
+
+namespace CaptureGeometry {
+
+QRect rectFromDrag(QPoint a, QPoint b) {
+    const QPoint topLeft(std::min(a.x(), b.x()), std::min(a.y(), b.y()));
+    return QRect(topLeft, QSize(std::abs(a.x() - b.x()), std::abs(a.y() - b.y())));
+}
+
+QRect toGrabPixels(const QRect &points, qreal devicePixelRatio, QSize grabSize) {
+    // Round the edges, not the size, so neighbouring selections tile without gaps.
+    const int left = qRound(points.x() * devicePixelRatio);
+    const int top = qRound(points.y() * devicePixelRatio);
+    const int right = qRound((points.x() + points.width()) * devicePixelRatio);
+    const int bottom = qRound((points.y() + points.height()) * devicePixelRatio);
+    return QRect(QPoint(left, top), QSize(right - left, bottom - top)).intersected(QRect(QPoint(), grabSize));
+}
+
+QRect desktopPixelsToLocalPoints(const QRect &pixels, const QRect &screenGeometry, qreal devicePixelRatio) {
+    const QPoint local = pixels.topLeft() - screenGeometry.topLeft();
+    const int left = qFloor(local.x() / devicePixelRatio);
+    const int top = qFloor(local.y() / devicePixelRatio);
+    const int right = qCeil((local.x() + pixels.width()) / devicePixelRatio);
+    const int bottom = qCeil((local.y() + pixels.height()) / devicePixelRatio);
+    return QRect(QPoint(left, top), QSize(right - left, bottom - top));
+}
+
+std::optional<QRect> windowAt(const std::vector<QRect> &topDown, QPoint point) {
+    for (const QRect &rect : topDown) {
+        if (rect.contains(point))
+            return rect;
+    }
+    return std::nullopt;
+}
+
+QString sizeLabel(QSize size) {
+    return QString::number(size.width()) + QStringLiteral(" \u00d7 ") + QString::number(size.height());
+}
+
+} // namespace CaptureGeometry

@@ -1,0 +1,35 @@
+#pragma once
+// Pure geometry of the capture picker.
+//
+// Three coordinate systems meet here. X11 reports windows in device pixels of the whole desktop;
+// Qt places each screen at its device-pixel origin but measures inside it in logical points
+// (pixels / device pixel ratio); the frozen grab of a screen is in device pixels from that
+// screen's corner. A capture of n pixels on a screen of ratio r is n / r points.
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+#include <QString>
+#include <optional>
+#include <vector>
+
+namespace CaptureGeometry {
+
+// The rectangle spanned by a drag from `a` to `b`, in either direction: a drag from (200,150) to
+// (600,450) is 400 x 300 (QRect(topLeft, bottomRight) would make it 401 x 301).
+QRect rectFromDrag(QPoint a, QPoint b);
+
+// A rectangle in points of a screen-local overlay, as device pixels of that screen's grab,
+// clipped to the grab.
+QRect toGrabPixels(const QRect &points, qreal devicePixelRatio, QSize grabSize);
+
+// A rectangle in desktop device pixels (as X11 gives) as points local to the screen whose
+// geometry is `screenGeometry` (Qt's logical geometry, whose origin is in device pixels).
+QRect desktopPixelsToLocalPoints(const QRect &pixels, const QRect &screenGeometry, qreal devicePixelRatio);
+
+// The first of `topDown` (topmost first) that contains `point`.
+std::optional<QRect> windowAt(const std::vector<QRect> &topDown, QPoint point);
+
+// The live size label, e.g. "400 × 300".
+QString sizeLabel(QSize size);
+
+} // namespace CaptureGeometry

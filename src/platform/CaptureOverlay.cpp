@@ -1,0 +1,163 @@
+#include "platform/CaptureOverlay.h"
+
+#include "platform/CaptureGeometry.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QScreen>
+#include <QWindow>
+
+namespace {
+const QColor dim(0, 0, 0, 110);
+const QColor accent(64, 156, 255);
+} // namespace
+
+CaptureOverlay::CaptureOverlay(QScreen *screen, const QPixmap &frozen, std::vector<QRect> windows,
+                               CaptureMode mode)
+    : QWidget(nullptr, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::X11BypassWindowManagerHint)
+    , m_frozen(frozen)
+    , m_windows(std::move(windows))
+    , m_mode(mode) {
+    setMode(mode);
+    setAttribute(Qt::WA_DeleteOnClose);
+    // Every pixel is painted from the frozen picture: skip clearing the background first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setMouseTracking(true);
+    setCursor(Qt::CrossCursor);
+    setFocusPolicy(Qt::StrongFocus);
+    winId();
+    windowHandle()->setScreen(screen);
+    setGeometry(screen->geometry());
+}
+
+void CaptureOverlay::present(bool focus) {
+    show();
+    if (focus) {
+        // A window that bypasses the window manager only gets the keyboard when asked for it.
+        activateWindow();
+        raise();
+        setFocus(Qt::OtherFocusReason);
+    }
+    const QPoint cursor = mapFromGlobal(QCursor::pos());
+    if (rect().contains(cursor))
+        m_pointer = cursor;
+}
+
+void CaptureOverlay::setMode(CaptureMode mode) {
+    m_mode = mode;
+    m_dragStart.reset();
+    // Screen readers and scripts tell the two modes apart by the title.
+    setWindowTitle(mode == CaptureMode::area ? QStringLiteral("Quarlo area capture")
+                                             : QStringLiteral("Quarlo window capture"));
+    update();
+}
+
+std::optional<QRect> CaptureOverlay::highlighted() const {
+    if (m_mode != CaptureMode::window || !m_pointer)
+        return std::nullopt;
+    return CaptureGeometry::windowAt(m_windows, *m_pointer);
+}
+
+QRect CaptureOverlay::selection() const {
+    if (m_mode != CaptureMode::area || !m_dragStart || !m_pointer)
+        return {};
+    return CaptureGeometry::rectFromDrag(*m_dragStart, *m_pointer);
+}
+
+void CaptureOverlay::paintEvent(QPaintEvent *) {
+    QPainter painter(this);
+    painter.drawPixmap(rect(), m_frozen);
+
+    const QRect lit = m_mode == CaptureMode::area ? selection() : highlighted().value_or(QRect());
+    QRegion dimmed(rect());
+    if (!lit.isEmpty())
+        dimmed -= lit;
+    painter.save();
+    painter.setClipRegion(dimmed);
+    painter.fillRect(rect(), dim);
+    painter.restore();
+
+    if (!lit.isEmpty()) {
+        painter.setPen(QPen(m_mode == CaptureMode::window ? accent : Qt::white, 1));
+        painter.drawRect(lit.adjusted(0, 0, -1, -1));
+        paintLabel(painter, lit, CaptureGeometry::sizeLabel(lit.size()));
+    }
+    if (m_mode == CaptureMode::area && m_pointer && !m_dragStart) {
+        painter.setPen(QPen(QColor(255, 255, 255, 200), 1));
+        painter.drawLine(0, m_pointer->y(), width(), m_pointer->y());
+        painter.drawLine(m_pointer->x(), 0, m_pointer->x(), height());
+    }
+}
+
+void CaptureOverlay::paintLabel(QPainter &painter, const QRect &around, const QString &text) const {
+    const QFontMetrics metrics(font());
+    QRect box(QPoint(), metrics.size(0, text) + QSize(12, 6));
+    box.moveTopLeft(around.bottomRight() + QPoint(-box.width() + 1, 6));
+    // Keep the label on screen: inside the selection's corner when there is no room below.
+    if (box.bottom() > height())
+        box.moveBottom(around.bottom() - 6);
+    if (box.left() < 0)
+        box.moveLeft(around.left() + 6);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath path;
+    path.addRoundedRect(box, 4, 4);
+    painter.fillPath(path, QColor(0, 0, 0, 190));
+    painter.setPen(Qt::white);
+    painter.drawText(box, Qt::AlignCenter, text);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+}
+
+void CaptureOverlay::mousePressEvent(QMouseEvent *event) {
+    m_pointer = event->position().toPoint();
+    if (event->button() == Qt::RightButton) {
+        Q_EMIT cancelRequested();
+        return;
+    }
+    if (event->button() == Qt::LeftButton && m_mode == CaptureMode::area)
+        m_dragStart = m_pointer;
+    update();
+}
+
+void CaptureOverlay::mouseMoveEvent(QMouseEvent *event) {
+    m_pointer = event->position().toPoint();
+    update();
+}
+
+void CaptureOverlay::mouseReleaseEvent(QMouseEvent *event) {
+    if (event->button() != Qt::LeftButton)
+        return;
+    m_pointer = event->position().toPoint();
+    if (m_mode == CaptureMode::window) {
+        if (const auto window = highlighted())
+            Q_EMIT chosen(window->intersected(rect()));
+        return;
+    }
+    const QRect area = selection();
+    m_dragStart.reset();
+    // A click without a drag selects nothing; the picker stays open.
+    if (area.width() > 0 && area.height() > 0)
+        Q_EMIT chosen(area);
+    update();
+}
+
+void CaptureOverlay::keyPressEvent(QKeyEvent *event) {
+    switch (event->key()) {
+    case Qt::Key_Escape:
+        Q_EMIT cancelRequested();
+        break;
+    case Qt::Key_Space:
+        Q_EMIT modeToggleRequested();
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+    }
+}
+
+void CaptureOverlay::leaveEvent(QEvent *) {
+    if (!m_dragStart)
+        m_pointer.reset();
+    update();
+}

@@ -1,0 +1,52 @@
+#pragma once
+// One screen of the capture picker: a frameless, always-on-top window over the whole screen that
+// shows the screen's frozen picture dimmed. In area mode the user drags a rectangle (crosshair and
+// live size label); in window mode the window under the pointer is lit and a click takes it.
+// Escape or a right click cancels; Space switches modes. Rectangles it reports are in points,
+// local to its screen.
+#include <QPixmap>
+#include <QPoint>
+#include <QRect>
+#include <QWidget>
+#include <optional>
+#include <vector>
+
+#include "platform/CaptureTool.h"
+
+class QScreen;
+
+class CaptureOverlay : public QWidget {
+    Q_OBJECT
+public:
+    // `windows`: top-level window frames on this screen, topmost first, in local points.
+    CaptureOverlay(QScreen *screen, const QPixmap &frozen, std::vector<QRect> windows, CaptureMode mode);
+
+    const QPixmap &frozen() const { return m_frozen; }
+    void setMode(CaptureMode mode);
+    // Shows the overlay over its screen; `focus` makes it take the keyboard.
+    void present(bool focus);
+
+Q_SIGNALS:
+    void chosen(const QRect &points);
+    void cancelRequested();
+    void modeToggleRequested();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+
+private:
+    std::optional<QRect> highlighted() const;
+    QRect selection() const;
+    void paintLabel(QPainter &painter, const QRect &around, const QString &text) const;
+
+    QPixmap m_frozen;
+    std::vector<QRect> m_windows;
+    CaptureMode m_mode;
+    std::optional<QPoint> m_pointer;
+    std::optional<QPoint> m_dragStart;
+};

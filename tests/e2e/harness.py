@@ -1,0 +1,454 @@
+"""End-to-end harness: runs the built quarlo on a private desktop and drives it like a user.
+
+A scenario file is tests/e2e/test_<topic>.py; CTest picks it up by itself (label "e2e") and runs
+it as `python3 test_<topic>.py`. Each file gets its own X display (Xvfb chooses a free number), so
+files run in parallel. Python 3 standard library only; the desktop tools are xvfb, openbox,
+trayer, xdotool, xclip, pulseaudio (Debian packages in tools/packages-test.txt).
+
+    import unittest
+    from harness import Desktop, QuarloTestCase
+
+    class TrayTest(QuarloTestCase):           # one desktop per file (setUpClass)
+        screens = [(1920, 1080)]              # or two entries for a second X screen
+        sound = True                          # PulseAudio with the null sink "test_sink"
+
+        def test_quit(self):
+            app = self.desktop.start_quarlo()           # waits for the tray icon
+            self.desktop.open_tray_menu()
+            self.desktop.choose_menu_item(4)            # 1 screenshot ... 4 quit
+            self.assertEqual(app.wait(timeout=5), 0)
+
+    if __name__ == "__main__":
+        unittest.main()
+
+What a Desktop gives (see the methods for details):
+- a private HOME, XDG_CONFIG_HOME ($HOME/.config) and XDG_RUNTIME_DIR (mode 0700) in a temporary
+  folder; `settings_path`, `write_settings(dict or bytes)`, `read_settings_bytes()`;
+- start_quarlo(*args), quarlo_command(*args) (a second process handing over an action), and
+  QuarloProcess.wait/stop/stderr;
+- windows: find_windows(title), wait_window(title), wait_no_window(title), window_geometry(id);
+- input: mouse_move, click, drag (real XTEST events, paced so no move is merged), key;
+- clipboard: clipboard_targets(), clipboard_bytes(target), set_clipboard_text(text), png_size();
+- sound: record_sink(seconds) -> raw s16le stereo 44.1 kHz bytes from test_sink.monitor, peak();
+- wait_until(condition, timeout, message): polls every 20 ms up to a deadline, never a fixed sleep.
+Everything a Desktop starts is stopped when it closes, also when a test fails or raises.
+"""
+
+import json
+import os
+import shutil
+import signal
+import struct
+import subprocess
+import tempfile
+import time
+import unittest
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+QUARLO_BIN = os.environ.get("QUARLO_BIN") or os.path.join(HERE, "..", "..", "build", "bin", "quarlo")
+
+# Titles of quarlo's own windows that scenarios look for.
+AREA_OVERLAY = "Quarlo area capture"
+WINDOW_OVERLAY = "Quarlo window capture"
+PREFERENCES = "Preferences"
+
+# The complete settings document with the default values.
+DEFAULT_SETTINGS = {
+    "hotkey": {"keyCode": 21, "modifierFlagsRaw": 655360},
+    "tabCaptureHotkey": {"keyCode": 17, "modifierFlagsRaw": 655360},
+    "showDockIcon": True,
+    "copyToClipboard": True,
+    "soundEffectsEnabled": True,
+    "soundEffectsVolume": 0.5,
+    "captureSound": "Frog",
+}
+
+
+def wait_until(condition, timeout=5.0, message="condition", interval=0.02):
+    """Returns the first truthy value of condition() within timeout seconds, else fails."""
+    deadline = time.monotonic() + timeout
+    while True:
+        value = condition()
+        if value:
+            return value
+        if time.monotonic() >= deadline:
+            raise AssertionError("timed out after %.1f s waiting for %s" % (timeout, message))
+        time.sleep(interval)
+
+
+def png_size(data):
+    """(width, height) of PNG bytes, or None when they are no PNG."""
+    if len(data) < 24 or data[:8] != b"\x89PNG\r\n\x1a\n" or data[12:16] != b"IHDR":
+        return None
+    return struct.unpack(">II", data[16:24])
+
+
+def peak(raw):
+    """Largest absolute sample of signed 16-bit little-endian audio."""
+    count = len(raw) // 2
+    if count == 0:
+        return 0
+    samples = struct.unpack("<%dh" % count, raw[: count * 2])
+    return max(abs(s) for s in samples)
+
+
+class QuarloProcess:
+    """A running quarlo; its output goes to files in the desktop's folder."""
+
+    def __init__(self, popen, stdout_path, stderr_path):
+        self.popen = popen
+        self.stdout_path = stdout_path
+        self.stderr_path = stderr_path
+
+    @property
+    def pid(self):
+        return self.popen.pid
+
+    def running(self):
+        return self.popen.poll() is None
+
+    def wait(self, timeout=10.0):
+        return self.popen.wait(timeout=timeout)
+
+    def stop(self):
+        if self.popen.poll() is None:
+            self.popen.terminate()
+            try:
+                self.popen.wait(timeout=5)
+            except subprocess.TimeoutExpired:
+                self.popen.kill()
+                self.popen.wait()
+
+    def stderr(self):
+        with open(self.stderr_path, "r", errors="replace") as f:
+            return f.read()
+
+    def stdout(self):
+        with open(self.stdout_path, "r", errors="replace") as f:
+            return f.read()
+
+
+class Desktop:
+    """A private X desktop: Xvfb, openbox, trayer, optionally PulseAudio, all stopped on close()."""
+
+    def __init__(self, screens=((1920, 1080),), sound=True, tray=True):
+        self.screens = list(screens)
+        self.sound = sound
+        self.tray = tray
+        self.root = tempfile.mkdtemp(prefix="quarlo-e2e-")
+        self.home = os.path.join(self.root, "home")
+        self.runtime = os.path.join(self.root, "runtime")
+        os.makedirs(os.path.join(self.home, ".config"))
+        os.mkdir(self.runtime, 0o700)
+        os.chmod(self.runtime, 0o700)
+        self.env = {
+            "PATH": os.environ.get("PATH", "/usr/bin:/bin"),
+            "HOME": self.home,
+            "XDG_CONFIG_HOME": os.path.join(self.home, ".config"),
+            "XDG_RUNTIME_DIR": self.runtime,
+            "LANG": "C.UTF-8",
+            "QT_QPA_PLATFORM": "xcb",
+        }
+        for passthrough in ("ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"):
+            if passthrough in os.environ:
+                self.env[passthrough] = os.environ[passthrough]
+        self._children = []  # (name, Popen), stopped in reverse order
+        self._quarlos = []
+        self.display = None
+
+    # ----- lifetime -----
+
+    def __enter__(self):
+        try:
+            self.start()
+        except BaseException:
+            self.close()
+            raise
+        return self
+
+    def __exit__(self, *exc):
+        self.close()
+        return False
+
+    def start(self):
+        self._start_dbus()
+        self._start_x()
+        self._spawn("openbox", ["openbox", "--sm-disable"])
+        wait_until(self._window_manager_running, 10, "openbox")
+        if self.tray:
+            self._spawn("trayer", ["trayer", "--edge", "top", "--align", "right", "--widthtype", "request",
+                                   "--height", "32", "--SetDockType", "true", "--transparent", "false"])
+            wait_until(lambda: self.find_windows("panel", classname="trayer", visible=False), 10, "trayer")
+        if self.sound:
+            self._start_pulse()
+
+    def close(self):
+        for q in self._quarlos:
+            q.stop()
+        if self.sound and self.display is not None:
+            subprocess.run(["pulseaudio", "--kill"], env=self.env, stdout=subprocess.DEVNULL,
+                           stderr=subprocess.DEVNULL, timeout=10)
+        for name, p in reversed(self._children):
+            if p.poll() is None:
+                p.terminate()
+                try:
+                    p.wait(timeout=5)
+                except subprocess.TimeoutExpired:
+                    p.kill()
+                    p.wait()
+        self._children.clear()
+        shutil.rmtree(self.root, ignore_errors=True)
+
+    def _spawn(self, name, argv, **kwargs):
+        log = open(os.path.join(self.root, name + ".log"), "wb")
+        p = subprocess.Popen(argv, env=self.env, stdout=log, stderr=subprocess.STDOUT,
+                             stdin=subprocess.DEVNULL, **kwargs)
+        log.close()
+        self._children.append((name, p))
+        return p
+
+    def _start_dbus(self):
+        # Our own session bus, so nothing autolaunches one that would outlive the test.
+        p = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1"], env=self.env,
+                             stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, stdin=subprocess.DEVNULL)
+        self._children.append(("dbus", p))
+        address = p.stdout.readline().decode().strip()
+        p.stdout.close()
+        if not address:
+            raise RuntimeError("dbus-daemon did not start")
+        self.env["DBUS_SESSION_BUS_ADDRESS"] = address
+
+    def _start_x(self):
+        read_fd, write_fd = os.pipe()
+        argv = ["Xvfb", "-displayfd", str(write_fd), "-nolisten", "tcp", "-noreset"]
+        for i, (w, h) in enumerate(self.screens):
+            argv += ["-screen", str(i), "%dx%dx24" % (w, h)]
+        p = self._spawn("xvfb", argv, pass_fds=(write_fd,))
+        os.close(write_fd)
+        number = b""
+        deadline = time.monotonic() + 15
+        while not number.endswith(b"\n") and time.monotonic() < deadline:
+            chunk = os.read(read_fd, 16)
+            if not chunk:
+                break
+            number += chunk
+        os.close(read_fd)
+        if not number.strip() or p.poll() is not None:
+            raise RuntimeError("Xvfb did not start")
+        self.display = ":" + number.decode().strip()
+        self.env["DISPLAY"] = self.display
+
+    def _window_manager_running(self):
+        r = self.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], check=False)
+        return r.returncode == 0 and "window id" in r.stdout
+
+    def _start_pulse(self):
+        self.run(["pulseaudio", "--start", "--exit-idle-time=-1", "--disallow-exit", "-n",
+                  "--load=module-native-protocol-unix", "--load=module-always-sink"], timeout=20)
+        self.run(["pactl", "load-module", "module-null-sink", "sink_name=test_sink"], timeout=10)
+        self.run(["pactl", "set-default-sink", "test_sink"], timeout=10)
+
+    # ----- processes -----
+
+    def run(self, argv, check=True, timeout=10, input=None):
+        """Runs a tool in the desktop's environment and returns the CompletedProcess (text)."""
+        r = subprocess.run(argv, env=self.env, capture_output=True, text=True, timeout=timeout, input=input)
+        if check and r.returncode != 0:
+            raise AssertionError("%s failed (%d): %s" % (" ".join(argv), r.returncode, r.stderr.strip()))
+        return r
+
+    def start_quarlo(self, *args, wait_for_tray=True, extra_env=None):
+        """Starts quarlo; by default returns once its tray icon is visible."""
+        index = len(self._quarlos)
+        out = os.path.join(self.root, "quarlo-%d.out" % index)
+        err = os.path.join(self.root, "quarlo-%d.err" % index)
+        env = dict(self.env, **(extra_env or {}))
+        with open(out, "wb") as o, open(err, "wb") as e:
+            p = subprocess.Popen([QUARLO_BIN, *args], env=env, stdout=o, stderr=e, stdin=subprocess.DEVNULL)
+        q = QuarloProcess(p, out, err)
+        self._quarlos.append(q)
+        if wait_for_tray:
+            wait_until(lambda: self.tray_icon() or not q.running(), 10, "the tray icon")
+            if not q.running():
+                raise AssertionError("quarlo exited early (%s): %s" % (q.popen.returncode, q.stderr()))
+        return q
+
+    def quarlo_command(self, *args, timeout=10):
+        """Runs a second quarlo (e.g. "--capture-area") and returns its CompletedProcess."""
+        return subprocess.run([QUARLO_BIN, *args], env=self.env, capture_output=True, text=True, timeout=timeout)
+
+    # ----- settings -----
+
+    @property
+    def settings_path(self):
+        return os.path.join(self.home, ".config", "quarlo", "Settings.json")
+
+    def write_settings(self, content):
+        """Stores a settings document: raw bytes, or a dict of fields laid over DEFAULT_SETTINGS
+        (a stored document must hold every field, or quarlo reads the defaults)."""
+        os.makedirs(os.path.dirname(self.settings_path), exist_ok=True)
+        data = json.dumps(dict(DEFAULT_SETTINGS, **content)).encode() if isinstance(content, dict) else content
+        with open(self.settings_path, "wb") as f:
+            f.write(data)
+
+    def read_settings_bytes(self):
+        with open(self.settings_path, "rb") as f:
+            return f.read()
+
+    # ----- windows -----
+
+    def find_windows(self, title=None, classname=None, visible=True):
+        """Window ids whose title (exactly) or WM_CLASS name matches."""
+        argv = ["xdotool", "search"]
+        if visible:
+            argv.append("--onlyvisible")
+        if title is not None:
+            argv += ["--name", "^%s$" % _regex_escape(title)]
+        else:
+            argv += ["--classname", "^%s$" % _regex_escape(classname)]
+        r = self.run(argv, check=False)
+        ids = [int(line) for line in r.stdout.split()]
+        if title is not None and classname is not None:
+            ids = [i for i in ids if self.run(["xprop", "-id", str(i), "WM_CLASS"], check=False).stdout.find(
+                '"%s"' % classname) >= 0]
+        return ids
+
+    def wait_window(self, title, timeout=5.0):
+        return wait_until(lambda: self.find_windows(title), timeout, "a window titled %r" % title)[0]
+
+    def wait_no_window(self, title, timeout=5.0):
+        wait_until(lambda: not self.find_windows(title), timeout, "no window titled %r" % title)
+
+    def window_geometry(self, window):
+        """(x, y, width, height) of a window, position on its screen."""
+        r = self.run(["xdotool", "getwindowgeometry", "--shell", str(window)])
+        values = dict(line.split("=", 1) for line in r.stdout.split())
+        return int(values["X"]), int(values["Y"]), int(values["WIDTH"]), int(values["HEIGHT"])
+
+    def window_property(self, window, name):
+        return self.run(["xprop", "-id", str(window), name], check=False).stdout
+
+    def tray_icon(self):
+        """The id of quarlo's icon docked in the tray, or None."""
+        for window in self.find_windows(classname="quarlo"):
+            x, y, w, h = self.window_geometry(window)
+            if w <= 64 and h <= 64 and y < 32:
+                return window
+        return None
+
+    def open_tray_menu(self, button=1):
+        """Clicks the tray icon and waits for its menu; returns the menu window id."""
+        icon = wait_until(self.tray_icon, 5, "the tray icon")
+        before = set(self.find_windows(classname="quarlo"))
+        x, y, w, h = self.window_geometry(icon)
+        self.click(x + w // 2, y + h // 2, button)
+        return wait_until(lambda: list(set(self.find_windows(classname="quarlo")) - before), 5, "the tray menu")[0]
+
+    def choose_menu_item(self, position):
+        """Picks the n-th entry (1-based) of the open menu with the keyboard."""
+        self.key(*(["Down"] * position), "Return")
+
+    # ----- input -----
+
+    def mouse_move(self, x, y, screen=None):
+        argv = ["xdotool", "mousemove"]
+        if screen is not None:
+            argv += ["--screen", str(screen)]
+        self.run(argv + [str(x), str(y)])
+
+    def click(self, x, y, button=1, screen=None):
+        self.mouse_move(x, y, screen)
+        self.run(["xdotool", "click", str(button)])
+
+    def drag(self, x1, y1, x2, y2, steps=8, screen=None):
+        """A real left-button drag; moves are paced so that none is merged into the next."""
+        self.mouse_move(x1, y1, screen)
+        time.sleep(0.02)
+        self.run(["xdotool", "mousedown", "1"])
+        for i in range(1, steps + 1):
+            time.sleep(0.02)
+            self.mouse_move(x1 + (x2 - x1) * i // steps, y1 + (y2 - y1) * i // steps, screen)
+        time.sleep(0.02)
+        self.run(["xdotool", "mouseup", "1"])
+
+    def key(self, *keys):
+        self.run(["xdotool", "key", "--delay", "30", *keys])
+
+    # ----- clipboard -----
+
+    def clipboard_targets(self):
+        r = self.run(["xclip", "-selection", "clipboard", "-t", "TARGETS", "-o"], check=False)
+        return r.stdout.split() if r.returncode == 0 else []
+
+    def clipboard_bytes(self, target="image/png", timeout=10):
+        r = subprocess.run(["xclip", "-selection", "clipboard", "-t", target, "-o"], env=self.env,
+                           capture_output=True, timeout=timeout)
+        return r.stdout if r.returncode == 0 else b""
+
+    def set_clipboard_text(self, text):
+        """Another program takes the clipboard with text (xclip keeps serving it until replaced)."""
+        p = subprocess.Popen(["xclip", "-selection", "clipboard", "-i", "-quiet"], env=self.env,
+                             stdin=subprocess.PIPE, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        p.stdin.write(text.encode())
+        p.stdin.close()
+        self._children.append(("xclip", p))
+        wait_until(lambda: self.clipboard_bytes("UTF8_STRING") == text.encode(), 5, "the text on the clipboard")
+
+    # ----- sound -----
+
+    def record_sink(self, seconds):
+        """Raw audio (s16le, 2 channels, 44100 Hz) recorded from the null sink's monitor."""
+        size = int(seconds * 44100) * 4
+        r = subprocess.run("parec -d test_sink.monitor --raw --format=s16le --rate=44100 --channels=2 | head -c %d"
+                           % size, shell=True, env=self.env, capture_output=True, timeout=seconds + 20)
+        return r.stdout
+
+    def wait_until(self, condition, timeout=5.0, message="condition"):
+        return wait_until(condition, timeout, message)
+
+
+def _regex_escape(text):
+    return "".join("\\" + c if c in ".^$*+?()[]{}|\\" else c for c in text)
+
+
+class QuarloTestCase(unittest.TestCase):
+    """One Desktop for all tests of a file; quarlo processes end with each test."""
+
+    screens = [(1920, 1080)]
+    sound = True
+    tray = True
+
+    @classmethod
+    def setUpClass(cls):
+        cls.desktop = Desktop(cls.screens, sound=cls.sound, tray=cls.tray)
+        try:
+            cls.desktop.start()
+        except BaseException:
+            cls.desktop.close()
+            raise
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.desktop.close()
+
+    def setUp(self):
+        # Each test starts from no settings and its own clipboard owner.
+        shutil.rmtree(os.path.join(self.desktop.home, ".config", "quarlo"), ignore_errors=True)
+        self.addCleanup(self._stop_quarlos)
+
+    def _stop_quarlos(self):
+        for q in self.desktop._quarlos:
+            q.stop()
+        self.desktop._quarlos.clear()
+        try:
+            self.desktop.wait_until(lambda: not self.desktop.tray_icon(), 5, "the tray icon to go")
+        except AssertionError:
+            pass
+
+
+if __name__ == "__main__":
+    # A smoke run: start a desktop and quarlo, print what is there.
+    signal.signal(signal.SIGINT, signal.default_int_handler)
+    with Desktop() as d:
+        q = d.start_quarlo()
+        print("display", d.display, "tray icon", d.tray_icon())

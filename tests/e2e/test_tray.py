@@ -1,0 +1,108 @@
+"""The tray icon, its four-item menu, quitting, single instance, and a damaged settings file."""
+
+import unittest
+
+from harness import AREA_OVERLAY, PREFERENCES, WINDOW_OVERLAY, QuarloTestCase
+
+
+class TrayTest(QuarloTestCase):
+    sound = False
+
+    def test_menu_holds_the_four_actions_in_order(self):
+        d = self.desktop
+        app = d.start_quarlo()
+        # Each entry shows what it does; a fifth step down wraps round to the first.
+        for position, title in ((1, AREA_OVERLAY), (2, WINDOW_OVERLAY), (5, AREA_OVERLAY)):
+            with self.subTest(position=position):
+                d.open_tray_menu()
+                d.choose_menu_item(position)
+                d.wait_window(title)
+                d.key("Escape")
+                d.wait_no_window(title)
+        d.open_tray_menu()
+        d.choose_menu_item(3)
+        d.wait_window(PREFERENCES)
+        d.open_tray_menu()
+        d.choose_menu_item(4)
+        self.assertEqual(app.wait(timeout=10), 0)
+
+    def test_right_click_opens_the_menu_too(self):
+        d = self.desktop
+        d.start_quarlo()
+        d.open_tray_menu(button=3)
+        d.choose_menu_item(1)
+        d.wait_window(AREA_OVERLAY)
+        d.key("Escape")
+        d.wait_no_window(AREA_OVERLAY)
+
+    def test_quit_from_the_menu_ends_with_status_zero_while_preferences_are_open(self):
+        d = self.desktop
+        app = d.start_quarlo()
+        self.assertEqual(d.quarlo_command("--preferences").returncode, 0)
+        d.wait_window(PREFERENCES)
+        d.open_tray_menu()
+        d.key("Up", "Return")
+        self.assertEqual(app.wait(timeout=10), 0)
+
+    def test_a_second_process_hands_over_its_action_and_exits(self):
+        d = self.desktop
+        app = d.start_quarlo()
+        again = d.quarlo_command()
+        self.assertEqual(again.returncode, 0)
+        self.assertTrue(app.running())
+        self.assertEqual(d.quarlo_command("--capture-area").returncode, 0)
+        d.wait_window(AREA_OVERLAY)
+        d.key("Escape")
+        d.wait_no_window(AREA_OVERLAY)
+        self.assertEqual(d.quarlo_command("--quit").returncode, 0)
+        self.assertEqual(app.wait(timeout=10), 0)
+
+    def test_preferences_twice_open_one_window(self):
+        d = self.desktop
+        d.start_quarlo()
+        for _ in range(2):
+            self.assertEqual(d.quarlo_command("--preferences").returncode, 0)
+            d.wait_window(PREFERENCES)
+        self.assertEqual(len(d.find_windows(PREFERENCES)), 1)
+
+    def test_a_corrupt_settings_file_starts_with_defaults_and_is_left_as_it_was(self):
+        d = self.desktop
+        damaged = b'{"showDockIcon": false, "hotkey": {"keyCode": \x00\xff garbage'
+        d.write_settings(damaged)
+        d.start_quarlo()
+        # The defaults show the windows in the taskbar; the damaged file asked for the opposite.
+        self.assertEqual(d.quarlo_command("--preferences").returncode, 0)
+        window = d.wait_window(PREFERENCES)
+        self.assertNotIn("_NET_WM_STATE_SKIP_TASKBAR", d.window_property(window, "_NET_WM_STATE"))
+        self.assertEqual(d.read_settings_bytes(), damaged)
+
+    def test_hidden_dock_icon_keeps_windows_out_of_the_taskbar(self):
+        d = self.desktop
+        d.write_settings({"showDockIcon": False})
+        d.start_quarlo()
+        self.assertEqual(d.quarlo_command("--preferences").returncode, 0)
+        window = d.wait_window(PREFERENCES)
+        d.wait_until(lambda: "_NET_WM_STATE_SKIP_TASKBAR" in d.window_property(window, "_NET_WM_STATE"), 5,
+                     "the skip-taskbar state")
+        self.assertIn("_NET_WM_STATE_SKIP_PAGER", d.window_property(window, "_NET_WM_STATE"))
+
+
+class NoTrayTest(QuarloTestCase):
+    sound = False
+    tray = False
+
+    def test_runs_without_a_tray_and_says_so_once(self):
+        d = self.desktop
+        app = d.start_quarlo(wait_for_tray=False)
+        d.wait_until(lambda: "no system tray" in app.stderr(), 5, "the message on stderr")
+        self.assertTrue(app.running())
+        self.assertEqual(app.stderr().count("no system tray"), 1)
+        self.assertEqual(d.quarlo_command("--capture-area").returncode, 0)
+        d.wait_window(AREA_OVERLAY)
+        d.key("Escape")
+        self.assertEqual(d.quarlo_command("--quit").returncode, 0)
+        self.assertEqual(app.wait(timeout=10), 0)
+
+
+if __name__ == "__main__":
+    unittest.main()
