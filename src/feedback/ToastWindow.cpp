@@ -8,10 +8,12 @@
 #include <QScreen>
 
 ToastWindow::ToastWindow(const QString &message, bool interactive)
+    // Outside the window manager: a managed window gets a frame that takes the clicks the toast
+    // itself lets through, and the manager might give it the focus.
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
-                           Qt::WindowDoesNotAcceptFocus |
+                           Qt::X11BypassWindowManagerHint | Qt::WindowDoesNotAcceptFocus |
                            (interactive ? Qt::WindowFlags() : Qt::WindowTransparentForInput)) {
-    // Without this a Qt::Tool window takes the focus under openbox.
+    // Without this Qt activates a newly shown Qt::Tool window.
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_QuitOnClose, false);
     setFocusPolicy(Qt::NoFocus);

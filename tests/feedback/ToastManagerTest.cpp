@@ -78,7 +78,8 @@ TEST_F(ToastManagerTest, ToastWindowsNeverTakeFocusAndOnlyTheInteractiveOneTakes
     EXPECT_EQ(plain->windowTitle(), QStringLiteral("copied"));
     EXPECT_TRUE(plain->testAttribute(Qt::WA_ShowWithoutActivating));
     EXPECT_TRUE(plain->windowFlags().testFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
-                                               Qt::WindowDoesNotAcceptFocus | Qt::WindowTransparentForInput));
+                                               Qt::X11BypassWindowManagerHint | Qt::WindowDoesNotAcceptFocus |
+                                               Qt::WindowTransparentForInput));
 
     manager->showInteractiveToast(QStringLiteral("window.captured"), QStringLiteral("macwindow"), QImage());
     QWidget *interactive = manager->currentToast();
