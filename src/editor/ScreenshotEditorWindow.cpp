@@ -1,9 +1,111 @@
 #include "editor/ScreenshotEditorWindow.h"
 
-ScreenshotEditorWindow &ScreenshotEditorWindow::shared()
-{
-    static ScreenshotEditorWindow window;
-    return window;
+#include "editor/EditorWindow.h"
+#include "editor/EditorWindowGeometry.h"
+#include "editor/RenderedImageMimeData.h"
+#include "editor/ScreenshotEditorView.h"
+#include "feedback/ToastManager.h"
+#include "feedback/ToastWindow.h" // ToastManager.h holds a QPointer to it
+
+#include <QCoreApplication>
+#include <QScreen>
+#include <QTimer>
+
+namespace {
+// A plain toast shows 0.2 + 1.8 + 0.3 s; its one-off manager is dropped well after that.
+constexpr int copiedToastLifetimeMs = 5000;
+} // namespace
+
+ScreenshotEditorWindow &ScreenshotEditorWindow::shared() {
+    static ScreenshotEditorWindow *controller = new ScreenshotEditorWindow;
+    return *controller;
 }
 
-void ScreenshotEditorWindow::showEditor(const QImage &) {}
+EditorWindow *ScreenshotEditorWindow::editorWindow() const {
+    return m_editorWindow;
+}
+
+ScreenshotEditorView *ScreenshotEditorWindow::editorView() const {
+    return m_editorWindow ? qobject_cast<ScreenshotEditorView *>(m_editorWindow->contentView()) : nullptr;
+}
+
+void ScreenshotEditorWindow::showEditor(const QImage &image) {
+    QScreen *screen = EditorWindowGeometry::editorScreen();
+    const std::optional<QRect> frame = screen ? std::optional<QRect>(screen->geometry()) : std::nullopt;
+    const QRect content = EditorWindowGeometry::contentRect(frame);
+
+    auto *window = new EditorWindow;
+    if (screen)
+        window->setScreen(screen);
+    window->resize(content.size());
+    if (screen)
+        window->move(content.topLeft());
+    // A previous reference, if any, is simply replaced (the Edit action closed it first).
+    m_editorWindow = window;
+    connect(window, &QObject::destroyed, this, [this] { windowWillClose(); });
+    window->shouldClose = [this] { return windowShouldClose(); };
+
+    QPointer<ScreenshotEditorWindow> self(this);
+    auto *view = new ScreenshotEditorView(
+        image,
+        [self](const QImage &rendered) {
+            if (self)
+                self->copyAndClose(rendered);
+        },
+        [self] {
+            if (self)
+                self->closeEditor();
+        });
+    window->setContentView(view);
+    window->show();
+}
+
+void ScreenshotEditorWindow::releaseWindow(bool hide) {
+    EditorWindow *window = m_editorWindow;
+    m_editorWindow = nullptr;
+    if (!window)
+        return;
+    window->removeContentView();
+    window->shouldClose = nullptr;
+    if (hide)
+        window->hide();
+    window->deleteLater();
+}
+
+void ScreenshotEditorWindow::closeEditor() {
+    if (m_isClosing || !m_editorWindow)
+        return;
+    m_isClosing = true;
+    releaseWindow(true);
+    m_isClosing = false;
+}
+
+void ScreenshotEditorWindow::closeEditorWindow() {
+    releaseWindow(true);
+}
+
+bool ScreenshotEditorWindow::windowShouldClose() {
+    // The teardown hides and releases the window; the platform never closes it itself.
+    closeEditor();
+    return false;
+}
+
+void ScreenshotEditorWindow::windowWillClose() {
+    // The window went away by other means (destroyed elsewhere): forget it.
+    if (m_isClosing)
+        return;
+    m_isClosing = true;
+    m_editorWindow = nullptr;
+    m_isClosing = false;
+}
+
+void ScreenshotEditorWindow::copyAndClose(const QImage &renderedImage) {
+    RenderedImageMimeData::publish(renderedImage);
+    closeEditor();
+    Q_EMIT copied();
+    QTimer::singleShot(copiedToastDelayMs, QCoreApplication::instance(), [] {
+        auto *toasts = new ToastManager(QCoreApplication::instance());
+        toasts->showToast(QStringLiteral("Copied"), QStringLiteral("doc.on.clipboard.fill"));
+        QTimer::singleShot(copiedToastLifetimeMs, toasts, &QObject::deleteLater);
+    });
+}

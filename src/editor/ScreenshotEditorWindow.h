@@ -1,11 +1,46 @@
 #pragma once
-// Holds at most one editor window. showEditor replaces any open editor with a new one on `image`.
+// Holds at most one editor window. showEditor replaces any open editor with a new one on `image`:
+// sized from the screen under the pointer, centred, raised and activated. Copy puts the rendered
+// picture on the clipboard (PNG encoded once, plus the image), closes the editor and shows the
+// toast "Copied" 0.3 s later. The close button, Escape and Copy all run one guarded teardown;
+// closing the editor never quits the program. Main thread only.
 #include <QImage>
 #include <QObject>
+#include <QPointer>
+
+class EditorWindow;
+class ScreenshotEditorView;
 
 class ScreenshotEditorWindow : public QObject {
     Q_OBJECT
 public:
     static ScreenshotEditorWindow &shared();
     void showEditor(const QImage &image);
+
+    // Teardown without the re-entry guard (the toast's Edit, before showEditor).
+    void closeEditorWindow();
+    // The guarded teardown: hides the window and releases it, its view and the editor state.
+    void closeEditor();
+    void copyAndClose(const QImage &renderedImage);
+
+    EditorWindow *editorWindow() const;
+    ScreenshotEditorView *editorView() const;
+    bool isClosing() const { return m_isClosing; }
+    void setClosing(bool closing) { m_isClosing = closing; }
+
+    // The delay of the "Copied" toast, in milliseconds.
+    static constexpr int copiedToastDelayMs = 300;
+
+Q_SIGNALS:
+    // The clipboard holds the rendered picture and the editor is gone.
+    void copied();
+
+private:
+    ScreenshotEditorWindow() = default;
+    bool windowShouldClose();
+    void windowWillClose();
+    void releaseWindow(bool hide);
+
+    QPointer<EditorWindow> m_editorWindow;
+    bool m_isClosing = false;
 };

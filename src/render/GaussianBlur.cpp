@@ -46,64 +46,74 @@ Recursive recursiveFor(double sigma) {
     return r;
 }
 
+// Eight floats as one value; GCC lowers it to AVX or to pairs of SSE registers per clone.
+typedef float Vec8 __attribute__((vector_size(32)));
+typedef float Vec8Unaligned __attribute__((vector_size(32), aligned(4)));
+constexpr int vecsPerStep = lanes / 8;
+
+// References rather than values, so no function passes a vector by value across the clones' ABIs.
+inline const Vec8Unaligned &load(const float *p) { return *reinterpret_cast<const Vec8Unaligned *>(p); }
+inline Vec8Unaligned &slot(float *p) { return *reinterpret_cast<Vec8Unaligned *>(p); }
+
 // The Gaussian along the first axis of `in` (length x lanes, zero outside): a causal pass over
 // x[n], x[n-1], ... and an anti-causal pass over x[n+1], x[n+2], ..., each two complex
 // first-order recursions starting from rest, so nothing outside the line is ever needed.
-__attribute__((target_clones("avx2", "default"))) void recursivePass(const float *in, float *out, int length,
+__attribute__((target_clones("avx2", "default"))) void recursivePass(const float *__restrict in,
+                                                                     float *__restrict out, int length,
                                                                      const Recursive &f) {
-    alignas(64) float ar[lanes] = {}, ai[lanes] = {}, br[lanes] = {}, bi[lanes] = {};
-    const float z0r = f.zr[0], z0i = f.zi[0], z1r = f.zr[1], z1i = f.zi[1];
-    const float c0r = f.cr[0], c0i = f.ci[0], c1r = f.cr[1], c1i = f.ci[1];
+    const Vec8 z0r = Vec8{} + f.zr[0], z0i = Vec8{} + f.zi[0], z1r = Vec8{} + f.zr[1], z1i = Vec8{} + f.zi[1];
+    const Vec8 c0r = Vec8{} + f.cr[0], c0i = Vec8{} + f.ci[0], c1r = Vec8{} + f.cr[1], c1i = Vec8{} + f.ci[1];
+    const Vec8 norm = Vec8{} + f.norm;
+    Vec8 ar[vecsPerStep] = {}, ai[vecsPerStep] = {}, br[vecsPerStep] = {}, bi[vecsPerStep] = {};
     for (int n = 0; n < length; ++n) {
-        const float *x = in + n * lanes;
-        float *o = out + n * lanes;
-        for (int k = 0; k < lanes; ++k) {
-            const float nar = x[k] + z0r * ar[k] - z0i * ai[k];
-            const float nai = z0r * ai[k] + z0i * ar[k];
-            const float nbr = x[k] + z1r * br[k] - z1i * bi[k];
-            const float nbi = z1r * bi[k] + z1i * br[k];
-            ar[k] = nar;
-            ai[k] = nai;
-            br[k] = nbr;
-            bi[k] = nbi;
-            o[k] = c0r * nar - c0i * nai + c1r * nbr - c1i * nbi;
+        for (int v = 0; v < vecsPerStep; ++v) {
+            const Vec8 x = load(in + n * lanes + v * 8);
+            const Vec8 nar = x + z0r * ar[v] - z0i * ai[v];
+            const Vec8 nai = z0r * ai[v] + z0i * ar[v];
+            const Vec8 nbr = x + z1r * br[v] - z1i * bi[v];
+            const Vec8 nbi = z1r * bi[v] + z1i * br[v];
+            ar[v] = nar;
+            ai[v] = nai;
+            br[v] = nbr;
+            bi[v] = nbi;
+            slot(out + n * lanes + v * 8) = c0r * nar - c0i * nai + c1r * nbr - c1i * nbi;
         }
     }
-    for (int k = 0; k < lanes; ++k)
-        ar[k] = ai[k] = br[k] = bi[k] = 0;
+    for (int v = 0; v < vecsPerStep; ++v)
+        ar[v] = ai[v] = br[v] = bi[v] = Vec8{};
     for (int n = length - 1; n >= 0; --n) {
-        float *o = out + n * lanes;
-        for (int k = 0; k < lanes; ++k) {
-            o[k] = (o[k] + c0r * ar[k] - c0i * ai[k] + c1r * br[k] - c1i * bi[k]) * f.norm;
+        for (int v = 0; v < vecsPerStep; ++v) {
+            float *o = out + n * lanes + v * 8;
+            slot(o) = (load(o) + c0r * ar[v] - c0i * ai[v] + c1r * br[v] - c1i * bi[v]) * norm;
             // Fold x[n] in for position n - 1.
-            const float *x = in + n * lanes;
-            const float nar = z0r * (x[k] + ar[k]) - z0i * ai[k];
-            const float nai = z0r * ai[k] + z0i * (x[k] + ar[k]);
-            const float nbr = z1r * (x[k] + br[k]) - z1i * bi[k];
-            const float nbi = z1r * bi[k] + z1i * (x[k] + br[k]);
-            ar[k] = nar;
-            ai[k] = nai;
-            br[k] = nbr;
-            bi[k] = nbi;
+            const Vec8 x = load(in + n * lanes + v * 8);
+            const Vec8 sa = x + ar[v], sb = x + br[v];
+            const Vec8 nar = z0r * sa - z0i * ai[v];
+            const Vec8 nai = z0r * ai[v] + z0i * sa;
+            const Vec8 nbr = z1r * sb - z1i * bi[v];
+            const Vec8 nbi = z1r * bi[v] + z1i * sb;
+            ar[v] = nar;
+            ai[v] = nai;
+            br[v] = nbr;
+            bi[v] = nbi;
         }
     }
 }
 
 // Direct convolution with `weights` (2 x radius + 1, centred) over positions [0, length); `in`
 // is readable and zero over [-radius, length + radius).
-__attribute__((target_clones("avx2", "default"))) void kernelPass(const float *in, float *out, int length,
+__attribute__((target_clones("avx2", "default"))) void kernelPass(const float *__restrict in,
+                                                                  float *__restrict out, int length,
                                                                   const float *weights, int radius) {
     for (int i = 0; i < length; ++i) {
-        alignas(64) float acc[lanes] = {};
+        Vec8 acc[vecsPerStep] = {};
         for (int j = -radius; j <= radius; ++j) {
-            const float w = weights[j + radius];
-            const float *src = in + (i + j) * lanes;
-            for (int k = 0; k < lanes; ++k)
-                acc[k] += w * src[k];
+            const Vec8 w = Vec8{} + weights[j + radius];
+            for (int v = 0; v < vecsPerStep; ++v)
+                acc[v] += w * load(in + (i + j) * lanes + v * 8);
         }
-        float *o = out + i * lanes;
-        for (int k = 0; k < lanes; ++k)
-            o[k] = acc[k];
+        for (int v = 0; v < vecsPerStep; ++v)
+            slot(out + i * lanes + v * 8) = acc[v];
     }
 }
 

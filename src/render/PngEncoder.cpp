@@ -59,49 +59,70 @@ QImage packedRows(const QImage &image, int firstRow, int rows, bool alpha) {
     return view.convertToFormat(alpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888);
 }
 
-inline uchar paeth(int a, int b, int c) {
-    const int p = a + b - c;
-    const int pa = std::abs(p - a);
-    const int pb = std::abs(p - b);
-    const int pc = std::abs(p - c);
-    if (pa <= pb && pa <= pc)
-        return uchar(a);
-    return uchar(pb <= pc ? b : c);
+inline int paeth(int a, int b, int c) {
+    const int pa = std::abs(b - c);
+    const int pb = std::abs(a - c);
+    const int pc = std::abs(a + b - 2 * c);
+    return pa <= pb && pa <= pc ? a : pb <= pc ? b : c;
 }
 
-inline int cost(uchar v) {
-    return v < 128 ? v : 256 - v;
+// |v| of a filtered byte read as signed: the usual estimate of how well it compresses.
+inline int cost(int v) {
+    return std::abs(int(qint8(uchar(v))));
 }
 
 // Writes the filter byte and the row filtered with the filter of the smallest absolute sum (the
-// usual heuristic). `prior` is the row above, zeros for the first row. Each filter has its own
-// plain loop so the compiler can vectorise the cheap ones.
-void filterRow(const uchar *row, const uchar *prior, int length, int bpp, uchar *out, uchar *scratch) {
-    long costs[5] = {};
-    uchar *candidates[5] = {out + 1, scratch, scratch + length, scratch + 2 * length, scratch + 3 * length};
-    std::memcpy(candidates[0], row, length);
-    for (int i = 0; i < length; ++i)
-        costs[0] += cost(row[i]);
-    for (int i = 0; i < length; ++i) {
-        const uchar a = i >= bpp ? row[i - bpp] : 0;
-        candidates[1][i] = uchar(row[i] - a);
-        candidates[2][i] = uchar(row[i] - prior[i]);
-        candidates[3][i] = uchar(row[i] - ((a + prior[i]) >> 1));
+// heuristic libpng uses). `prior` is the row above, zeros for the first row. One pass sums the
+// five costs without storing anything; a second writes only the chosen filter.
+void filterRow(const uchar *row, const uchar *prior, int length, int bpp, uchar *out) {
+    int none = 0, sub = 0, up = 0, avg = 0, pae = 0;
+    const int head = std::min(bpp, length);
+    for (int i = 0; i < head; ++i) {
+        const int x = row[i], b = prior[i];
+        none += cost(x);
+        sub += cost(x);
+        up += cost(x - b);
+        avg += cost(x - (b >> 1));
+        pae += cost(x - b);
     }
-    for (int i = 0; i < bpp && i < length; ++i)
-        candidates[4][i] = uchar(row[i] - prior[i]);
-    for (int i = bpp; i < length; ++i)
-        candidates[4][i] = uchar(row[i] - paeth(row[i - bpp], prior[i], prior[i - bpp]));
-    for (int f = 1; f < 5; ++f) {
-        long total = 0;
-        for (int i = 0; i < length; ++i)
-            total += cost(candidates[f][i]);
-        costs[f] = total;
+    for (int i = head; i < length; ++i) {
+        const int x = row[i], a = row[i - bpp], b = prior[i], c = prior[i - bpp];
+        none += cost(x);
+        sub += cost(x - a);
+        up += cost(x - b);
+        avg += cost(x - ((a + b) >> 1));
+        pae += cost(x - paeth(a, b, c));
     }
+    const int costs[5] = {none, sub, up, avg, pae};
     const int best = int(std::min_element(costs, costs + 5) - costs);
-    if (best != 0)
-        std::memcpy(out + 1, candidates[best], length);
     out[0] = uchar(best);
+    uchar *o = out + 1;
+    switch (best) {
+    case 0:
+        std::memcpy(o, row, length);
+        break;
+    case 1:
+        std::memcpy(o, row, head);
+        for (int i = head; i < length; ++i)
+            o[i] = uchar(row[i] - row[i - bpp]);
+        break;
+    case 2:
+        for (int i = 0; i < length; ++i)
+            o[i] = uchar(row[i] - prior[i]);
+        break;
+    case 3:
+        for (int i = 0; i < head; ++i)
+            o[i] = uchar(row[i] - (prior[i] >> 1));
+        for (int i = head; i < length; ++i)
+            o[i] = uchar(row[i] - ((row[i - bpp] + prior[i]) >> 1));
+        break;
+    default:
+        for (int i = 0; i < head; ++i)
+            o[i] = uchar(row[i] - prior[i]);
+        for (int i = head; i < length; ++i)
+            o[i] = uchar(row[i] - paeth(row[i - bpp], prior[i], prior[i - bpp]));
+        break;
+    }
 }
 
 // Rows [firstRow, firstRow + rows) as PNG scanlines: a filter byte, then the filtered row.
@@ -112,13 +133,11 @@ QByteArray filterRows(const QImage &image, int bpp, int firstRow, int rows) {
     if (packed.isNull())
         return {};
     const std::vector<uchar> zeros(length, 0);
-    std::vector<uchar> scratch(4 * qsizetype(length));
     QByteArray filtered(qsizetype(rows) * (length + 1), Qt::Uninitialized);
     auto *out = reinterpret_cast<uchar *>(filtered.data());
     for (int r = 0; r < rows; ++r) {
         const uchar *prior = r + above > 0 ? packed.constScanLine(r + above - 1) : zeros.data();
-        filterRow(packed.constScanLine(r + above), prior, length, bpp, out + qsizetype(r) * (length + 1),
-                  scratch.data());
+        filterRow(packed.constScanLine(r + above), prior, length, bpp, out + qsizetype(r) * (length + 1));
     }
     return filtered;
 }

@@ -3,9 +3,11 @@
 #include "core/Localization.h"
 #include "editor/panels/PanelStyle.h"
 
-#include <QFrame>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
 #include <QVBoxLayout>
 
 PanelSection::PanelSection(const char *titleKey, QWidget *parent)
@@ -24,14 +26,27 @@ PanelSection::PanelSection(const char *titleKey, QWidget *parent)
         m_title->setContentsMargins(6, 0, 0, 0);
         column->addWidget(m_title);
     }
-    auto *group = new QFrame(this);
-    group->setObjectName(QStringLiteral("group"));
-    group->setStyleSheet(
-        QStringLiteral("QFrame#group { background: rgba(255,255,255,13); border-radius: 8px; }"));
-    m_content = new QVBoxLayout(group);
+    m_group = new QWidget(this);
+    m_group->setObjectName(QStringLiteral("group"));
+    m_group->installEventFilter(this);
+    m_content = new QVBoxLayout(m_group);
     m_content->setContentsMargins(10, 8, 10, 8);
     m_content->setSpacing(8);
-    column->addWidget(group);
+    column->addWidget(m_group);
+}
+
+bool PanelSection::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_group && event->type() == QEvent::Paint) {
+        // The grouped-form look: a faint rounded plate behind the rows.
+        QPainter painter(m_group);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QPainterPath plate;
+        plate.addRoundedRect(QRectF(m_group->rect()), 8, 8);
+        painter.fillPath(plate, QColor(255, 255, 255, 13));
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void PanelSection::addRow(QWidget *row) {

@@ -18,7 +18,11 @@ public:
     QVBoxLayout *content() const { return m_content; }
     QLabel *titleLabel() const { return m_title; }
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     QLabel *m_title = nullptr;
+    QWidget *m_group = nullptr;
     QVBoxLayout *m_content = nullptr;
 };

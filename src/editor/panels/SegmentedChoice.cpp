@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPainterPath>
+#include <QVariantAnimation>
 
 namespace {
 double radiusFor(double radius, const QRectF &rect) {
@@ -44,12 +45,7 @@ protected:
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
         const QRectF area = rect();
-        if (isChecked()) {
-            QPainterPath path;
-            const double radius = radiusFor(m_look.highlightRadius, area);
-            path.addRoundedRect(area, radius, radius);
-            painter.fillPath(path, accentColor(this));
-        }
+        // The highlight behind the checked option is the row's: it slides between options.
         const QColor colour = isChecked() ? QColor(Qt::white) : toneColor(TextTone::secondary);
         const QIcon &shown = isChecked() ? m_selectedIcon : m_icon;
         if (!shown.isNull()) {
@@ -92,9 +88,19 @@ SegmentedChoice::SegmentedChoice(const QList<SegmentedOption> &options, const Se
         m_buttons.append(button);
     }
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    m_slide = new QVariantAnimation(this);
+    m_slide->setDuration(200);
+    m_slide->setEasingCurve(QEasingCurve::InOutQuad);
+    connect(m_slide, &QVariantAnimation::valueChanged, this, [this] { update(); });
 }
 
 void SegmentedChoice::setCurrentIndex(int index) {
+    if (index != m_current && isVisible() && button(m_current) && button(index)) {
+        m_slide->stop();
+        m_slide->setStartValue(QRectF(button(m_current)->geometry()));
+        m_slide->setEndValue(QRectF(button(index)->geometry()));
+        m_slide->start();
+    }
     m_current = index;
     for (qsizetype i = 0; i < m_buttons.size(); ++i)
         m_buttons.at(i)->setChecked(i == index);
@@ -112,4 +118,14 @@ void SegmentedChoice::paintEvent(QPaintEvent *) {
     const double radius = radiusFor(m_look.backdropRadius, area);
     path.addRoundedRect(area, radius, radius);
     painter.fillPath(path, QColor(128, 128, 128, int(0.2 * 255)));
+
+    const QAbstractButton *selected = button(m_current);
+    if (!selected)
+        return;
+    const QRectF highlight = m_slide->state() == QAbstractAnimation::Running ? m_slide->currentValue().toRectF()
+                                                                             : QRectF(selected->geometry());
+    QPainterPath pill;
+    const double pillRadius = radiusFor(m_look.highlightRadius, highlight);
+    pill.addRoundedRect(highlight, pillRadius, pillRadius);
+    painter.fillPath(pill, accentColor(this));
 }

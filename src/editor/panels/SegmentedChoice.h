@@ -1,6 +1,7 @@
 #pragma once
 // A row of equal-width options on a rounded backdrop, one of them highlighted in the accent
 // colour: the background-type selector, the gradient geometry selector and the corner styles.
+// The highlight slides to a newly chosen option in 0.2 s, easing in and out.
 // `chosen` reports every click, also on the option already shown, so callers decide what a
 // repeated choice means.
 #include <QList>
@@ -8,6 +9,7 @@
 #include <QWidget>
 
 class QAbstractButton;
+class QVariantAnimation;
 
 struct SegmentedOption {
     QString objectName;
@@ -45,5 +47,6 @@ protected:
 private:
     SegmentedLook m_look;
     QList<QAbstractButton *> m_buttons;
+    QVariantAnimation *m_slide = nullptr;
     int m_current = -1;
 };

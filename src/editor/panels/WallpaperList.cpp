@@ -10,14 +10,16 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QScrollArea>
-#include <QStackedLayout>
+#include <QVBoxLayout>
 #include <algorithm>
 
 WallpaperList::WallpaperList(ScreenshotEditorViewModel *model, QWidget *parent)
     : QWidget(parent)
     , m_model(model) {
     setObjectName(QStringLiteral("wallpapers"));
-    m_stack = new QStackedLayout(this);
+    m_stack = new QVBoxLayout(this);
+    m_stack->setContentsMargins(0, 0, 0, 0);
+    m_stack->setSpacing(0);
 
     m_loading = new QWidget(this);
     m_loading->setObjectName(QStringLiteral("wallpapers.loading"));
@@ -53,14 +55,15 @@ WallpaperList::WallpaperList(ScreenshotEditorViewModel *model, QWidget *parent)
 }
 
 bool WallpaperList::isLoading() const {
-    return m_stack->currentWidget() == m_loading;
+    return !m_loading->isHidden();
 }
 
 void WallpaperList::rebuild() {
     const QList<WallpaperItem> &items = m_model->wallpaperImages();
     m_thumbnails.clear();
     if (items.isEmpty()) {
-        m_stack->setCurrentWidget(m_loading);
+        m_scroll->hide();
+        m_loading->show();
         delete m_scroll->takeWidget();
         return;
     }
@@ -86,7 +89,8 @@ void WallpaperList::rebuild() {
     }
     delete m_scroll->takeWidget();
     m_scroll->setWidget(grid);
-    m_stack->setCurrentWidget(m_scroll);
+    m_loading->hide();
+    m_scroll->show();
     fitHeight();
     refreshSelection();
 }

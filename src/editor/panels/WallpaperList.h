@@ -7,7 +7,7 @@
 #include <QWidget>
 
 class QScrollArea;
-class QStackedLayout;
+class QVBoxLayout;
 class ScreenshotEditorViewModel;
 class WallpaperThumbnail;
 
@@ -27,7 +27,7 @@ private:
     void refreshSelection();
 
     ScreenshotEditorViewModel *m_model;
-    QStackedLayout *m_stack = nullptr;
+    QVBoxLayout *m_stack = nullptr;
     QWidget *m_loading = nullptr;
     QScrollArea *m_scroll = nullptr;
     QList<WallpaperThumbnail *> m_thumbnails;

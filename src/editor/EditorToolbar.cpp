@@ -1,0 +1,97 @@
+#include "editor/EditorToolbar.h"
+
+#include "core/Localization.h"
+#include "editor/EditorPalette.h"
+#include "platform/SymbolIcon.h"
+
+#include <QHBoxLayout>
+#include <QMenu>
+#include <QPainter>
+#include <QToolButton>
+
+namespace {
+const QColor iconColor(235, 235, 240);
+constexpr int iconSize = 18;
+// The zoom group starts where the panel column ends, as the content toolbar of a split view.
+constexpr int contentToolbarStart = 300;
+} // namespace
+
+EditorToolbar::EditorToolbar(QWidget *parent)
+    : QWidget(parent) {
+    setObjectName(QStringLiteral("editor.toolbar"));
+    setFixedHeight(barHeight);
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(8, 4, 10, 4);
+    layout->setSpacing(4);
+
+    QToolButton *sidebar = addButton("toolbar.sidebar", QStringLiteral("sidebar.left"), {});
+    sidebar->setAccessibleName(QStringLiteral("Toggle Sidebar"));
+    layout->addWidget(sidebar);
+    layout->addSpacing(contentToolbarStart - 8 - sidebar->sizeHint().width() - 4);
+    QToolButton *zoomIn =
+        addButton("toolbar.zoomIn", QStringLiteral("plus.magnifyingglass"), QStringLiteral("Zoom In"));
+    QToolButton *zoomOut =
+        addButton("toolbar.zoomOut", QStringLiteral("minus.magnifyingglass"), QStringLiteral("Zoom Out"));
+    QToolButton *reset = addButton("toolbar.reset", QStringLiteral("arrow.counterclockwise"),
+                                   QStringLiteral("Reset Disposition"));
+    layout->addWidget(zoomIn);
+    layout->addWidget(zoomOut);
+    layout->addWidget(reset);
+    layout->addStretch(1);
+
+    QToolButton *share = addButton("toolbar.share", QStringLiteral("square.and.arrow.up"), {});
+    share->setText(localized("Share"));
+    share->setAccessibleName(localized("Share"));
+    share->setPopupMode(QToolButton::InstantPopup);
+    share->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; width: 0; }"));
+    auto *menu = new QMenu(share);
+    menu->setObjectName(QStringLiteral("share.menu"));
+    m_saveAs = menu->addAction(localized("Save As…"));
+    m_saveAs->setObjectName(QStringLiteral("share.saveAs"));
+    m_openWith = menu->addAction(localized("Open With…"));
+    m_openWith->setObjectName(QStringLiteral("share.openWith"));
+    share->setMenu(menu);
+    layout->addWidget(share);
+
+    QToolButton *copy = addButton("toolbar.copy", QStringLiteral("doc.on.doc"), {});
+    copy->setText(localized("Copy"));
+    copy->setAccessibleName(localized("Copy"));
+    copy->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    layout->addWidget(copy);
+
+    connect(sidebar, &QToolButton::clicked, this, &EditorToolbar::toggleColumnClicked);
+    connect(zoomIn, &QToolButton::clicked, this, &EditorToolbar::zoomInClicked);
+    connect(zoomOut, &QToolButton::clicked, this, &EditorToolbar::zoomOutClicked);
+    connect(reset, &QToolButton::clicked, this, &EditorToolbar::resetClicked);
+    connect(m_saveAs, &QAction::triggered, this, &EditorToolbar::saveAsChosen);
+    connect(m_openWith, &QAction::triggered, this, &EditorToolbar::openWithChosen);
+    connect(copy, &QToolButton::clicked, this, &EditorToolbar::copyClicked);
+}
+
+QToolButton *EditorToolbar::addButton(const char *objectName, const QString &symbol,
+                                      const QString &tooltipKey) {
+    auto *button = new QToolButton(this);
+    button->setObjectName(QLatin1String(objectName));
+    button->setAutoRaise(true);
+    button->setIcon(symbolIcon(symbol, iconColor));
+    button->setIconSize(QSize(iconSize, iconSize));
+    button->setFocusPolicy(Qt::TabFocus);
+    if (!tooltipKey.isEmpty()) {
+        button->setToolTip(localized(tooltipKey));
+        button->setAccessibleName(localized(tooltipKey));
+    }
+    return button;
+}
+
+QToolButton *EditorToolbar::button(const QString &objectName) const {
+    return findChild<QToolButton *>(objectName);
+}
+
+void EditorToolbar::paintEvent(QPaintEvent *) {
+    // A translucent strip: the canvas area runs on underneath, as under a transparent title bar.
+    QPainter painter(this);
+    QColor surface = EditorPalette::overlaySurface();
+    surface.setAlpha(200);
+    painter.fillRect(rect(), surface);
+    painter.fillRect(QRect(0, height() - 1, width(), 1), QColor(255, 255, 255, 20));
+}

@@ -1,0 +1,41 @@
+#pragma once
+// The editor's toolbar strip: the panel-column toggle on the leading side; zoom in, zoom out and
+// reset; flexible space; the Share menu ("Save As…", "Open With…") and Copy. It only reports
+// clicks; the editor view connects them to the editor state.
+//
+// Object names: "toolbar.sidebar", "toolbar.zoomIn", "toolbar.zoomOut", "toolbar.reset",
+// "toolbar.share" (its menu actions "share.saveAs", "share.openWith"), "toolbar.copy".
+#include <QWidget>
+
+class QToolButton;
+class QAction;
+
+class EditorToolbar : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int barHeight = 44;
+
+    explicit EditorToolbar(QWidget *parent = nullptr);
+
+    QToolButton *button(const QString &objectName) const;
+    QAction *saveAsAction() const { return m_saveAs; }
+    QAction *openWithAction() const { return m_openWith; }
+
+Q_SIGNALS:
+    void toggleColumnClicked();
+    void zoomInClicked();
+    void zoomOutClicked();
+    void resetClicked();
+    void saveAsChosen();
+    void openWithChosen();
+    void copyClicked();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QToolButton *addButton(const char *objectName, const QString &symbol, const QString &tooltipKey);
+
+    QAction *m_saveAs = nullptr;
+    QAction *m_openWith = nullptr;
+};

@@ -1,0 +1,84 @@
+#include "editor/ImageExport.h"
+
+#include "core/AtomicFile.h"
+#include "render/PngEncoder.h"
+
+#include <QBuffer>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QImageWriter>
+#include <QPainter>
+#include <QTemporaryDir>
+
+namespace ImageExport {
+
+QString saveFilters() {
+    return QStringLiteral("PNG (*.png);;JPEG (*.jpg *.jpeg);;WebP (*.webp)");
+}
+
+QString formatForPath(const QString &path) {
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == QLatin1String("jpg") || suffix == QLatin1String("jpeg"))
+        return QStringLiteral("jpeg");
+    if (suffix == QLatin1String("webp"))
+        return QStringLiteral("webp");
+    return QStringLiteral("png");
+}
+
+QString pathWithSuffix(const QString &path, const QString &selectedFilter) {
+    if (path.isEmpty())
+        return path;
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    for (const char *known : {"png", "jpg", "jpeg", "webp"}) {
+        if (suffix == QLatin1String(known))
+            return path;
+    }
+    if (selectedFilter.startsWith(QLatin1String("JPEG")))
+        return path + QStringLiteral(".jpg");
+    if (selectedFilter.startsWith(QLatin1String("WebP")))
+        return path + QStringLiteral(".webp");
+    return path + QStringLiteral(".png");
+}
+
+bool writeImageFile(const QImage &image, const QString &path) {
+    if (image.isNull() || path.isEmpty())
+        return false;
+    const QString format = formatForPath(path);
+    const QFileDevice::Permissions permissions =
+        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    if (format == QLatin1String("png")) {
+        const QByteArray bytes = encodePng(image);
+        return !bytes.isEmpty() && AtomicFile::write(path, bytes, permissions);
+    }
+    QImage source = image;
+    if (format == QLatin1String("jpeg") && image.hasAlphaChannel()) {
+        source = QImage(image.size(), QImage::Format_RGB32);
+        source.fill(Qt::white);
+        QPainter painter(&source);
+        painter.drawImage(QPoint(0, 0), image.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    }
+    source.setDevicePixelRatio(1);
+    return AtomicFile::write(
+        path,
+        [&](QIODevice &device) {
+            QImageWriter writer(&device, format.toLatin1());
+            writer.setQuality(format == QLatin1String("webp") ? 95 : 92);
+            return writer.write(source);
+        },
+        permissions);
+}
+
+QString writeTemporaryPng(const QImage &image) {
+    // One private folder per run; the image application may read the file long after we return.
+    static QTemporaryDir folder(QDir::temp().filePath(QStringLiteral("quarlo-share-XXXXXX")));
+    if (!folder.isValid())
+        return {};
+    static int serial = 0;
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH.mm.ss"));
+    const QString name = QStringLiteral("Screenshot %1 (%2).png").arg(stamp).arg(++serial);
+    const QString path = folder.filePath(name);
+    return writeImageFile(image, path) ? path : QString();
+}
+
+} // namespace ImageExport

@@ -1,0 +1,176 @@
+#include "editor/ScreenshotEditorView.h"
+
+#include "core/Localization.h"
+#include "editor/EditorCanvas.h"
+#include "editor/EditorPalette.h"
+#include "editor/EditorToolbar.h"
+#include "editor/ImageExport.h"
+#include "editor/ScreenshotEditorViewModel.h"
+#include "editor/panels/StylePanelColumn.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
+#include <QPainter>
+#include <QPropertyAnimation>
+#include <QShortcut>
+#include <QStandardPaths>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace {
+
+// The column's own backdrop: an opaque-looking surface over the canvas area.
+class ColumnContainer : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent *) override {
+        QPainter painter(this);
+        painter.fillRect(rect(), EditorPalette::overlaySurface());
+        painter.fillRect(QRect(width() - 1, 0, 1, height()), QColor(255, 255, 255, 20));
+    }
+};
+
+QString chooseSavePathWithDialog(QWidget *parent, QString *selectedFilter) {
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    const QString suggestion = QDir(folder.isEmpty() ? QDir::homePath() : folder)
+                                   .filePath(localized("Screenshot") + QStringLiteral(".png"));
+    return QFileDialog::getSaveFileName(parent, localized("Save As…"), suggestion, ImageExport::saveFilters(),
+                                        selectedFilter);
+}
+
+} // namespace
+
+ScreenshotEditorView::ScreenshotEditorView(const QImage &originalImage, CopyCallback onCopy,
+                                           CloseCallback onClose, QWidget *parent)
+    : QWidget(parent)
+    , m_onCopy(std::move(onCopy))
+    , m_onClose(std::move(onClose))
+    , m_model(new ScreenshotEditorViewModel(originalImage, this))
+    , m_chooseSavePath(&chooseSavePathWithDialog)
+    , m_openUrl([](const QUrl &url) { return QDesktopServices::openUrl(url); }) {
+    setObjectName(QStringLiteral("editor.view"));
+    m_model->onCopy = [this](const QImage &image) {
+        if (m_onCopy)
+            m_onCopy(image);
+    };
+
+    m_canvas = new EditorCanvas(m_model, this);
+    m_columnContainer = new ColumnContainer(this);
+    m_columnContainer->setObjectName(QStringLiteral("editor.panelColumn"));
+    auto *columnLayout = new QVBoxLayout(m_columnContainer);
+    columnLayout->setContentsMargins(0, 0, 0, 0);
+    m_column = new StylePanelColumn(m_model, m_columnContainer);
+    columnLayout->addWidget(m_column);
+    m_toolbar = new EditorToolbar(this);
+
+    m_columnAnimation = new QPropertyAnimation(m_columnContainer, "geometry", this);
+    m_columnAnimation->setDuration(200);
+    m_columnAnimation->setEasingCurve(QEasingCurve::InOutQuad);
+    connect(m_columnAnimation, &QPropertyAnimation::finished, this,
+            [this] { m_columnContainer->setVisible(m_columnVisible); });
+
+    connect(m_toolbar, &EditorToolbar::toggleColumnClicked, this,
+            [this] { setColumnVisible(!m_columnVisible); });
+    connect(m_toolbar, &EditorToolbar::zoomInClicked, m_model, &ScreenshotEditorViewModel::zoomIn);
+    connect(m_toolbar, &EditorToolbar::zoomOutClicked, m_model, &ScreenshotEditorViewModel::zoomOut);
+    connect(m_toolbar, &EditorToolbar::resetClicked, m_model, &ScreenshotEditorViewModel::resetPosition);
+    connect(m_toolbar, &EditorToolbar::saveAsChosen, this, &ScreenshotEditorView::saveAs);
+    connect(m_toolbar, &EditorToolbar::openWithChosen, this, &ScreenshotEditorView::openWith);
+    connect(m_toolbar, &EditorToolbar::copyClicked, m_model, &ScreenshotEditorViewModel::copyImage);
+
+    installShortcuts();
+    layoutChildren();
+}
+
+ScreenshotEditorView::~ScreenshotEditorView() = default;
+
+void ScreenshotEditorView::installShortcuts() {
+    struct Binding {
+        QKeySequence keys;
+        std::function<void()> action;
+    };
+    const Binding bindings[] = {
+        {QKeySequence(Qt::CTRL | Qt::Key_C), [this] { m_model->copyImage(); }},
+        {QKeySequence(Qt::CTRL | Qt::Key_S), [this] { saveAs(); }},
+        {QKeySequence(Qt::CTRL | Qt::Key_Equal), [this] { m_model->zoomIn(); }},
+        {QKeySequence(Qt::CTRL | Qt::Key_Plus), [this] { m_model->zoomIn(); }},
+        {QKeySequence(Qt::CTRL | Qt::Key_Minus), [this] { m_model->zoomOut(); }},
+        {QKeySequence(Qt::CTRL | Qt::Key_0), [this] { m_model->zoomToFit(); }},
+        {QKeySequence(Qt::Key_Escape),
+         [this] {
+             if (m_onClose)
+                 m_onClose();
+         }},
+    };
+    for (const Binding &binding : bindings) {
+        auto *shortcut = new QShortcut(binding.keys, this);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, this, binding.action);
+    }
+}
+
+QRect ScreenshotEditorView::columnGeometry(bool visible) const {
+    const int top = EditorToolbar::barHeight;
+    const int x = visible ? 0 : -StylePanelColumn::columnWidth;
+    return QRect(x, top, StylePanelColumn::columnWidth, std::max(0, height() - top));
+}
+
+void ScreenshotEditorView::layoutChildren() {
+    m_canvas->setGeometry(rect());
+    m_toolbar->setGeometry(0, 0, width(), EditorToolbar::barHeight);
+    if (m_columnAnimation->state() != QAbstractAnimation::Running)
+        m_columnContainer->setGeometry(columnGeometry(m_columnVisible));
+    m_toolbar->raise();
+}
+
+void ScreenshotEditorView::setColumnVisible(bool visible, bool animated) {
+    if (visible == m_columnVisible)
+        return;
+    m_columnVisible = visible;
+    m_columnAnimation->stop();
+    if (!animated || !isVisible()) {
+        m_columnContainer->setGeometry(columnGeometry(visible));
+        m_columnContainer->setVisible(visible);
+        return;
+    }
+    m_columnContainer->show();
+    m_columnAnimation->setStartValue(m_columnContainer->geometry());
+    m_columnAnimation->setEndValue(columnGeometry(visible));
+    m_columnAnimation->start();
+}
+
+int ScreenshotEditorView::selectedTab() const {
+    return m_column->selectedTab();
+}
+
+bool ScreenshotEditorView::saveAs() {
+    QString filter;
+    const QString chosen = m_chooseSavePath ? m_chooseSavePath(this, &filter) : QString();
+    if (chosen.isEmpty())
+        return false;
+    // Rendered only now that a destination is known: a full export per change would waste the CPU.
+    return ImageExport::writeImageFile(m_model->renderedImage(), ImageExport::pathWithSuffix(chosen, filter));
+}
+
+bool ScreenshotEditorView::openWith() {
+    const QString path = ImageExport::writeTemporaryPng(m_model->renderedImage());
+    if (path.isEmpty() || !m_openUrl)
+        return false;
+    return m_openUrl(QUrl::fromLocalFile(path));
+}
+
+void ScreenshotEditorView::resizeEvent(QResizeEvent *event) {
+    QWidget::resizeEvent(event);
+    layoutChildren();
+}
+
+void ScreenshotEditorView::showEvent(QShowEvent *event) {
+    QWidget::showEvent(event);
+    if (!m_appeared) {
+        m_appeared = true;
+        m_model->editorAppeared();
+    }
+}

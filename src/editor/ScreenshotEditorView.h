@@ -1,0 +1,72 @@
+#pragma once
+// The content of an editor window. The canvas area fills the view; the 300-point panel column
+// lies over its left side below the toolbar strip and can be hidden with the toolbar's toggle
+// (the composition keeps its place either way). Owns the editor state for its image.
+//
+// Keyboard: Ctrl+C copies, Ctrl+S saves ("Save As…"), Ctrl+= / Ctrl++ and Ctrl+- zoom,
+// Ctrl+0 fits, Escape closes the editor.
+//
+// Object names: "editor.view", "editor.canvas", "editor.toolbar" (see EditorToolbar for its
+// buttons), "editor.panelColumn" (the column's container; the column's own controls are named as
+// StylePanelColumn documents).
+#include <QImage>
+#include <QWidget>
+#include <functional>
+
+class EditorCanvas;
+class EditorToolbar;
+class ScreenshotEditorViewModel;
+class StylePanelColumn;
+class QPropertyAnimation;
+
+class ScreenshotEditorView : public QWidget {
+    Q_OBJECT
+public:
+    using CopyCallback = std::function<void(const QImage &)>;
+    using CloseCallback = std::function<void()>;
+    // Asks where to save; returns the path (empty: cancelled) and sets the chosen filter.
+    using SavePathChooser = std::function<QString(QWidget *parent, QString *selectedFilter)>;
+    using UrlOpener = std::function<bool(const QUrl &)>;
+
+    ScreenshotEditorView(const QImage &originalImage, CopyCallback onCopy, CloseCallback onClose,
+                         QWidget *parent = nullptr);
+    ~ScreenshotEditorView() override;
+
+    ScreenshotEditorViewModel *viewModel() const { return m_model; }
+    EditorCanvas *canvas() const { return m_canvas; }
+    EditorToolbar *toolbar() const { return m_toolbar; }
+    StylePanelColumn *panelColumn() const { return m_column; }
+
+    bool isColumnVisible() const { return m_columnVisible; }
+    void setColumnVisible(bool visible, bool animated = true);
+    int selectedTab() const;
+
+    // "Save As…": renders, asks for a path, writes atomically. False when cancelled or failed.
+    bool saveAs();
+    // "Open With…": renders, writes a private PNG and opens it with the default application.
+    bool openWith();
+    void setSavePathChooser(SavePathChooser chooser) { m_chooseSavePath = std::move(chooser); }
+    void setUrlOpener(UrlOpener opener) { m_openUrl = std::move(opener); }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void installShortcuts();
+    void layoutChildren();
+    QRect columnGeometry(bool visible) const;
+
+    CopyCallback m_onCopy;
+    CloseCallback m_onClose;
+    ScreenshotEditorViewModel *m_model;
+    EditorCanvas *m_canvas;
+    EditorToolbar *m_toolbar;
+    QWidget *m_columnContainer;
+    StylePanelColumn *m_column;
+    QPropertyAnimation *m_columnAnimation;
+    bool m_columnVisible = true;
+    bool m_appeared = false;
+    SavePathChooser m_chooseSavePath;
+    UrlOpener m_openUrl;
+};

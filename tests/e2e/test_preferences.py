@@ -1,0 +1,113 @@
+"""The settings window: a shortcut recorded there is stored at once and replaces the old one
+system-wide; while a recording runs the current shortcut is recorded instead of starting a
+capture; Escape cancels; closing the window ends a recording."""
+
+import json
+import unittest
+
+from harness import AREA_OVERLAY, PREFERENCES, WINDOW_OVERLAY, QuarloTestCase
+
+SHIFT, OPTION = 0x20000, 0x80000
+SHIFT_OPTION = SHIFT | OPTION  # 655360
+KEY_4, KEY_5, KEY_T = 21, 23, 17
+MENU_PREFERENCES = 3
+
+# Where the shortcut boxes sit inside the window (client area): right of the 200-point sidebar,
+# in the first and second sections of the form. The boxes span the detail column's full width.
+AREA_BOX = (0.6, 105)
+WINDOW_BOX = (0.6, 255)
+
+
+class PreferencesTest(QuarloTestCase):
+    sound = False
+
+    def stored(self):
+        try:
+            return json.loads(self.desktop.read_settings_bytes())
+        except (OSError, ValueError):
+            return None
+
+    def stored_shortcut(self, name):
+        record = self.stored()
+        return None if record is None else (record[name]["keyCode"], record[name]["modifierFlagsRaw"])
+
+    def open_preferences(self):
+        d = self.desktop
+        d.open_tray_menu()
+        d.choose_menu_item(MENU_PREFERENCES)
+        window = d.wait_window(PREFERENCES)
+        d.run(["xdotool", "windowactivate", "--sync", str(window)])
+        return window
+
+    def click_box(self, window, box):
+        d = self.desktop
+        x, y, width, _ = d.window_geometry(window)
+        d.click(x + int(width * box[0]), y + box[1])
+
+    def close(self, window):
+        d = self.desktop
+        d.run(["xdotool", "windowactivate", "--sync", str(window)])
+        d.key("alt+F4")  # the window manager asks the window to close
+        d.wait_no_window(PREFERENCES)
+
+    def assert_capture_starts(self, keys, overlay=AREA_OVERLAY):
+        d = self.desktop
+        d.key(keys)
+        d.wait_window(overlay)
+        d.key("Escape")
+        d.wait_no_window(overlay)
+
+    def assert_no_area_capture(self, keys):
+        # Presses are handled in order: once the window capture of the later Shift+Alt+T shows,
+        # the earlier press has been decided.
+        d = self.desktop
+        d.key(keys)
+        self.assert_capture_starts("shift+alt+t", WINDOW_OVERLAY)
+        self.assertEqual(d.find_windows(AREA_OVERLAY), [])
+
+    def test_recorded_shortcut_is_stored_and_replaces_the_old_one(self):
+        d = self.desktop
+        d.start_quarlo()
+        window = self.open_preferences()
+        self.click_box(window, AREA_BOX)
+        d.key("shift+alt+5")
+        d.wait_until(lambda: self.stored_shortcut("hotkey") == (KEY_5, SHIFT_OPTION), 5, "the new shortcut stored")
+        self.assertEqual(self.stored_shortcut("tabCaptureHotkey"), (KEY_T, SHIFT_OPTION))
+        self.assertEqual(d.find_windows(AREA_OVERLAY), [], "the recorded press starts nothing")
+        self.close(window)
+
+        self.assertEqual(self.stored_shortcut("hotkey"), (KEY_5, SHIFT_OPTION))
+        self.assert_capture_starts("shift+alt+5")
+        self.assert_no_area_capture("shift+alt+4")
+
+    def test_current_shortcut_is_recorded_not_fired_and_escape_cancels(self):
+        d = self.desktop
+        d.start_quarlo()
+        window = self.open_preferences()
+
+        self.click_box(window, WINDOW_BOX)
+        d.key("Escape")
+        self.click_box(window, AREA_BOX)
+        d.key("shift+alt+t")  # the window shortcut, pressed while the area section records
+        d.wait_until(lambda: self.stored_shortcut("hotkey") == (KEY_T, SHIFT_OPTION), 5, "Shift+Alt+T recorded")
+        self.assertEqual(d.find_windows(WINDOW_OVERLAY), [], "no capture while recording")
+        self.assertEqual(self.stored_shortcut("tabCaptureHotkey"), (KEY_T, SHIFT_OPTION))
+        before = d.read_settings_bytes()
+
+        self.click_box(window, AREA_BOX)
+        d.key("Escape")
+        self.close(window)
+        self.assertEqual(d.read_settings_bytes(), before, "Escape changed nothing")
+
+    def test_closing_mid_recording_brings_the_shortcuts_back(self):
+        d = self.desktop
+        d.start_quarlo()
+        window = self.open_preferences()
+        self.click_box(window, AREA_BOX)
+        self.close(window)
+        self.assertIsNone(self.stored(), "nothing recorded")
+        self.assert_capture_starts("shift+alt+4")
+
+
+if __name__ == "__main__":
+    unittest.main()

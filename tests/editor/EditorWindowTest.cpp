@@ -1,0 +1,205 @@
+#include "editor/EditorWindow.h"
+#include "TestSupport.h"
+#include "editor/EditorCanvas.h"
+#include "editor/EditorToolbar.h"
+#include "editor/EditorWindowGeometry.h"
+#include "editor/ScreenshotEditorView.h"
+#include "editor/ScreenshotEditorViewModel.h"
+#include "editor/ScreenshotEditorWindow.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+QImage capture(int w = 200, int h = 100) {
+    QImage image(w, h, QImage::Format_RGB32);
+    image.fill(QColor(30, 120, 200));
+    return image;
+}
+
+ScreenshotEditorWindow &controller() {
+    return ScreenshotEditorWindow::shared();
+}
+
+// Opens an editor the way the toast's Edit does.
+void edit(const QImage &image) {
+    if (controller().editorWindow())
+        controller().closeEditorWindow();
+    controller().setClosing(false);
+    controller().showEditor(image);
+}
+
+struct EditorWindowTest : ::testing::Test {
+    void TearDown() override {
+        controller().closeEditor();
+        QApplication::processEvents();
+    }
+};
+
+QWidget *visibleTopLevelTitled(const QString &title) {
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (widget->isVisible() && widget->windowTitle() == title)
+            return widget;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+TEST(EditorWindowGeometry, NinetyPercentOfTheScreenCappedAndCentred) {
+    struct Row {
+        std::optional<QRect> screen;
+        QRect content;
+    } rows[] = {
+        {QRect(0, 0, 1920, 1080), QRect(160, 54, 1600, 972)},
+        {QRect(0, 0, 1280, 800), QRect(64, 40, 1152, 720)},
+        {QRect(0, 0, 3840, 2160), QRect(1120, 580, 1600, 1000)},
+        {QRect(1920, 0, 1280, 800), QRect(1984, 40, 1152, 720)}, // second monitor
+        {std::nullopt, QRect(0, 0, 1200, 800)},
+    };
+    for (const Row &r : rows)
+        EXPECT_EQ(EditorWindowGeometry::contentRect(r.screen), r.content);
+}
+
+TEST_F(EditorWindowTest, ShowEditorOpensOneDarkCentredWindowOnTheBackgroundTab) {
+    edit(capture());
+    EditorWindow *window = controller().editorWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->minimumSize(), QSize(800, 600));
+    EXPECT_FALSE(window->testAttribute(Qt::WA_QuitOnClose));
+    EXPECT_LT(window->palette().color(QPalette::Window).lightness(), 80);
+    const QRect expected = EditorWindowGeometry::contentRect(QApplication::primaryScreen()->geometry());
+    EXPECT_EQ(window->size(), expected.size().expandedTo(QSize(800, 600)));
+    ScreenshotEditorView *view = controller().editorView();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->selectedTab(), 1);
+    EXPECT_TRUE(view->isColumnVisible());
+    EXPECT_EQ(view->viewModel()->originalImage().size(), QSize(200, 100));
+}
+
+TEST_F(EditorWindowTest, EditReplacesTheOpenEditor) {
+    edit(capture(200, 100));
+    QPointer<EditorWindow> first = controller().editorWindow();
+    edit(capture(300, 150));
+    QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(first.isNull());
+    ASSERT_NE(controller().editorView(), nullptr);
+    EXPECT_EQ(controller().editorView()->viewModel()->originalImage().size(), QSize(300, 150));
+}
+
+TEST_F(EditorWindowTest, CloseButtonHidesAndReleasesTheEditor) {
+    edit(capture());
+    QPointer<EditorWindow> window = controller().editorWindow();
+    QPointer<ScreenshotEditorView> view = controller().editorView();
+    EXPECT_FALSE(window->close()); // the controller tears it down instead
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(controller().editorWindow(), nullptr);
+    EXPECT_FALSE(controller().isClosing());
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(window.isNull());
+    EXPECT_TRUE(view.isNull());
+    controller().closeEditor(); // nothing left to close: no effect
+    edit(capture());
+    EXPECT_NE(controller().editorWindow(), nullptr);
+}
+
+TEST_F(EditorWindowTest, ToolbarHoldsItsItemsInOrder) {
+    edit(capture());
+    EditorToolbar *toolbar = controller().editorView()->toolbar();
+    const char *order[] = {"toolbar.sidebar", "toolbar.zoomIn", "toolbar.zoomOut",
+                           "toolbar.reset",   "toolbar.share",  "toolbar.copy"};
+    int lastX = -1;
+    for (const char *name : order) {
+        QToolButton *button = toolbar->button(QLatin1String(name));
+        ASSERT_NE(button, nullptr) << name;
+        EXPECT_FALSE(button->icon().isNull()) << name;
+        EXPECT_GT(button->x(), lastX) << name;
+        lastX = button->x();
+    }
+    EXPECT_EQ(toolbar->button("toolbar.zoomIn")->toolTip(), "Zoom In");
+    EXPECT_EQ(toolbar->button("toolbar.zoomOut")->toolTip(), "Zoom Out");
+    EXPECT_EQ(toolbar->button("toolbar.reset")->toolTip(), "Reset Disposition");
+    EXPECT_EQ(toolbar->button("toolbar.copy")->text(), "Copy");
+    QMenu *share = toolbar->button("toolbar.share")->menu();
+    ASSERT_NE(share, nullptr);
+    ASSERT_EQ(share->actions().size(), 2);
+    EXPECT_EQ(share->actions()[0]->text(), "Save As…");
+    EXPECT_EQ(share->actions()[1]->text(), "Open With…");
+}
+
+TEST_F(EditorWindowTest, ToolbarButtonsRunTheZoomCommands) {
+    edit(capture());
+    ScreenshotEditorViewModel *model = controller().editorView()->viewModel();
+    ScreenshotStyleConfig style = model->config();
+    style.zoom = 100;
+    style.rotation = 45;
+    model->setConfig(style);
+    EditorToolbar *toolbar = controller().editorView()->toolbar();
+    toolbar->button("toolbar.zoomIn")->click();
+    EXPECT_DOUBLE_EQ(model->config().zoom, 120);
+    toolbar->button("toolbar.zoomOut")->click();
+    EXPECT_DOUBLE_EQ(model->config().zoom, 100);
+    toolbar->button("toolbar.reset")->click();
+    EXPECT_DOUBLE_EQ(model->config().rotation, 0);
+}
+
+TEST_F(EditorWindowTest, CopyPutsOnePngOnTheClipboardClosesAndConfirms) {
+    edit(capture(200, 100));
+    ScreenshotEditorViewModel *model = controller().editorView()->viewModel();
+    ScreenshotStyleConfig style = model->config();
+    style.backgroundType = BackgroundType::gradient;
+    style.padding = 40;
+    model->setConfig(style);
+    QApplication::clipboard()->clear();
+
+    QElapsedTimer sinceCopy;
+    controller().editorView()->toolbar()->button("toolbar.copy")->click();
+    sinceCopy.start();
+    EXPECT_EQ(controller().editorWindow(), nullptr);
+
+    const QMimeData *data = QApplication::clipboard()->mimeData();
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(data->formats(), QStringList{"image/png"});
+    const QImage png = QImage::fromData(data->data("image/png"), "PNG");
+    EXPECT_EQ(png.size(), QSize((200 + 80) * 2, (100 + 80) * 2));
+    EXPECT_EQ(QApplication::clipboard()->image().size(), png.size());
+
+    EXPECT_EQ(visibleTopLevelTitled("Copied"), nullptr);
+    ASSERT_TRUE(test::waitUntil([] { return visibleTopLevelTitled("Copied") != nullptr; }, 3000));
+    EXPECT_GE(sinceCopy.elapsed(), ScreenshotEditorWindow::copiedToastDelayMs - 20);
+}
+
+TEST_F(EditorWindowTest, KeyboardShortcutsZoomFitAndClose) {
+    edit(capture(200, 100));
+    EditorWindow *window = controller().editorWindow();
+    window->activateWindow();
+    QApplication::setActiveWindow(window);
+    ASSERT_TRUE(test::waitUntil([&] { return QApplication::activeWindow() == window; }, 2000));
+    ScreenshotEditorViewModel *model = controller().editorView()->viewModel();
+    ScreenshotStyleConfig style = model->config();
+    style.zoom = 100;
+    model->setConfig(style);
+
+    auto press = [&](int key, Qt::KeyboardModifiers modifiers) {
+        QKeyEvent down(QEvent::KeyPress, key, modifiers);
+        QKeyEvent up(QEvent::KeyRelease, key, modifiers);
+        QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : window;
+        QApplication::sendEvent(target, &down);
+        QApplication::sendEvent(target, &up);
+    };
+    press(Qt::Key_Equal, Qt::ControlModifier);
+    EXPECT_DOUBLE_EQ(model->config().zoom, 120);
+    press(Qt::Key_Minus, Qt::ControlModifier);
+    EXPECT_DOUBLE_EQ(model->config().zoom, 100);
+    press(Qt::Key_Escape, Qt::NoModifier);
+    EXPECT_EQ(controller().editorWindow(), nullptr);
+}
