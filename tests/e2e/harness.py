@@ -29,18 +29,22 @@ What a Desktop gives (see the methods for details):
 - windows: find_windows(title), wait_window(title), wait_no_window(title), window_geometry(id);
 - input: mouse_move, click, drag (real XTEST events, paced so no move is merged), key;
 - clipboard: clipboard_targets(), clipboard_bytes(target), set_clipboard_text(text), png_size();
-- sound: record_sink(seconds) -> raw s16le stereo 44.1 kHz bytes from test_sink.monitor, peak();
+- sound: start_recording() -> SinkRecorder (audio(), seconds(), stop()) and record_sink(seconds),
+  raw s16le stereo 44.1 kHz bytes from test_sink.monitor; peak(), sound_span();
 - wait_until(condition, timeout, message): polls every 20 ms up to a deadline, never a fixed sleep.
 Everything a Desktop starts is stopped when it closes, also when a test fails or raises.
 """
 
+import array
 import json
 import os
 import shutil
 import signal
 import struct
 import subprocess
+import sys
 import tempfile
+import threading
 import time
 import unittest
 
@@ -83,13 +87,77 @@ def png_size(data):
     return struct.unpack(">II", data[16:24])
 
 
+def _samples(raw):
+    samples = array.array("h")
+    samples.frombytes(raw[: len(raw) // 2 * 2])
+    if sys.byteorder == "big":
+        samples.byteswap()
+    return samples
+
+
 def peak(raw):
     """Largest absolute sample of signed 16-bit little-endian audio."""
-    count = len(raw) // 2
-    if count == 0:
-        return 0
-    samples = struct.unpack("<%dh" % count, raw[: count * 2])
-    return max(abs(s) for s in samples)
+    samples = _samples(raw)
+    return max(max(samples), -min(samples)) if samples else 0
+
+
+def sound_span(raw, threshold=300, rate=44100, channels=2):
+    """(first, last) second at which stereo s16le audio is louder than threshold, or None."""
+    samples = _samples(raw)
+    loud = [i for i, s in enumerate(samples) if abs(s) > threshold]
+    if not loud:
+        return None
+    return loud[0] / (rate * channels), loud[-1] / (rate * channels)
+
+
+class SinkRecorder:
+    """Records test_sink.monitor into memory from a reader thread until stop().
+
+    The recording stream asks for a short latency: with parec's default (about 2 s) the monitor
+    hands out audio in 2-second blocks, and a sound shorter than a block that starts on an idle
+    sink is rewound away and never reaches the recording."""
+
+    RATE = 44100
+    FRAME = 4  # s16le, 2 channels
+
+    def __init__(self, env):
+        self.popen = subprocess.Popen(
+            ["parec", "-d", "test_sink.monitor", "--raw", "--format=s16le", "--rate=%d" % self.RATE,
+             "--channels=2", "--latency-msec=20"],
+            env=env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, stdin=subprocess.DEVNULL)
+        self._data = bytearray()
+        self._lock = threading.Lock()
+        self._thread = threading.Thread(target=self._read, daemon=True)
+        self._thread.start()
+
+    def _read(self):
+        while True:
+            chunk = self.popen.stdout.read1(65536)
+            if not chunk:
+                return
+            with self._lock:
+                self._data += chunk
+
+    def audio(self):
+        """What has been recorded so far (whole frames)."""
+        with self._lock:
+            return bytes(self._data[: len(self._data) // self.FRAME * self.FRAME])
+
+    def seconds(self):
+        with self._lock:
+            return len(self._data) / (self.RATE * self.FRAME)
+
+    def stop(self):
+        if self.popen.poll() is None:
+            self.popen.terminate()
+            try:
+                self.popen.wait(timeout=5)
+            except subprocess.TimeoutExpired:
+                self.popen.kill()
+                self.popen.wait()
+        self._thread.join(timeout=5)
+        self.popen.stdout.close()
+        return self.audio()
 
 
 class QuarloProcess:
@@ -396,12 +464,20 @@ class Desktop:
 
     # ----- sound -----
 
+    def start_recording(self):
+        """Starts recording the null sink's monitor; returns a SinkRecorder (stopped on close)."""
+        recorder = SinkRecorder(self.env)
+        self._children.append(("parec", recorder.popen))
+        return recorder
+
     def record_sink(self, seconds):
         """Raw audio (s16le, 2 channels, 44100 Hz) recorded from the null sink's monitor."""
-        size = int(seconds * 44100) * 4
-        r = subprocess.run("parec -d test_sink.monitor --raw --format=s16le --rate=44100 --channels=2 | head -c %d"
-                           % size, shell=True, env=self.env, capture_output=True, timeout=seconds + 20)
-        return r.stdout
+        recorder = self.start_recording()
+        try:
+            wait_until(lambda: recorder.seconds() >= seconds, seconds + 20, "%.1f s of audio" % seconds, 0.05)
+        finally:
+            raw = recorder.stop()
+        return raw[: int(seconds * SinkRecorder.RATE) * SinkRecorder.FRAME]
 
     def wait_until(self, condition, timeout=5.0, message="condition"):
         return wait_until(condition, timeout, message)
