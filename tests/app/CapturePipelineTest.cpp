@@ -1,0 +1,199 @@
+#include "TestSupport.h"
+
+#include "app/CaptureEffects.h"
+#include "app/CapturePipeline.h"
+#include "core/Localization.h"
+#include "platform/CaptureTool.h"
+#include "platform/ClipboardMonitor.h"
+#include "settings/SettingsStore.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+// What the scripted picker does once it runs, from the event loop like a real pick.
+enum class Outcome { cancel, image, text, failToStart };
+
+class ScriptedTool final : public CaptureTool {
+public:
+    bool start(CaptureMode mode) override {
+        modes.push_back(mode);
+        if (outcome == Outcome::failToStart)
+            return false;
+        running = true;
+        QTimer::singleShot(0, this, [this] {
+            if (duringPick)
+                duringPick();
+            if (outcome == Outcome::image)
+                QGuiApplication::clipboard()->setImage(picture);
+            else if (outcome == Outcome::text)
+                QGuiApplication::clipboard()->setText(QStringLiteral("typed elsewhere"));
+            finish();
+        });
+        return true;
+    }
+    void cancel() override {
+        if (running)
+            finish();
+    }
+
+    Outcome outcome = Outcome::cancel;
+    QImage picture;
+    std::function<void()> duringPick;
+    std::vector<CaptureMode> modes;
+
+private:
+    void finish() {
+        running = false;
+        Q_EMIT finished();
+    }
+    bool running = false;
+};
+
+class RecordingEffects final : public CaptureEffects {
+public:
+    void playSound(CaptureSound sound, float volume) override {
+        log << QStringLiteral("sound %1 %2").arg(rawValue(sound)).arg(double(volume));
+    }
+    void showToast(const QString &message, const QString &iconName) override {
+        log << QStringLiteral("toast %1 %2").arg(message, iconName);
+    }
+    void showInteractiveToast(const QString &message, const QString &iconName, const QImage &image) override {
+        log << QStringLiteral("interactive %1 %2 %3x%4")
+                   .arg(message, iconName)
+                   .arg(image.width())
+                   .arg(image.height());
+    }
+    QStringList log;
+};
+
+class CapturePipelineTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_previousDirectory = SettingsStore::shared().directory();
+        SettingsStore::shared().setDirectory(m_scratch.path());
+        QGuiApplication::clipboard()->clear();
+        tool.picture = QImage(40, 30, QImage::Format_ARGB32);
+        tool.picture.fill(Qt::red);
+    }
+    void TearDown() override { SettingsStore::shared().setDirectory(m_previousDirectory); }
+
+    void storeSound(bool enabled, double volume, CaptureSound sound) {
+        Settings settings;
+        settings.soundEffectsEnabled = enabled;
+        settings.soundEffectsVolume = volume;
+        settings.captureSound = sound;
+        saveSettings(settings);
+    }
+
+    test::ScratchDir m_scratch;
+    QString m_previousDirectory;
+    ScriptedTool tool;
+    ClipboardMonitor clipboard;
+    RecordingEffects effects;
+    CapturePipeline pipeline{tool, clipboard, effects};
+};
+
+QString area(const char *what) {
+    return QStringLiteral("%1 %2 doc.on.clipboard.fill").arg(QLatin1String(what), localized("copied"));
+}
+
+TEST_F(CapturePipelineTest, DecisionTable) {
+    struct Row {
+        const char *name;
+        Outcome outcome;
+        bool soundEnabled;
+        QStringList expected;
+    };
+    const std::vector<Row> rows = {
+        {"cancel shows and plays nothing", Outcome::cancel, true, {}},
+        {"an image plays the sound, then offers Edit",
+         Outcome::image,
+         true,
+         {QStringLiteral("sound Hero 0.25"), area("interactive") + QStringLiteral(" 40x30")}},
+        {"a change without an image gives the plain toast",
+         Outcome::text,
+         true,
+         {QStringLiteral("sound Hero 0.25"), area("toast")}},
+        {"sound off keeps the toast silent",
+         Outcome::image,
+         false,
+         {area("interactive") + QStringLiteral(" 40x30")}},
+        {"a tool that cannot start says error",
+         Outcome::failToStart,
+         true,
+         {QStringLiteral("toast %1 xmark.circle.fill").arg(localized("error"))}},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        storeSound(row.soundEnabled, 0.25, CaptureSound::hero);
+        tool.outcome = row.outcome;
+        effects.log.clear();
+        pipeline.run(CaptureKind::area);
+        EXPECT_EQ(effects.log, row.expected);
+        EXPECT_FALSE(pipeline.isRunning());
+    }
+}
+
+TEST_F(CapturePipelineTest, WindowCaptureUsesItsModeMessageAndIcon) {
+    storeSound(false, 1, CaptureSound::frog);
+    tool.outcome = Outcome::text;
+    pipeline.run(CaptureKind::window);
+    ASSERT_EQ(tool.modes.size(), 1u);
+    EXPECT_EQ(tool.modes.front(), CaptureMode::window);
+    EXPECT_EQ(effects.log,
+              QStringList{QStringLiteral("toast %1 macwindow").arg(localized("window.captured"))});
+}
+
+TEST_F(CapturePipelineTest, TheSettingsAreReadAfreshForEveryCapture) {
+    tool.outcome = Outcome::image;
+    storeSound(true, 1, CaptureSound::pop);
+    pipeline.run(CaptureKind::area);
+    storeSound(true, 0.5, CaptureSound::basso);
+    pipeline.run(CaptureKind::area);
+    EXPECT_EQ(effects.log.filter(QStringLiteral("sound")),
+              (QStringList{QStringLiteral("sound Pop 1"), QStringLiteral("sound Basso 0.5")}));
+}
+
+TEST_F(CapturePipelineTest, AnotherProgramsChangeDuringThePickCountsAsACapture) {
+    // The user copies text elsewhere and then cancels: the clipboard changed, no image is there.
+    storeSound(false, 1, CaptureSound::frog);
+    tool.outcome = Outcome::cancel;
+    tool.duringPick = [] { QGuiApplication::clipboard()->setText(QStringLiteral("from another program")); };
+    pipeline.run(CaptureKind::area);
+    EXPECT_EQ(effects.log, QStringList{area("toast")});
+}
+
+TEST_F(CapturePipelineTest, ASecondRequestWhileOneRunsIsIgnored) {
+    storeSound(false, 1, CaptureSound::frog);
+    tool.outcome = Outcome::image;
+    bool nestedReturnedAtOnce = false;
+    tool.duringPick = [&] {
+        EXPECT_TRUE(pipeline.isRunning());
+        pipeline.run(CaptureKind::window);
+        nestedReturnedAtOnce = true;
+    };
+    pipeline.run(CaptureKind::area);
+    EXPECT_TRUE(nestedReturnedAtOnce);
+    EXPECT_EQ(tool.modes.size(), 1u);
+    EXPECT_EQ(effects.log.size(), 1);
+}
+
+TEST_F(CapturePipelineTest, RunDoesNotReturnBeforeTheToolFinishesButEventsKeepFlowing) {
+    storeSound(false, 1, CaptureSound::frog);
+    tool.outcome = Outcome::cancel;
+    bool timerRan = false;
+    // Another event source fires while the pick is open: the nested loop serves it.
+    tool.duringPick = [&] { EXPECT_TRUE(timerRan); };
+    QTimer::singleShot(0, [&] { timerRan = true; });
+    pipeline.run(CaptureKind::area);
+    EXPECT_TRUE(timerRan);
+}
+
+} // namespace
