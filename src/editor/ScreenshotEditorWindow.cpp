@@ -42,7 +42,11 @@ void ScreenshotEditorWindow::showEditor(const QImage &image) {
         window->move(content.topLeft());
     // A previous reference, if any, is simply replaced (the Edit action closed it first).
     m_editorWindow = window;
-    connect(window, &QObject::destroyed, this, [this] { windowWillClose(); });
+    connect(window, &QObject::destroyed, this, [this, window] {
+        // Only the current window's end concerns us; a replaced one may be deleted later.
+        if (!m_editorWindow || m_editorWindow.data() == window)
+            windowWillClose();
+    });
     window->shouldClose = [this] { return windowShouldClose(); };
 
     QPointer<ScreenshotEditorWindow> self(this);
@@ -67,6 +71,8 @@ void ScreenshotEditorWindow::releaseWindow(bool hide) {
         return;
     window->removeContentView();
     window->shouldClose = nullptr;
+    // Detached like a delegate: its deferred deletion must not reach the next editor.
+    disconnect(window, nullptr, this, nullptr);
     if (hide)
         window->hide();
     window->deleteLater();

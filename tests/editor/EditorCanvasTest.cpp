@@ -71,13 +71,15 @@ TEST_F(EditorCanvasTest, FitsAndCentresTheComposition150PointsRightOfCentre) {
 }
 
 TEST_F(EditorCanvasTest, PanStartsAfterTenPoints) {
-    drag(paddingPoint(), paddingPoint() + QPointF(6, 6)); // 8.5 points: no pan
+    // Taken once: the composition (and so its padding) moves with the pan.
+    const QPointF start = paddingPoint();
+    drag(start, start + QPointF(6, 6)); // 8.5 points: no pan
     EXPECT_EQ(model->lastOffset(), SizeD());
     EXPECT_EQ(model->offset(), SizeD());
 
-    drag(paddingPoint(), paddingPoint() + QPointF(40, -20), false);
+    drag(start, start + QPointF(40, -20), false);
     EXPECT_EQ(model->offset(), (SizeD{40, -20}));
-    mouse(QEvent::MouseButtonRelease, paddingPoint() + QPointF(40, -20), Qt::NoButton);
+    mouse(QEvent::MouseButtonRelease, start + QPointF(40, -20), Qt::NoButton);
     EXPECT_EQ(model->offset(), SizeD());
     EXPECT_EQ(model->lastOffset(), (SizeD{40, -20}));
     EXPECT_EQ(model->config().screenshotOffset, SizeD());

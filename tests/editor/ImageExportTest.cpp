@@ -48,9 +48,9 @@ TEST(ImageExport, WritesEachFormatAtFullPixelSize) {
         const QString path = dir.file(name);
         ASSERT_TRUE(ImageExport::writeImageFile(halfTransparent(), path)) << name;
         QImageReader reader(path);
-        const QImage back = reader.read();
-        EXPECT_EQ(back.size(), QSize(60, 40)) << name;
+        // Asked before read(): afterwards the reader is at the end and some handlers name no format.
         EXPECT_EQ(reader.format(), ImageExport::formatForPath(path).toLatin1()) << name;
+        EXPECT_EQ(reader.read().size(), QSize(60, 40)) << name;
     }
     // JPEG lays transparent parts on white, not black.
     const QImage jpeg(dir.file("out.jpg"));
