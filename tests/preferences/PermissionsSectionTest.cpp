@@ -8,6 +8,7 @@
 
 #include <QElapsedTimer>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QPushButton>
 
 namespace {
@@ -59,6 +60,10 @@ TEST_F(PermissionsSectionTest, PollsEverySecondWhileShown) {
     probe.trusted = false;
     PermissionsSectionView section(probe);
     section.show();
+    // The first window shown makes the application active, which refreshes the section at once
+    // (as it should); let that happen first so that only the timer can see the change below.
+    test::waitUntil([] { return qGuiApp->applicationState() == Qt::ApplicationActive; }, 2000);
+    ASSERT_FALSE(section.hasAccessibility());
     probe.trusted = true;
     QElapsedTimer clock;
     clock.start();
