@@ -30,6 +30,11 @@ ScreenshotEditorView *ScreenshotEditorWindow::editorView() const {
 }
 
 void ScreenshotEditorWindow::showEditor(const QImage &image) {
+    // At most one editor: whoever calls (the toast's Edit included) replaces the open one.
+    if (m_editorWindow) {
+        closeEditorWindow();
+        m_isClosing = false;
+    }
     QScreen *screen = EditorWindowGeometry::editorScreen();
     const std::optional<QRect> frame = screen ? std::optional<QRect>(screen->geometry()) : std::nullopt;
     const QRect content = EditorWindowGeometry::contentRect(frame);
@@ -40,7 +45,6 @@ void ScreenshotEditorWindow::showEditor(const QImage &image) {
     window->resize(content.size());
     if (screen)
         window->move(content.topLeft());
-    // A previous reference, if any, is simply replaced (the Edit action closed it first).
     m_editorWindow = window;
     connect(window, &QObject::destroyed, this, [this, window] {
         // Only the current window's end concerns us; a replaced one may be deleted later.

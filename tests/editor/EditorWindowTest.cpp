@@ -96,6 +96,18 @@ TEST_F(EditorWindowTest, EditReplacesTheOpenEditor) {
     EXPECT_EQ(controller().editorView()->viewModel()->originalImage().size(), QSize(300, 150));
 }
 
+TEST_F(EditorWindowTest, ShowEditorAloneAlsoReplacesTheOpenEditor) {
+    controller().showEditor(capture(200, 100));
+    QPointer<EditorWindow> first = controller().editorWindow();
+    controller().showEditor(capture(300, 150));
+    EXPECT_FALSE(first->isVisible());
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(first.isNull());
+    ASSERT_NE(controller().editorWindow(), nullptr);
+    EXPECT_TRUE(controller().editorWindow()->isVisible());
+    EXPECT_EQ(controller().editorView()->viewModel()->originalImage().size(), QSize(300, 150));
+}
+
 TEST_F(EditorWindowTest, CloseButtonHidesAndReleasesTheEditor) {
     edit(capture());
     QPointer<EditorWindow> window = controller().editorWindow();
