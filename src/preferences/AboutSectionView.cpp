@@ -25,7 +25,8 @@ QWidget *aboutRow(const QString &symbol, const char *labelKey, QLabel *value) {
 } // namespace
 
 QString AboutSectionView::versionText(const char *stamped) {
-    return stamped ? QString::fromUtf8(stamped) : QStringLiteral("1.0");
+    // A project() without VERSION stamps an empty text: that is no version either.
+    return stamped && *stamped ? QString::fromUtf8(stamped) : QStringLiteral("1.0");
 }
 
 QString AboutSectionView::versionText() {

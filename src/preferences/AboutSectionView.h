@@ -7,7 +7,8 @@ class AboutSectionView : public QGroupBox {
 public:
     explicit AboutSectionView(QWidget *parent = nullptr);
 
-    // The version shown: the one the build stamped, unchanged, or "1.0" when none was stamped.
+    // The version shown: the one the build stamped, unchanged, or "1.0" when none (or an empty one) was
+    // stamped.
     static QString versionText(const char *stamped);
     static QString versionText();
 };

@@ -11,7 +11,7 @@ struct HotkeyHandler {
     using MonitorToken = std::uint64_t;
 
     HotkeyConfiguration configuration;
-    std::function<void()> callback;
+    std::function<void()> onPressed;
     std::optional<MonitorToken> globalMonitor = std::nullopt;
     std::optional<MonitorToken> localMonitor = std::nullopt;
 };

@@ -83,7 +83,7 @@ void HotkeyManager::install(std::optional<HotkeyHandler> &slot, const HotkeyConf
     const auto matches = [configuration](const ShortcutKeyEvent &event) {
         return matchesShortcut(event, configuration);
     };
-    const std::function<void()> callback = copy.callback;
+    const std::function<void()> callback = copy.onPressed;
 
     // The blank record (0, 0) shows as "no shortcut", yet 0 is also the A key: a system-wide grab
     // of a plain A would take that letter from every program on the desktop.

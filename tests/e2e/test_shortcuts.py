@@ -44,6 +44,7 @@ class OtherProgramGrab:
             except subprocess.TimeoutExpired:
                 self.process.kill()
                 self.process.wait()
+        self.process.stdout.close()
 
 
 class ShortcutsTest(QuarloTestCase):
@@ -116,9 +117,15 @@ class ShortcutsTest(QuarloTestCase):
 
     def test_stored_shortcut_replaces_the_default_after_a_restart(self):
         d = self.desktop
+        first = d.start_quarlo()
+        self.other_program_window()
+        self.assert_area_capture_starts("shift+alt+4")
+        self.assertEqual(d.quarlo_command("--quit").returncode, 0)
+        first.wait()
+
         d.write_settings(settings_with((20, SHIFT | CONTROL), (17, SHIFT | OPTION)))  # Ctrl+Shift+3
         d.start_quarlo()
-        self.other_program_window()
+        self.other_program_window("Another program, later")
         self.assert_no_area_capture("shift+alt+4")
         self.assert_area_capture_starts("ctrl+shift+3")
         # The old combination is not even grabbed: another program can take it.

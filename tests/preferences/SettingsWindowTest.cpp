@@ -71,10 +71,18 @@ TEST_F(SettingsWindowTest, SidebarDetailAndTitles) {
     EXPECT_EQ(view->detailTitle(), localized("About"));
     auto *version = view->detail()->findChild<QLabel *>(QStringLiteral("version"));
     ASSERT_TRUE(version);
-    EXPECT_EQ(version->text(), AboutSectionView::versionText(QUARLO_VERSION));
+    EXPECT_EQ(version->text(), QStringLiteral(QUARLO_VERSION)) << "the version CMake stamped, unchanged";
     auto *app = view->detail()->findChild<QLabel *>(QStringLiteral("app"));
     ASSERT_TRUE(app);
     EXPECT_EQ(app->text(), localized("Quarlo"));
+}
+
+TEST(AboutSectionView, VersionTextFallsBackToOnePointZero) {
+    const std::pair<const char *, const char16_t *> cases[] = {
+        {"0.1.0", u"0.1.0"}, {"2.0 beta", u"2.0 beta"}, {"", u"1.0"}, {nullptr, u"1.0"}};
+    for (const auto &[stamped, shown] : cases)
+        EXPECT_EQ(AboutSectionView::versionText(stamped), QString::fromUtf16(shown))
+            << (stamped ? stamped : "none");
 }
 
 struct SectionCase {

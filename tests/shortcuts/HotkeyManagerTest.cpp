@@ -133,7 +133,7 @@ TEST_F(HotkeyManagerTest, UnregisterRemovesEverythingAndKeepsHandlers) {
     EXPECT_EQ(manager.localMonitorCount(), 0u);
     ASSERT_TRUE(manager.screenshotHandler.has_value());
     EXPECT_FALSE(manager.screenshotHandler->globalMonitor || manager.screenshotHandler->localMonitor);
-    ASSERT_TRUE(manager.screenshotHandler->callback);
+    ASSERT_TRUE(manager.screenshotHandler->onPressed);
 }
 
 TEST_F(HotkeyManagerTest, ShortcutHeldElsewhereStaysOffAndIsReportedOnce) {
@@ -202,7 +202,7 @@ TEST_F(HotkeyManagerTest, LocalMonitorClaimsTheShortcutOverrideOfAMatch) {
 }
 
 TEST_F(HotkeyManagerTest, LocalMonitorSwallowsAMatchEvenWithoutCallback) {
-    manager.screenshotHandler->callback = nullptr;
+    manager.screenshotHandler->onPressed = nullptr;
     manager.registerHotkeys();
     KeyCountingWidget widget;
     QKeyEvent match = keyPress(KEY_4, Qt::ShiftModifier | Qt::AltModifier);
@@ -246,7 +246,7 @@ TEST_F(HotkeyManagerTest, SuspensionNestsAndLeavesUnregisteredManagersAlone) {
 }
 
 TEST_F(HotkeyManagerTest, CallbackMayReRegisterWhileFiring) {
-    manager.screenshotHandler->callback = [this] {
+    manager.screenshotHandler->onPressed = [this] {
         ++areaCaptures;
         manager.registerHotkeys();
     };

@@ -16,18 +16,26 @@ protected:
     static void SetUpTestSuite() {
         if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty())
             return;
-        server = new QProcess;
-        // -displayfd picks a free display and reports its number once the server accepts clients.
-        server->start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"),
-                                               QStringLiteral("-nolisten"), QStringLiteral("tcp")});
-        QByteArray number;
-        while (server->waitForReadyRead(5000)) {
-            number += server->readAllStandardOutput();
-            if (number.contains('\n'))
+        // Display numbers start high so a desktop's own :0 is never touched; a number another
+        // server holds makes Xvfb exit at once, and the next is tried. -displayfd reports the
+        // number once the server accepts clients.
+        for (int number = 140; number < 240 && display.isEmpty(); ++number) {
+            server = new QProcess;
+            server->start(QStringLiteral("Xvfb"),
+                          {QStringLiteral(":%1").arg(number), QStringLiteral("-displayfd"),
+                           QStringLiteral("1"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+            QByteArray ready;
+            while (!ready.contains('\n') && server->waitForReadyRead(10000))
+                ready += server->readAllStandardOutput();
+            if (!ready.trimmed().isEmpty()) {
+                display = QStringLiteral(":") + QString::fromLatin1(ready.trimmed());
                 break;
+            }
+            server->kill();
+            server->waitForFinished(3000);
+            delete server;
+            server = nullptr;
         }
-        if (!number.trimmed().isEmpty())
-            display = QStringLiteral(":") + QString::fromLatin1(number.trimmed());
     }
     static void TearDownTestSuite() {
         if (server) {
