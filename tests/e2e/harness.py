@@ -28,7 +28,11 @@ What a Desktop gives (see the methods for details):
   QuarloProcess.wait/stop/stderr;
 - windows: find_windows(title), wait_window(title), wait_no_window(title), window_geometry(id);
 - input: mouse_move, click, drag (real XTEST events, paced so no move is merged), key;
-- clipboard: clipboard_targets(), clipboard_bytes(target), set_clipboard_text(text), png_size();
+- clipboard: clipboard_targets(), clipboard_bytes(target), set_clipboard_text(text), png_size(),
+  png_pixels();
+- desktop: Desktop(monitors=[(x, y, w, h), ...]) splits screen 0 into RandR monitors (class
+  attribute `monitors`); set_background(colour, screen), frame_geometry(window),
+  window_under_pointer_at(x, y);
 - sound: start_recording() -> SinkRecorder (audio(), seconds(), stop()) and record_sink(seconds),
   raw s16le stereo 44.1 kHz bytes from test_sink.monitor; peak(), sound_span();
 - wait_until(condition, timeout, message): polls every 20 ms up to a deadline, never a fixed sleep.
@@ -47,6 +51,7 @@ import tempfile
 import threading
 import time
 import unittest
+import zlib
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 QUARLO_BIN = os.environ.get("QUARLO_BIN") or os.path.join(HERE, "..", "..", "build", "bin", "quarlo")
@@ -55,6 +60,10 @@ QUARLO_BIN = os.environ.get("QUARLO_BIN") or os.path.join(HERE, "..", "..", "bui
 AREA_OVERLAY = "Quarlo area capture"
 WINDOW_OVERLAY = "Quarlo window capture"
 PREFERENCES = "Preferences"
+EDITOR = "Quarlo"
+# Toasts are titled by their message: the English texts of "copied" and "window.captured".
+COPIED = "Copied"
+WINDOW_CAPTURED = "Window captured"
 
 # The complete settings document with the default values.
 DEFAULT_SETTINGS = {
@@ -93,6 +102,59 @@ def _samples(raw):
     if sys.byteorder == "big":
         samples.byteswap()
     return samples
+
+
+def png_pixels(data):
+    """(width, height, rows) of an 8-bit, non-interlaced grey, RGB or RGBA PNG; each row a list of
+    (r, g, b, a) tuples. Enough to check the pictures quarlo puts on the clipboard."""
+    size = png_size(data)
+    if size is None:
+        raise ValueError("not a PNG")
+    width, height = size
+    depth, colour, interlace = data[24], data[25], data[28]
+    channels = {0: 1, 2: 3, 4: 2, 6: 4}.get(colour)
+    if depth != 8 or channels is None or interlace:
+        raise ValueError("unsupported PNG layout (depth %d, colour type %d)" % (depth, colour))
+    compressed, pos = b"", 8
+    while pos < len(data):
+        length, kind = struct.unpack(">I4s", data[pos:pos + 8])
+        if kind == b"IDAT":
+            compressed += data[pos + 8:pos + 8 + length]
+        pos += 12 + length
+    raw = zlib.decompress(compressed)
+    stride = width * channels
+    rows, previous = [], bytearray(stride)
+    for y in range(height):
+        start = y * (stride + 1)
+        kind, line = raw[start], bytearray(raw[start + 1:start + 1 + stride])
+        for i in range(stride):
+            a = line[i - channels] if i >= channels else 0
+            b = previous[i]
+            c = previous[i - channels] if i >= channels else 0
+            if kind == 1:
+                line[i] = (line[i] + a) & 0xFF
+            elif kind == 2:
+                line[i] = (line[i] + b) & 0xFF
+            elif kind == 3:
+                line[i] = (line[i] + (a + b) // 2) & 0xFF
+            elif kind == 4:
+                p = a + b - c
+                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
+                line[i] = (line[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 0xFF
+        previous = line
+        pixels = []
+        for x in range(width):
+            v = line[x * channels:(x + 1) * channels]
+            if channels == 1:
+                pixels.append((v[0], v[0], v[0], 255))
+            elif channels == 2:
+                pixels.append((v[0], v[0], v[0], v[1]))
+            elif channels == 3:
+                pixels.append((v[0], v[1], v[2], 255))
+            else:
+                pixels.append(tuple(v))
+        rows.append(pixels)
+    return width, height, rows
 
 
 def peak(raw):
@@ -199,8 +261,10 @@ class QuarloProcess:
 class Desktop:
     """A private X desktop: Xvfb, openbox, trayer, optionally PulseAudio, all stopped on close()."""
 
-    def __init__(self, screens=((1920, 1080),), sound=True, tray=True):
+    def __init__(self, screens=((1920, 1080),), sound=True, tray=True, monitors=None):
         self.screens = list(screens)
+        # RandR monitors (x, y, width, height) splitting X screen 0, the first one primary.
+        self.monitors = list(monitors) if monitors else None
         self.sound = sound
         self.tray = tray
         self.root = tempfile.mkdtemp(prefix="quarlo-e2e-")
@@ -241,6 +305,8 @@ class Desktop:
     def start(self):
         self._start_dbus()
         self._start_x()
+        if self.monitors:
+            self._set_monitors()
         self._spawn("openbox", ["openbox", "--sm-disable"])
         wait_until(self._window_manager_running, 10, "openbox")
         if self.tray:
@@ -305,6 +371,14 @@ class Desktop:
             raise RuntimeError("Xvfb did not start")
         self.display = ":" + number.decode().strip()
         self.env["DISPLAY"] = self.display
+
+    def _set_monitors(self):
+        # The first replaces the monitor of the screen's only output, so it stays the primary.
+        for i, (x, y, w, h) in enumerate(self.monitors):
+            self.run(["xrandr", "--setmonitor", "monitor%d" % i, "%d/%dx%d/%d+%d+%d" % (w, w // 4, h, h // 4, x, y),
+                      "screen" if i == 0 else "none"])
+        wait_until(lambda: self.run(["xrandr", "--listmonitors"]).stdout.startswith(
+            "Monitors: %d" % len(self.monitors)), 5, "the monitors")
 
     def _window_manager_running(self):
         r = self.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], check=False)
@@ -404,6 +478,38 @@ class Desktop:
                 return window
         return None
 
+    def window_under_pointer_at(self, x, y, screen=None):
+        """Moves the pointer to (x, y) and returns the top-level window that takes the pointer there
+        (a window transparent for input is passed over)."""
+        self.mouse_move(x, y, screen)
+        r = self.run(["xdotool", "getmouselocation", "--shell"])
+        return int(dict(line.split("=", 1) for line in r.stdout.split())["WINDOW"])
+
+    def frame_geometry(self, window):
+        """(x, y, width, height) of a managed window including its window-manager frame, in root
+        coordinates; waits for the frame extents."""
+        extents = wait_until(lambda: self._frame_extents(window), 5, "the frame extents")
+        info = self.run(["xwininfo", "-id", str(window)]).stdout
+        values = {}
+        for line in info.splitlines():
+            key, _, value = line.strip().partition(":")
+            values[key] = value.strip()
+        x, y = int(values["Absolute upper-left X"]), int(values["Absolute upper-left Y"])
+        w, h = int(values["Width"]), int(values["Height"])
+        left, right, top, bottom = extents
+        return x - left, y - top, w + left + right, h + top + bottom
+
+    def _frame_extents(self, window):
+        text = self.window_property(window, "_NET_FRAME_EXTENTS")
+        if "=" not in text:
+            return None
+        return tuple(int(v) for v in text.split("=", 1)[1].split(","))
+
+    def set_background(self, colour, screen=None):
+        """Paints the root window of X screen `screen` (default: the first) in one colour."""
+        display = self.display if screen is None else "%s.%d" % (self.display, screen)
+        self.run(["xsetroot", "-display", display, "-solid", colour])
+
     def open_tray_menu(self, button=1):
         """Clicks the tray icon and waits for its menu; returns the menu window id."""
         icon = wait_until(self.tray_icon, 5, "the tray icon")
@@ -493,10 +599,11 @@ class QuarloTestCase(unittest.TestCase):
     screens = [(1920, 1080)]
     sound = True
     tray = True
+    monitors = None
 
     @classmethod
     def setUpClass(cls):
-        cls.desktop = Desktop(cls.screens, sound=cls.sound, tray=cls.tray)
+        cls.desktop = Desktop(cls.screens, sound=cls.sound, tray=cls.tray, monitors=cls.monitors)
         try:
             cls.desktop.start()
         except BaseException:

@@ -3,7 +3,7 @@ nothing when sound effects are off."""
 
 import unittest
 
-from harness import AREA_OVERLAY, QuarloTestCase, peak, sound_span
+from harness import AREA_OVERLAY, COPIED, QuarloTestCase, peak, sound_span
 
 # Silence after a sound before it counts as finished, and how long a capture that should stay
 # silent is listened to after its toast (the sound would start before the toast).
@@ -19,7 +19,7 @@ class SoundTest(QuarloTestCase):
         self.assertEqual(d.quarlo_command("--capture-area").returncode, 0)
         d.wait_window(AREA_OVERLAY)
         d.drag(200, 150, 600, 450)
-        d.wait_window("copied")
+        d.wait_window(COPIED)
 
     def capture_with_sound(self):
         """Records one area capture until its sound has ended; returns the raw audio."""
@@ -46,7 +46,7 @@ class SoundTest(QuarloTestCase):
         self.assertGreater(loud, 3000, "the sound reaches the sink")
 
         # The pipeline reads the settings afresh for every capture.
-        d.wait_no_window("copied", timeout=8)
+        d.wait_no_window(COPIED, timeout=8)
         d.write_settings({"soundEffectsEnabled": True, "soundEffectsVolume": 0.25, "captureSound": "Hero"})
         quiet = peak(self.capture_with_sound())
         # 0.25 is -12 dB, a quarter of the amplitude.

@@ -54,8 +54,22 @@ class TrayTest(QuarloTestCase):
         d.wait_window(AREA_OVERLAY)
         d.key("Escape")
         d.wait_no_window(AREA_OVERLAY)
+        self.assertEqual(d.quarlo_command("--capture-window").returncode, 0)
+        d.wait_window(WINDOW_OVERLAY)
+        d.key("Escape")
+        d.wait_no_window(WINDOW_OVERLAY)
         self.assertEqual(d.quarlo_command("--quit").returncode, 0)
         self.assertEqual(app.wait(timeout=10), 0)
+
+    def test_help_version_and_a_wrong_option_need_no_running_instance(self):
+        d = self.desktop
+        for argv, status, text in ((["--help"], 0, "--capture-area"), (["--version"], 0, "quarlo 0."),
+                                   (["--bogus"], 2, "unknown option"), (["--quit", "--preferences"], 2, "only one")):
+            with self.subTest(argv=argv):
+                r = d.quarlo_command(*argv)
+                self.assertEqual(r.returncode, status)
+                self.assertIn(text, r.stdout + r.stderr)
+        self.assertIsNone(d.tray_icon(), "none of them starts quarlo")
 
     def test_preferences_twice_open_one_window(self):
         d = self.desktop

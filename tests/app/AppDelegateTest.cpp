@@ -1,0 +1,40 @@
+#include "TestSupport.h"
+
+#include "app/AppDelegate.h"
+#include "core/Localization.h"
+#include "platform/CaptureTool.h"
+#include "settings/SettingsStore.h"
+
+#include <QAction>
+#include <QLocale>
+#include <gtest/gtest.h>
+
+namespace {
+
+class IdleTool final : public CaptureTool {
+public:
+    bool start(CaptureMode) override { return false; }
+    void cancel() override {}
+};
+
+} // namespace
+
+TEST(AppDelegate, TrayMenuHoldsTheFourActionsWithTheirEnglishTextsAndKeys) {
+    test::ScratchDir settings;
+    const QString previousDirectory = SettingsStore::shared().directory();
+    SettingsStore::shared().setDirectory(settings.path());
+    QLocale::setDefault(QLocale(QLocale::English));
+    installTranslations();
+    AppDelegate delegate(std::make_unique<IdleTool>());
+    delegate.applicationDidFinishLaunching();
+    QStringList texts;
+    QStringList keys;
+    for (const QAction *action : delegate.menu().actions()) {
+        texts << action->text();
+        keys << action->shortcut().toString(QKeySequence::PortableText);
+    }
+    EXPECT_EQ(texts, (QStringList{QStringLiteral("Screenshot"), QStringLiteral("Window Capture"),
+                                  QStringLiteral("Preferences…"), QStringLiteral("Quit")}));
+    EXPECT_EQ(keys, (QStringList{QString(), QString(), QStringLiteral("Ctrl+,"), QStringLiteral("Ctrl+Q")}));
+    SettingsStore::shared().setDirectory(previousDirectory);
+}

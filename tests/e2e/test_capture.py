@@ -1,0 +1,205 @@
+"""Captures as a user makes them: an area by a real mouse drag, a window by a click, cancelling,
+another program's copy during the pick, and the same on a desktop with two monitors and on one
+with two X screens."""
+
+import unittest
+
+from harness import (AREA_OVERLAY, COPIED, EDITOR, PREFERENCES, WINDOW_CAPTURED, WINDOW_OVERLAY, QuarloTestCase,
+                     png_pixels, png_size)
+
+BACKGROUND = "#3366cc"
+BACKGROUND_RGB = (0x33, 0x66, 0xCC)
+
+
+class CaptureChecks:
+    """Helpers shared by the single- and multi-screen desktops."""
+
+    def request(self, action, overlay):
+        d = self.desktop
+        self.assertEqual(d.quarlo_command(action).returncode, 0)
+        return d.wait_window(overlay)
+
+    def assert_no_toast_after(self, action="--capture-area"):
+        """A later action is served only once the capture before it has finished; by the time its
+        overlay shows, any toast of the earlier capture would be on screen."""
+        d = self.desktop
+        self.request(action, AREA_OVERLAY if action == "--capture-area" else WINDOW_OVERLAY)
+        self.assertEqual(d.find_windows(COPIED) + d.find_windows(WINDOW_CAPTURED), [])
+        d.key("Escape")
+        d.wait_no_window(AREA_OVERLAY)
+        d.wait_no_window(WINDOW_OVERLAY)
+
+    def assert_solid(self, png, rgb):
+        width, height, rows = png_pixels(png)
+        for x, y in ((0, 0), (width - 1, height - 1), (width // 2, height // 2)):
+            self.assertEqual(rows[y][x][:3], rgb, "pixel (%d, %d)" % (x, y))
+
+    def toast_centre_x(self, toast):
+        x, _, w, _ = self.desktop.window_geometry(toast)
+        return x + w / 2
+
+
+class AreaCaptureTest(QuarloTestCase, CaptureChecks):
+    sound = False
+
+    def test_a_drag_copies_exactly_the_dragged_area_and_offers_edit(self):
+        d = self.desktop
+        d.set_background(BACKGROUND)
+        d.start_quarlo()
+        self.request("--capture-area", AREA_OVERLAY)
+        d.drag(200, 150, 600, 450)
+        toast = d.wait_window(COPIED)
+        self.assertEqual(d.find_windows(AREA_OVERLAY), [])
+
+        png = d.clipboard_bytes("image/png")
+        self.assertEqual(png_size(png), (400, 300))
+        # The frozen desktop, not the dimmed overlay.
+        self.assert_solid(png, BACKGROUND_RGB)
+        self.assertIn("image/png", d.clipboard_targets())
+
+        # Centred, 50 points below the top of the screen.
+        self.assertAlmostEqual(self.toast_centre_x(toast), 960, delta=1)
+        self.assertEqual(d.window_geometry(toast)[1], 50)
+        x, y, w, h = d.window_geometry(toast)
+        self.assertEqual(d.window_under_pointer_at(x + w // 2, y + h // 2), toast, "the toast takes clicks")
+
+        # Edit, at the toast's right end, opens the editor and dismisses the toast.
+        d.click(x + w - 30, y + h // 2)
+        d.wait_window(EDITOR)
+        d.wait_no_window(COPIED)
+
+        # The picture stays on the clipboard.
+        self.assertEqual(png_size(d.clipboard_bytes("image/png")), (400, 300))
+
+    def test_the_toast_goes_by_itself_and_the_picture_stays(self):
+        d = self.desktop
+        d.start_quarlo()
+        self.request("--capture-area", AREA_OVERLAY)
+        d.drag(10, 500, 130, 590)
+        d.wait_window(COPIED)
+        d.wait_no_window(COPIED, timeout=10)
+        self.assertEqual(png_size(d.clipboard_bytes("image/png")), (120, 90))
+
+    def test_escape_or_a_right_click_cancels_without_a_toast(self):
+        d = self.desktop
+        d.start_quarlo()
+        for cancel in ("escape", "right click"):
+            with self.subTest(cancel=cancel):
+                self.request("--capture-area", AREA_OVERLAY)
+                if cancel == "escape":
+                    d.mouse_move(700, 700)
+                    d.key("Escape")
+                else:
+                    d.click(700, 700, button=3)
+                d.wait_no_window(AREA_OVERLAY)
+                self.assert_no_toast_after()
+        self.assertNotIn("image/png", d.clipboard_targets())
+
+    def test_text_copied_by_another_program_during_the_pick_gives_a_plain_toast(self):
+        d = self.desktop
+        d.start_quarlo()
+        self.request("--capture-area", AREA_OVERLAY)
+        d.set_clipboard_text("typed elsewhere")
+        d.mouse_move(700, 700)
+        d.key("Escape")
+        toast = d.wait_window(COPIED)
+        x, y, w, h = d.window_geometry(toast)
+        # No Edit: the plain toast lets the pointer through to what lies below.
+        self.assertNotEqual(d.window_under_pointer_at(x + w // 2, y + h // 2), toast)
+        self.assertEqual(d.clipboard_bytes("UTF8_STRING"), b"typed elsewhere")
+
+    def test_space_switches_to_window_picking(self):
+        d = self.desktop
+        d.start_quarlo()
+        self.request("--capture-area", AREA_OVERLAY)
+        d.mouse_move(700, 700)
+        d.key("space")
+        d.wait_window(WINDOW_OVERLAY)
+        d.key("space")
+        d.wait_window(AREA_OVERLAY)
+        d.key("Escape")
+        d.wait_no_window(AREA_OVERLAY)
+
+    def test_window_capture_takes_the_window_under_the_pointer_with_its_frame(self):
+        d = self.desktop
+        d.start_quarlo()
+        self.assertEqual(d.quarlo_command("--preferences").returncode, 0)
+        window = d.wait_window(PREFERENCES)
+        x, y, w, h = d.frame_geometry(window)
+        self.request("--capture-window", WINDOW_OVERLAY)
+        d.click(x + w // 2, y + h // 2)
+        toast = d.wait_window(WINDOW_CAPTURED)
+        self.assertEqual(png_size(d.clipboard_bytes("image/png")), (w, h))
+        tx, ty, tw, th = d.window_geometry(toast)
+        self.assertEqual(d.window_under_pointer_at(tx + tw // 2, ty + th // 2), toast, "Edit is offered")
+
+    def test_a_window_capture_cancelled_with_escape_shows_nothing(self):
+        d = self.desktop
+        d.start_quarlo()
+        self.request("--capture-window", WINDOW_OVERLAY)
+        d.mouse_move(700, 700)
+        d.key("Escape")
+        d.wait_no_window(WINDOW_OVERLAY)
+        self.assert_no_toast_after("--capture-window")
+
+
+class TwoMonitorTest(QuarloTestCase, CaptureChecks):
+    """One X screen split into two RandR monitors, as a laptop with an external display."""
+
+    sound = False
+    screens = [(3840, 1080)]
+    monitors = [(0, 0, 1920, 1080), (1920, 0, 1920, 1080)]
+
+    def test_each_monitor_has_an_overlay_and_a_drag_on_the_second_copies_from_it(self):
+        d = self.desktop
+        d.set_background(BACKGROUND)
+        d.start_quarlo()
+        self.request("--capture-area", AREA_OVERLAY)
+        overlays = d.wait_until(lambda: len(d.find_windows(AREA_OVERLAY)) == 2 and d.find_windows(AREA_OVERLAY),
+                                5, "two overlays")
+        self.assertEqual(sorted(d.window_geometry(o) for o in overlays),
+                         [(0, 0, 1920, 1080), (1920, 0, 1920, 1080)])
+        d.drag(2100, 300, 2400, 500)
+        toast = d.wait_window(COPIED)
+        self.assertEqual(d.find_windows(AREA_OVERLAY), [])
+        png = d.clipboard_bytes("image/png")
+        self.assertEqual(png_size(png), (300, 200))
+        self.assert_solid(png, BACKGROUND_RGB)
+        # The toast shows on the primary monitor.
+        self.assertAlmostEqual(self.toast_centre_x(toast), 960, delta=1)
+
+    def test_escape_on_the_second_monitor_cancels_everywhere(self):
+        d = self.desktop
+        d.start_quarlo()
+        self.request("--capture-area", AREA_OVERLAY)
+        d.wait_until(lambda: len(d.find_windows(AREA_OVERLAY)) == 2, 5, "two overlays")
+        d.mouse_move(2500, 600)
+        d.key("Escape")
+        d.wait_no_window(AREA_OVERLAY)
+        self.assert_no_toast_after()
+
+
+class TwoScreenTest(QuarloTestCase, CaptureChecks):
+    """Two X screens of different sizes on one display."""
+
+    sound = False
+    screens = [(1920, 1080), (1280, 1024)]
+
+    def test_a_drag_on_the_second_screen_copies_its_own_picture(self):
+        d = self.desktop
+        d.set_background(BACKGROUND, screen=0)
+        d.set_background("#ff8800", screen=1)
+        d.start_quarlo()
+        self.request("--capture-area", AREA_OVERLAY)
+        overlays = d.wait_until(lambda: len(d.find_windows(AREA_OVERLAY)) == 2 and d.find_windows(AREA_OVERLAY),
+                                5, "two overlays")
+        self.assertEqual(sorted(d.window_geometry(o)[2:] for o in overlays), [(1280, 1024), (1920, 1080)])
+        d.drag(100, 100, 350, 260, screen=1)
+        d.wait_window(COPIED)
+        png = d.clipboard_bytes("image/png")
+        self.assertEqual(png_size(png), (250, 160))
+        self.assert_solid(png, (0xFF, 0x88, 0x00))
+
+
+if __name__ == "__main__":
+    unittest.main()
