@@ -42,9 +42,11 @@ void ScreenshotEditorWindow::showEditor(const QImage &image) {
     auto *window = new EditorWindow;
     if (screen)
         window->setScreen(screen);
-    window->resize(content.size());
+    // The content rectangle, not the frame: the window manager adds its decoration around it.
     if (screen)
-        window->move(content.topLeft());
+        window->setGeometry(content);
+    else
+        window->resize(content.size());
     m_editorWindow = window;
     connect(window, &QObject::destroyed, this, [this, window] {
         // Only the current window's end concerns us; a replaced one may be deleted later.

@@ -1,0 +1,143 @@
+"""The editor end to end: a capture's Edit opens the editor, its controls change the style, Ctrl+C
+puts the rendered picture on the clipboard, closes the editor and confirms with "Copied"."""
+
+import struct
+import time
+import unittest
+import zlib
+
+from harness import AREA_OVERLAY, QuarloTestCase, png_size
+
+EDITOR = "Quarlo"
+CAPTURE_TOAST = "copied"
+COPIED_TOAST = "Copied"
+
+# Control centres in the editor's content, in points from its top-left corner. The panel column
+# is laid out by fixed metrics (300-point column, 44-point toolbar strip), so they stay put for
+# any window of the default size.
+TRANSPARENT_TYPE = (52, 138)  # background tab, first of the four type buttons
+LAYOUT_TAB = (182, 67)  # third tab button
+PADDING_TRACK = (199, 126)  # layout tab, first slider row
+
+
+def png_pixel_alpha(data, x, y):
+    """Alpha of one pixel of an 8-bit RGBA, non-interlaced PNG (what quarlo writes)."""
+    assert data[:8] == b"\x89PNG\r\n\x1a\n"
+    pos, idat, header = 8, b"", None
+    while pos < len(data):
+        length, kind = struct.unpack(">I4s", data[pos : pos + 8])
+        body = data[pos + 8 : pos + 8 + length]
+        if kind == b"IHDR":
+            header = struct.unpack(">IIBBBBB", body)
+        elif kind == b"IDAT":
+            idat += body
+        pos += 12 + length
+    width, height, depth, colour, _, _, interlace = header
+    assert (depth, colour, interlace) == (8, 6, 0), "RGBA 8-bit expected, got %r" % (header,)
+    raw, stride, bpp = zlib.decompress(idat), width * 4, 4
+    previous = bytearray(stride)
+    for row in range(y + 1):
+        start = row * (stride + 1)
+        kind, line = raw[start], bytearray(raw[start + 1 : start + 1 + stride])
+        for i in range(stride):
+            a = line[i - bpp] if i >= bpp else 0
+            b = previous[i]
+            c = previous[i - bpp] if i >= bpp else 0
+            if kind == 1:
+                line[i] = (line[i] + a) & 0xFF
+            elif kind == 2:
+                line[i] = (line[i] + b) & 0xFF
+            elif kind == 3:
+                line[i] = (line[i] + (a + b) // 2) & 0xFF
+            elif kind == 4:
+                p = a + b - c
+                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
+                line[i] = (line[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 0xFF
+        previous = line
+    return previous[x * 4 + 3]
+
+
+class EditorTest(QuarloTestCase):
+    sound = False
+
+    def client_origin(self, window):
+        """The content's top-left on the screen (xdotool's geometry counts the title bar twice
+        under a decorating window manager; xwininfo's absolute corner does not)."""
+        info = self.desktop.run(["xwininfo", "-id", str(window)]).stdout
+        values = dict(line.strip().split(":", 1) for line in info.splitlines() if ":" in line)
+        return int(values["Absolute upper-left X"]), int(values["Absolute upper-left Y"])
+
+    def click_in(self, window, point):
+        x, y = self.client_origin(window)
+        self.desktop.click(x + point[0], y + point[1])
+
+    def wait_active(self, window):
+        d = self.desktop
+        d.wait_until(lambda: d.run(["xdotool", "getactivewindow"], check=False).stdout.strip() == str(window), 10,
+                     "window %d to be active" % window)
+
+    def capture_and_edit(self):
+        """An area capture of 400 x 300 points, then Edit on its toast; returns the editor window."""
+        d = self.desktop
+        self.assertEqual(d.quarlo_command("--capture-area").returncode, 0)
+        d.wait_window(AREA_OVERLAY)
+        d.drag(200, 150, 600, 450)
+        toast = d.wait_window(CAPTURE_TOAST, timeout=10)
+        # The Edit button sits at the card's right end, 16 points in from its edge.
+        x, y, w, h = d.window_geometry(toast)
+        d.click(x + w - 16 - 15, y + h // 2)
+        editor = d.wait_window(EDITOR, timeout=15)
+        d.wait_no_window(CAPTURE_TOAST, timeout=5)
+        return editor
+
+    def test_edit_style_and_copy(self):
+        d = self.desktop
+        d.start_quarlo()
+        editor = self.capture_and_edit()
+
+        # 90 % of the 1920 x 1080 screen, capped at 1600 x 1000, the content centred.
+        _, _, w, h = d.window_geometry(editor)
+        x, y = self.client_origin(editor)
+        self.assertEqual((w, h), (1600, 972))
+        self.assertLessEqual(abs(x + w // 2 - 960), 2)
+        self.assertLessEqual(abs(y + h // 2 - 540), 2)
+        # The editor takes the focus (Ctrl+C below relies on it).
+        self.wait_active(editor)
+
+        self.click_in(editor, TRANSPARENT_TYPE)
+        self.click_in(editor, LAYOUT_TAB)
+        self.click_in(editor, PADDING_TRACK)  # focuses the padding slider
+        d.key("End")  # padding 200, the slider's maximum
+
+        sent = time.monotonic()
+        d.key("ctrl+c")
+        d.wait_no_window(EDITOR, timeout=15)
+        copied = d.wait_window(COPIED_TOAST, timeout=10)
+        shown = time.monotonic()
+        self.assertIn('"%s"' % COPIED_TOAST, d.window_property(copied, "WM_NAME"))
+        self.assertGreaterEqual(shown - sent, 0.25, "the confirmation waits 0.3 s")
+
+        self.assertIn("image/png", d.clipboard_targets())
+        data = d.clipboard_bytes("image/png")
+        # (400 + 2 x 200) x (300 + 2 x 200) points at two pixels per point.
+        self.assertEqual(png_size(data), (1600, 1400))
+        # Transparent background: the padding is clear (the default picture would be opaque).
+        self.assertEqual(png_pixel_alpha(data, 40, 700), 0)
+        self.assertEqual(png_pixel_alpha(data, 800, 700), 255)
+
+    def test_hidden_dock_icon_keeps_the_editor_out_of_the_taskbar_and_escape_closes_it(self):
+        d = self.desktop
+        d.write_settings({"showDockIcon": False})
+        app = d.start_quarlo()
+        editor = self.capture_and_edit()
+        d.wait_until(lambda: "_NET_WM_STATE_SKIP_TASKBAR" in d.window_property(editor, "_NET_WM_STATE"), 5,
+                     "the skip-taskbar state")
+        self.assertIn("_NET_WM_STATE_SKIP_PAGER", d.window_property(editor, "_NET_WM_STATE"))
+        self.wait_active(editor)
+        d.key("Escape")
+        d.wait_no_window(EDITOR, timeout=10)
+        self.assertTrue(app.running(), "closing the editor never quits")
+
+
+if __name__ == "__main__":
+    unittest.main()
