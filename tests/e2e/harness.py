@@ -265,6 +265,8 @@ class Desktop:
         self.screens = list(screens)
         # RandR monitors (x, y, width, height) splitting X screen 0, the first one primary.
         self.monitors = list(monitors) if monitors else None
+        # The program start_quarlo and quarlo_command run (an installed copy, for instance).
+        self.quarlo_bin = QUARLO_BIN
         self.sound = sound
         self.tray = tray
         self.root = tempfile.mkdtemp(prefix="quarlo-e2e-")
@@ -406,7 +408,7 @@ class Desktop:
         err = os.path.join(self.root, "quarlo-%d.err" % index)
         env = dict(self.env, **(extra_env or {}))
         with open(out, "wb") as o, open(err, "wb") as e:
-            p = subprocess.Popen([QUARLO_BIN, *args], env=env, stdout=o, stderr=e, stdin=subprocess.DEVNULL)
+            p = subprocess.Popen([self.quarlo_bin, *args], env=env, stdout=o, stderr=e, stdin=subprocess.DEVNULL)
         q = QuarloProcess(p, out, err)
         self._quarlos.append(q)
         if wait_for_tray:
@@ -417,7 +419,7 @@ class Desktop:
 
     def quarlo_command(self, *args, timeout=10):
         """Runs a second quarlo (e.g. "--capture-area") and returns its CompletedProcess."""
-        return subprocess.run([QUARLO_BIN, *args], env=self.env, capture_output=True, text=True, timeout=timeout)
+        return subprocess.run([self.quarlo_bin, *args], env=self.env, capture_output=True, text=True, timeout=timeout)
 
     # ----- settings -----
 
