@@ -1,6 +1,6 @@
-// Real grabs against a real X server. The program normally runs offscreen; when DISPLAY is set,
-// the launcher test below runs this program again on the X server (QT_QPA_PLATFORM=xcb) for
-// the X11KeyGrabberOnServer tests, which skip anywhere else.
+// Real grabs against a real X server. The X11KeyGrabberOnServer tests need the xcb platform and
+// skip anywhere else: CTest runs them on a private Xvfb (X11KeyGrabberOnXvfb), and by hand, with
+// DISPLAY set, the launcher test below runs this program again on that server.
 #include "RecordingKeyGrabber.h"
 #include "TestSupport.h"
 
