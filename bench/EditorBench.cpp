@@ -1,0 +1,162 @@
+// The editor's canvas frame after one change, as the user makes it: a 2880 x 1800 capture in a
+// 1600 x 1000 editor (zoom fitted to 40 %), the default background picture, on one render thread.
+// Each iteration makes a change and paints the canvas widget once (frame + blit), so the figure is
+// what a drag, a rotation or a blur-slider step costs before the next frame can show.
+#include "BenchInputs.h"
+#include "editor/EditorCanvas.h"
+#include "editor/ScreenshotEditorView.h"
+#include "editor/ScreenshotEditorViewModel.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMouseEvent>
+#include <QSlider>
+#include <QThreadPool>
+#include <benchmark/benchmark.h>
+#include <memory>
+
+namespace {
+
+struct OneThread {
+    int saved = QThreadPool::globalInstance()->maxThreadCount();
+    OneThread() { QThreadPool::globalInstance()->setMaxThreadCount(1); }
+    ~OneThread() { QThreadPool::globalInstance()->setMaxThreadCount(saved); }
+};
+
+void pumpUntil(const std::function<bool()> &done, int timeoutMs) {
+    QElapsedTimer timer;
+    timer.start();
+    while (!done() && timer.elapsed() < timeoutMs)
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+// An editor on the capture, shown, fitted and with its background picture loaded.
+struct Editor {
+    std::unique_ptr<ScreenshotEditorView> view;
+    QImage target;
+
+    Editor() {
+        view = std::make_unique<ScreenshotEditorView>(benchinputs::screenshot(QSize(2880, 1800)), nullptr,
+                                                      nullptr);
+        view->resize(1600, 1000);
+        view->show();
+        // Fitted (40 % for this capture in this area) and the background picture drawn.
+        pumpUntil(
+            [&] {
+                return model()->config().zoom < 100 &&
+                       (!model()->config().backgroundImageURL || canvas()->loadedBackgroundImage());
+            },
+            20000);
+        const double dpr = canvas()->devicePixelRatioF();
+        target = QImage(canvas()->size() * dpr, QImage::Format_ARGB32_Premultiplied);
+        target.setDevicePixelRatio(dpr);
+    }
+    ScreenshotEditorViewModel *model() const { return view->viewModel(); }
+    EditorCanvas *canvas() const { return view->canvas(); }
+    // One paint of the canvas widget, as the next screen update does it.
+    void paint() {
+        canvas()->render(&target);
+        benchmark::DoNotOptimize(target.constBits());
+    }
+    void mouse(QEvent::Type type, QPointF position, Qt::MouseButtons buttons = Qt::LeftButton) {
+        QMouseEvent event(type, position, canvas()->mapToGlobal(position), Qt::LeftButton, buttons,
+                          Qt::NoModifier);
+        QApplication::sendEvent(canvas(), &event);
+    }
+};
+
+void reportZoom(benchmark::State &state, const Editor &editor) {
+    state.counters["zoom"] = editor.model()->config().zoom;
+    state.counters["frameMP"] =
+        editor.canvas()->compositionRect().width() * editor.canvas()->compositionRect().height() / 1e6;
+}
+
+// Alternates one screenshot-layer field between two values, painting after each change.
+template<typename Change> void screenshotLayerFrames(benchmark::State &state, Change change) {
+    OneThread one;
+    Editor editor;
+    editor.paint();
+    bool flip = false;
+    for (auto _ : state) {
+        flip = !flip;
+        ScreenshotStyleConfig style = editor.model()->config();
+        change(style, flip);
+        editor.model()->setConfig(style);
+        editor.paint();
+    }
+    reportZoom(state, editor);
+}
+
+// A free angle, as a rotated style arrives (the buttons turn by 90, the cheap case).
+void BM_CanvasFrameAfterRotation(benchmark::State &state) {
+    screenshotLayerFrames(state,
+                          [](ScreenshotStyleConfig &style, bool flip) { style.rotation = flip ? 3 : 4; });
+}
+void BM_CanvasFrameAfterQuarterTurn(benchmark::State &state) {
+    screenshotLayerFrames(state,
+                          [](ScreenshotStyleConfig &style, bool flip) { style.rotation = flip ? 90 : 180; });
+}
+// A step of the 3-D tilt slider.
+void BM_CanvasFrameAfterTilt(benchmark::State &state) {
+    screenshotLayerFrames(state,
+                          [](ScreenshotStyleConfig &style, bool flip) { style.rotationY = flip ? 10 : 11; });
+}
+
+void BM_CanvasFrameAfterDrag(benchmark::State &state) {
+    OneThread one;
+    Editor editor;
+    const QPointF start = editor.canvas()->compositionRect().center();
+    editor.mouse(QEvent::MouseButtonPress, start);
+    if (!editor.canvas()->isDraggingScreenshot()) {
+        state.SkipWithError("the press did not start a screenshot drag");
+        return;
+    }
+    editor.paint();
+    bool flip = false;
+    for (auto _ : state) {
+        flip = !flip;
+        editor.mouse(QEvent::MouseMove, start + QPointF(flip ? 20 : 24, 6));
+        editor.paint();
+    }
+    editor.mouse(QEvent::MouseButtonRelease, start, Qt::NoButton);
+    reportZoom(state, editor);
+}
+
+void BM_CanvasFrameAfterBlurSlider(benchmark::State &state) {
+    OneThread one;
+    Editor editor;
+    auto *slider = editor.view->findChild<QWidget *>(QStringLiteral("blurAmount.slider"));
+    QSlider *track = slider ? slider->findChild<QSlider *>() : nullptr;
+    if (!track) {
+        state.SkipWithError("no blur slider on the background tab");
+        return;
+    }
+    track->setValue(track->maximum() / 4);
+    editor.paint();
+    const int base = track->value();
+    bool flip = false;
+    for (auto _ : state) {
+        flip = !flip;
+        track->setValue(flip ? base + 1 : base); // the slider writes the style, the panels follow
+        editor.paint();
+    }
+    state.counters["blur"] = editor.model()->config().gradientConfig.blurAmount;
+    reportZoom(state, editor);
+}
+
+} // namespace
+
+BENCHMARK(BM_CanvasFrameAfterRotation)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_CanvasFrameAfterQuarterTurn)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_CanvasFrameAfterTilt)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_CanvasFrameAfterDrag)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_CanvasFrameAfterBlurSlider)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+int main(int argc, char **argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
