@@ -1,0 +1,152 @@
+#include "editor/ScreenshotEditorView.h"
+#include "TestSupport.h"
+#include "editor/EditorToolbar.h"
+#include "editor/ScreenshotEditorViewModel.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QKeyEvent>
+#include <QTimer>
+#include <QUrl>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+// A view whose renders are counted and give a 64 x 48 picture.
+struct ScreenshotEditorViewTest : ::testing::Test {
+    void SetUp() override {
+        QImage image(200, 100, QImage::Format_RGB32);
+        image.fill(QColor(30, 120, 200));
+        view = std::make_unique<ScreenshotEditorView>(
+            image, [this](const QImage &copied) { copies.append(copied); }, [this] { ++closes; });
+        view->viewModel()->setRenderFunction([this](const QImage &, const ScreenshotStyleConfig &) {
+            ++renders;
+            QImage rendered(64, 48, QImage::Format_ARGB32_Premultiplied);
+            rendered.fill(QColor(10, 200, 30));
+            return std::optional<QImage>(rendered);
+        });
+        view->setSavePathChooser([this](QWidget *, QString *filter) {
+            ++chooserCalls;
+            *filter = chosenFilter;
+            return chosenPath;
+        });
+        view->setUrlOpener([this](const QUrl &url) {
+            opened.append(url);
+            return true;
+        });
+        view->resize(1000, 700);
+        view->show();
+    }
+
+    void press(int key, Qt::KeyboardModifiers modifiers) {
+        QWidget *window = view->window();
+        window->activateWindow();
+        QApplication::setActiveWindow(window);
+        ASSERT_TRUE(test::waitUntil([&] { return QApplication::activeWindow() == window; }, 2000));
+        QKeyEvent down(QEvent::KeyPress, key, modifiers);
+        QKeyEvent up(QEvent::KeyRelease, key, modifiers);
+        QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : window;
+        QApplication::sendEvent(target, &down);
+        QApplication::sendEvent(target, &up);
+    }
+    void changeStyle() {
+        ScreenshotStyleConfig style = view->viewModel()->config();
+        style.padding += 10;
+        style.rotation += 5;
+        view->viewModel()->setConfig(style);
+    }
+
+    test::ScratchDir dir;
+    std::unique_ptr<ScreenshotEditorView> view;
+    QList<QImage> copies;
+    QList<QUrl> opened;
+    int closes = 0;
+    int renders = 0;
+    int chooserCalls = 0;
+    QString chosenPath;
+    QString chosenFilter;
+};
+
+} // namespace
+
+TEST_F(ScreenshotEditorViewTest, SaveAsRendersOnlyOnceADestinationIsChosen) {
+    for (int i = 0; i < 3; ++i)
+        changeStyle();
+    EXPECT_EQ(renders, 0); // style changes never render the export
+
+    // Cancelled: nothing is rendered or written.
+    view->toolbar()->saveAsAction()->trigger();
+    EXPECT_EQ(chooserCalls, 1);
+    EXPECT_EQ(renders, 0);
+
+    // The suffix comes from the chosen filter when the name has none.
+    chosenPath = dir.file("shot");
+    chosenFilter = QStringLiteral("JPEG (*.jpg *.jpeg)");
+    view->toolbar()->saveAsAction()->trigger();
+    EXPECT_EQ(renders, 1);
+    QImageReader reader(dir.file("shot.jpg"));
+    EXPECT_EQ(reader.format(), "jpeg");
+    EXPECT_EQ(reader.read().size(), QSize(64, 48));
+    EXPECT_TRUE(copies.isEmpty());
+    EXPECT_EQ(closes, 0);
+}
+
+TEST_F(ScreenshotEditorViewTest, OpenWithHandsAPrivatePngToTheDesktop) {
+    view->toolbar()->openWithAction()->trigger();
+    EXPECT_EQ(renders, 1);
+    ASSERT_EQ(opened.size(), 1);
+    ASSERT_TRUE(opened[0].isLocalFile());
+    const QString path = opened[0].toLocalFile();
+    QImageReader reader(path);
+    EXPECT_EQ(reader.format(), "png");
+    EXPECT_EQ(reader.read().size(), QSize(64, 48));
+    EXPECT_FALSE(QFileInfo(QFileInfo(path).absolutePath()).permissions() & QFile::ReadOther);
+}
+
+TEST_F(ScreenshotEditorViewTest, KeyboardCopiesSavesAndFits) {
+    press(Qt::Key_C, Qt::ControlModifier);
+    ASSERT_EQ(copies.size(), 1);
+    EXPECT_EQ(copies[0].size(), QSize(64, 48));
+
+    chosenPath = dir.file("keyboard.png");
+    press(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(chooserCalls, 1);
+    EXPECT_TRUE(QFileInfo::exists(chosenPath));
+
+    // Ctrl+0 fits again after a zoom change: 200 + 160 by 100 + 160 fits at 100 in this area.
+    ScreenshotStyleConfig style = view->viewModel()->config();
+    style.zoom = 250;
+    view->viewModel()->setConfig(style);
+    press(Qt::Key_0, Qt::ControlModifier);
+    EXPECT_TRUE(test::waitUntil([&] { return view->viewModel()->config().zoom == 100; }, 3000));
+
+    press(Qt::Key_Escape, Qt::NoModifier);
+    EXPECT_EQ(closes, 1);
+}
+
+TEST(EditorImageDialog, AsksForOneExistingImageWithItsTitle) {
+    QString title;
+    QFileDialog::FileMode mode = QFileDialog::AnyFile;
+    QStringList filters;
+    // The dialog is modal: inspect and cancel it from the event loop it runs.
+    QTimer::singleShot(0, [&] {
+        test::waitUntil([] { return qobject_cast<QFileDialog *>(QApplication::activeModalWidget()); }, 3000);
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        title = dialog->windowTitle();
+        mode = dialog->fileMode();
+        filters = dialog->nameFilters();
+        dialog->reject();
+    });
+    EXPECT_EQ(ScreenshotEditorViewModel::runImageFileDialog(), QString());
+    EXPECT_EQ(title, "Select an image for background");
+    EXPECT_EQ(mode, QFileDialog::ExistingFile);
+    ASSERT_EQ(filters.size(), 1);
+    for (const char *suffix : {"*.png", "*.jpg", "*.jpeg", "*.heic", "*.heif", "*.tif", "*.tiff", "*.webp"})
+        EXPECT_TRUE(filters[0].contains(QLatin1String(suffix))) << suffix;
+}
