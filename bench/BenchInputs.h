@@ -11,8 +11,7 @@
 namespace benchinputs {
 
 // Desktop gradient, a light and a dark window, a title bar and rows of word-like marks.
-inline QImage screenshot(QSize size)
-{
+inline QImage screenshot(QSize size) {
     QImage image(size, QImage::Format_RGB32);
     QPainter p(&image);
     QLinearGradient desktop(0, 0, 0, size.height());
@@ -43,15 +42,15 @@ inline QImage screenshot(QSize size)
 }
 
 // A smooth two-colour field with a little grain, as a photographic wallpaper compresses.
-inline QImage wallpaper(QSize size)
-{
+inline QImage wallpaper(QSize size) {
     QImage image(size, QImage::Format_RGB32);
     QRandomGenerator random(11);
     for (int y = 0; y < size.height(); ++y) {
         auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
         for (int x = 0; x < size.width(); ++x) {
             const double u = double(x) / size.width(), v = double(y) / size.height();
-            const double t = 0.5 + 0.25 * std::sin(7 * u + 3 * std::sin(5 * v)) + 0.25 * std::sin(4 * v - 2 * u);
+            const double t =
+                0.5 + 0.25 * std::sin(7 * u + 3 * std::sin(5 * v)) + 0.25 * std::sin(4 * v - 2 * u);
             const int grain = int(random.bounded(9)) - 4;
             line[x] = qRgb(std::clamp(int(0x30 + t * (0xc0 - 0x30)) + grain, 0, 255),
                            std::clamp(int(0x50 + t * (0x70 - 0x50)) + grain, 0, 255),

@@ -14,30 +14,29 @@ namespace {
 
 QTemporaryDir *folder = nullptr;
 
-QString path(const char *name) { return folder->filePath(QString::fromUtf8(name)); }
+QString path(const char *name) {
+    return folder->filePath(QString::fromUtf8(name));
+}
 
-bool run(const QString &program, const QStringList &args)
-{
+bool run(const QString &program, const QStringList &args) {
     QProcess process;
     process.start(program, args);
     return process.waitForFinished(300000) && process.exitCode() == 0;
 }
 
-void makeInputs()
-{
+void makeInputs() {
     folder = new QTemporaryDir;
     benchinputs::screenshot(QSize(1920, 1080)).save(path("shot1080.png"), "PNG");
     const QImage wall = benchinputs::wallpaper(QSize(3840, 2160));
     wall.save(path("wall2160.jpg"), "JPEG", 90);
     wall.save(path("wall2160.png"), "PNG");
     run(QStringLiteral("heif-enc"), {"-q", "80", path("wall2160.png"), "-o", path("wall2160.heic")});
-    run(QStringLiteral("ffmpeg"), {"-y", "-v", "error", "-loop", "1", "-i", path("wall2160.jpg"), "-t", "3", "-r",
-                                   "30", "-c:v", "libx264", "-preset", "veryfast", "-pix_fmt", "yuv420p",
-                                   path("wall2160.mp4")});
+    run(QStringLiteral("ffmpeg"),
+        {"-y", "-v", "error", "-loop", "1", "-i", path("wall2160.jpg"), "-t", "3", "-r", "30", "-c:v",
+         "libx264", "-preset", "veryfast", "-pix_fmt", "yuv420p", path("wall2160.mp4")});
 }
 
-void decode(benchmark::State &state, const QString &file, std::optional<QImage> (*load)(const QString &))
-{
+void decode(benchmark::State &state, const QString &file, std::optional<QImage> (*load)(const QString &)) {
     std::optional<QImage> image;
     for (auto _ : state) {
         image = load(file);
@@ -50,20 +49,31 @@ void decode(benchmark::State &state, const QString &file, std::optional<QImage> 
     state.counters["megapixels"] = image->width() * image->height() / 1e6;
 }
 
-std::optional<QImage> frame(const QString &file) { return videoFrame(file); }
+std::optional<QImage> frame(const QString &file) {
+    return videoFrame(file);
+}
 
-void BM_Decode_DefaultBackground(benchmark::State &state)
-{
-    decode(state, DataPaths::find(QStringLiteral("public/Black and White Gradient Macbook Wallpaper_Texture.png")),
+void BM_Decode_DefaultBackground(benchmark::State &state) {
+    decode(state,
+           DataPaths::find(QStringLiteral("public/Black and White Gradient Macbook Wallpaper_Texture.png")),
            loadBackgroundImage);
 }
-void BM_Decode_Screenshot1080Png(benchmark::State &state) { decode(state, path("shot1080.png"), loadImageFile); }
-void BM_Decode_Wallpaper2160Jpeg(benchmark::State &state) { decode(state, path("wall2160.jpg"), loadBackgroundImage); }
-void BM_Decode_Wallpaper2160Png(benchmark::State &state) { decode(state, path("wall2160.png"), loadBackgroundImage); }
-void BM_Decode_Wallpaper2160Heic(benchmark::State &state) { decode(state, path("wall2160.heic"), loadBackgroundImage); }
-void BM_Decode_Video2160FrameAt1s(benchmark::State &state) { decode(state, path("wall2160.mp4"), frame); }
-void BM_Thumbnail_Wallpaper2160(benchmark::State &state)
-{
+void BM_Decode_Screenshot1080Png(benchmark::State &state) {
+    decode(state, path("shot1080.png"), loadImageFile);
+}
+void BM_Decode_Wallpaper2160Jpeg(benchmark::State &state) {
+    decode(state, path("wall2160.jpg"), loadBackgroundImage);
+}
+void BM_Decode_Wallpaper2160Png(benchmark::State &state) {
+    decode(state, path("wall2160.png"), loadBackgroundImage);
+}
+void BM_Decode_Wallpaper2160Heic(benchmark::State &state) {
+    decode(state, path("wall2160.heic"), loadBackgroundImage);
+}
+void BM_Decode_Video2160FrameAt1s(benchmark::State &state) {
+    decode(state, path("wall2160.mp4"), frame);
+}
+void BM_Thumbnail_Wallpaper2160(benchmark::State &state) {
     const auto image = loadImageFile(path("wall2160.jpg"));
     for (auto _ : state)
         benchmark::DoNotOptimize(resizedToFit(*image, QSize(400, 300)));
@@ -79,8 +89,7 @@ BENCHMARK(BM_Thumbnail_Wallpaper2160)->Unit(benchmark::kMillisecond)->UseRealTim
 
 } // namespace
 
-int main(int argc, char **argv)
-{
+int main(int argc, char **argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);

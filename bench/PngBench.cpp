@@ -11,8 +11,7 @@
 
 namespace {
 
-const QImage &exportImage()
-{
+const QImage &exportImage() {
     static const QImage image = [] {
         ScreenshotStyleConfig style;
         const QString background =
@@ -27,8 +26,7 @@ const QImage &exportImage()
     return image;
 }
 
-void encode(benchmark::State &state, int level, int threads)
-{
+void encode(benchmark::State &state, int level, int threads) {
     const QImage &image = exportImage();
     if (image.isNull()) {
         state.SkipWithError("the renderer gave no export");
@@ -43,8 +41,7 @@ void encode(benchmark::State &state, int level, int threads)
     state.counters["megapixels"] = image.width() * image.height() / 1e6;
 }
 
-void BM_EncodePng_Default(benchmark::State &state)
-{
+void BM_EncodePng_Default(benchmark::State &state) {
     const QImage &image = exportImage();
     QByteArray png;
     for (auto _ : state) {
@@ -55,7 +52,9 @@ void BM_EncodePng_Default(benchmark::State &state)
 }
 BENCHMARK(BM_EncodePng_Default)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void BM_EncodePng_Level(benchmark::State &state) { encode(state, int(state.range(0)), int(state.range(1))); }
+void BM_EncodePng_Level(benchmark::State &state) {
+    encode(state, int(state.range(0)), int(state.range(1)));
+}
 BENCHMARK(BM_EncodePng_Level)
     ->ArgNames({"level", "threads"})
     ->Args({1, 0})
@@ -68,8 +67,7 @@ BENCHMARK(BM_EncodePng_Level)
     ->UseRealTime();
 
 // Qt's own PNG writer at its default compression, for comparison.
-void BM_EncodePng_QtWriter(benchmark::State &state)
-{
+void BM_EncodePng_QtWriter(benchmark::State &state) {
     const QImage &image = exportImage();
     QByteArray png;
     for (auto _ : state) {
@@ -85,8 +83,7 @@ BENCHMARK(BM_EncodePng_QtWriter)->Unit(benchmark::kMillisecond)->UseRealTime()->
 
 } // namespace
 
-int main(int argc, char **argv)
-{
+int main(int argc, char **argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);

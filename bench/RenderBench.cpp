@@ -13,13 +13,11 @@
 
 namespace {
 
-const QString defaultPicturePath()
-{
+const QString defaultPicturePath() {
     return DataPaths::find(QStringLiteral("public/Black and White Gradient Macbook Wallpaper_Texture.png"));
 }
 
-const QImage &defaultPicture()
-{
+const QImage &defaultPicture() {
     static const QImage picture = [] {
         const QString path = defaultPicturePath();
         if (!path.isEmpty())
@@ -30,14 +28,12 @@ const QImage &defaultPicture()
     return picture;
 }
 
-const QImage &bigWallpaper()
-{
+const QImage &bigWallpaper() {
     static const QImage picture = benchinputs::wallpaper(QSize(3840, 2160));
     return picture;
 }
 
-const QImage &capture(QSize size)
-{
+const QImage &capture(QSize size) {
     static std::map<std::pair<int, int>, QImage> captures;
     auto &image = captures[{size.width(), size.height()}];
     if (image.isNull())
@@ -45,10 +41,11 @@ const QImage &capture(QSize size)
     return image;
 }
 
-QSize captureSize(const benchmark::State &state) { return QSize(int(state.range(0)), int(state.range(1))); }
+QSize captureSize(const benchmark::State &state) {
+    return QSize(int(state.range(0)), int(state.range(1)));
+}
 
-CanvasInput defaultStyleInput(QSize size)
-{
+CanvasInput defaultStyleInput(QSize size) {
     CanvasInput input;
     input.screenshot = capture(size);
     input.config.backgroundType = BackgroundType::image;
@@ -57,8 +54,7 @@ CanvasInput defaultStyleInput(QSize size)
     return input;
 }
 
-CanvasInput wallpaperInput(QSize size)
-{
+CanvasInput wallpaperInput(QSize size) {
     CanvasInput input = defaultStyleInput(size);
     input.backgroundImage = bigWallpaper();
     input.config.backgroundImageURL = QUrl::fromLocalFile(QStringLiteral("/bench/wallpaper.png"));
@@ -68,8 +64,7 @@ CanvasInput wallpaperInput(QSize size)
     return input;
 }
 
-CanvasInput glassInput(QSize size)
-{
+CanvasInput glassInput(QSize size) {
     CanvasInput input = defaultStyleInput(size);
     input.config.mockupStyle = MockupStyle::glassEffect;
     input.config.rotationX = 15;
@@ -78,28 +73,31 @@ CanvasInput glassInput(QSize size)
     return input;
 }
 
-// A whole export as ScreenshotRenderer does it, minus the decoding: a fresh compositor each time.
-void exportCanvas(benchmark::State &state, CanvasInput input)
-{
+// A whole export as ScreenshotRenderer does it, minus the decoding: nothing cached between runs.
+void exportCanvas(benchmark::State &state, CanvasInput input) {
     input.isRendering = true;
     input.deviceScale = 2;
     QImage canvas;
     for (auto _ : state) {
-        CanvasCompositor compositor;
-        canvas = compositor.compose(input);
+        canvas = CanvasCompositor::composeOnce(input);
         benchmark::DoNotOptimize(canvas.constBits());
     }
     state.counters["megapixels"] = canvas.width() * canvas.height() / 1e6;
 }
 
-void BM_ExportDefault(benchmark::State &state) { exportCanvas(state, defaultStyleInput(captureSize(state))); }
-void BM_ExportWallpaperBlur(benchmark::State &state) { exportCanvas(state, wallpaperInput(captureSize(state))); }
-void BM_ExportGlassTilt(benchmark::State &state) { exportCanvas(state, glassInput(captureSize(state))); }
+void BM_ExportDefault(benchmark::State &state) {
+    exportCanvas(state, defaultStyleInput(captureSize(state)));
+}
+void BM_ExportWallpaperBlur(benchmark::State &state) {
+    exportCanvas(state, wallpaperInput(captureSize(state)));
+}
+void BM_ExportGlassTilt(benchmark::State &state) {
+    exportCanvas(state, glassInput(captureSize(state)));
+}
 
 // An on-screen canvas alternating between two values of one field, so every frame is a change.
 template<typename Change>
-void onScreenFrames(benchmark::State &state, CanvasInput input, double scale, Change change)
-{
+void onScreenFrames(benchmark::State &state, CanvasInput input, double scale, Change change) {
     input.deviceScale = scale;
     CanvasCompositor compositor;
     compositor.compose(input);
@@ -114,20 +112,21 @@ void onScreenFrames(benchmark::State &state, CanvasInput input, double scale, Ch
     state.counters["megapixels"] = canvas.width() * canvas.height() / 1e6;
 }
 
-void rotate(CanvasInput &input, bool flip) { input.config.rotation = flip ? 3 : 4; }
-void drag(CanvasInput &input, bool flip)
-{
+void rotate(CanvasInput &input, bool flip) {
+    input.config.rotation = flip ? 3 : 4;
+}
+void drag(CanvasInput &input, bool flip) {
     input.dragOffset = {flip ? 10.0 : 12.0, 5};
     input.config.rotation = flip ? 3 : 4;
 }
-void reblur(CanvasInput &input, bool flip) { input.config.gradientConfig.blurAmount = flip ? 20 : 21; }
+void reblur(CanvasInput &input, bool flip) {
+    input.config.gradientConfig.blurAmount = flip ? 20 : 21;
+}
 
-void BM_OnScreenRotation(benchmark::State &state)
-{
+void BM_OnScreenRotation(benchmark::State &state) {
     onScreenFrames(state, wallpaperInput(captureSize(state)), 0.5, rotate);
 }
-void BM_OnScreenBlurChange(benchmark::State &state)
-{
+void BM_OnScreenBlurChange(benchmark::State &state) {
     onScreenFrames(state, wallpaperInput(captureSize(state)), 0.5, reblur);
 }
 
@@ -137,19 +136,16 @@ struct OneThread {
     OneThread() { QThreadPool::globalInstance()->setMaxThreadCount(1); }
     ~OneThread() { QThreadPool::globalInstance()->setMaxThreadCount(saved); }
 };
-void BM_EditorDragOneThread(benchmark::State &state)
-{
+void BM_EditorDragOneThread(benchmark::State &state) {
     OneThread one;
     onScreenFrames(state, wallpaperInput({2880, 1800}), 0.45, drag);
 }
-void BM_EditorBlurChangeOneThread(benchmark::State &state)
-{
+void BM_EditorBlurChangeOneThread(benchmark::State &state) {
     OneThread one;
     onScreenFrames(state, wallpaperInput({2880, 1800}), 0.45, reblur);
 }
 
-void BM_Blur(benchmark::State &state)
-{
+void BM_Blur(benchmark::State &state) {
     static const QImage canvas = [] {
         QImage image = bigWallpaper().scaled(4160, 2480).convertToFormat(QImage::Format_ARGB32_Premultiplied);
         return image;
@@ -161,8 +157,7 @@ void BM_Blur(benchmark::State &state)
     }
 }
 
-void BM_DecodeDefaultPicture(benchmark::State &state)
-{
+void BM_DecodeDefaultPicture(benchmark::State &state) {
     const QString path = defaultPicturePath();
     if (path.isEmpty()) {
         state.SkipWithError("default picture not found");
@@ -174,8 +169,7 @@ void BM_DecodeDefaultPicture(benchmark::State &state)
     }
 }
 
-void captures(benchmark::internal::Benchmark *b)
-{
+void captures(benchmark::internal::Benchmark *b) {
     b->Args({1920, 1080})->Args({2880, 1800})->Unit(benchmark::kMillisecond)->UseRealTime();
 }
 
@@ -191,8 +185,7 @@ BENCHMARK(BM_EditorBlurChangeOneThread)->Unit(benchmark::kMillisecond)->UseRealT
 BENCHMARK(BM_Blur)->Arg(40)->Arg(160)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_DecodeDefaultPicture)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-int main(int argc, char **argv)
-{
+int main(int argc, char **argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);

@@ -3,6 +3,7 @@
 #include "render/Checkerboard.h"
 #include "render/GaussianBlur.h"
 #include "render/GradientPainter.h"
+#include "render/ImageBuffers.h"
 #include "render/NoiseTexture.h"
 #include "render/StripPainter.h"
 
@@ -20,12 +21,6 @@ SimpleGradientConfig gradientShape(SimpleGradientConfig g) {
     return g;
 }
 
-QImage cleared(QSize size) {
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    if (!image.isNull())
-        image.fill(Qt::transparent);
-    return image;
-}
 } // namespace
 
 const QImage *backgroundPicture(const CanvasInput &input) {
@@ -78,7 +73,7 @@ QRectF aspectFillRect(QSizeF pictureSize, QSizeF canvas) {
 }
 
 QImage drawBackgroundBase(const BackgroundBaseKey &key, const QImage *picture) {
-    QImage image = cleared(key.pixelSize);
+    QImage image = clearedImage(key.pixelSize);
     if (image.isNull())
         return image;
     const QRectF area(QPointF(0, 0), QSizeF(key.pixelSize));
@@ -99,12 +94,13 @@ QImage drawBackgroundBase(const BackgroundBaseKey &key, const QImage *picture) {
         return image;
     case BackgroundType::image:
         if (picture && key.imageKey != 0) {
-            QImage source = *picture;
             // Converting once here keeps every strip on Qt's fast premultiplied path.
-            if (source.format() != QImage::Format_ARGB32_Premultiplied &&
-                source.format() != QImage::Format_RGB32)
-                source.convertTo(source.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
-                                                          : QImage::Format_RGB32);
+            const QImage source = picture->format() == QImage::Format_ARGB32_Premultiplied ||
+                                          picture->format() == QImage::Format_RGB32
+                                      ? *picture
+                                      : convertedImage(*picture, picture->hasAlphaChannel()
+                                                                     ? QImage::Format_ARGB32_Premultiplied
+                                                                     : QImage::Format_RGB32);
             const QRectF target = aspectFillRect(QSizeF(source.size()), area.size());
             paintInStrips(image, [&](QPainter &p, int, int) {
                 p.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -129,7 +125,7 @@ QImage blurBackground(const QImage &base, double sigmaPixels) {
 QImage addGrain(const QImage &blurred, double noise) {
     if (!(noise > 0))
         return blurred;
-    QImage grained = blurred.copy();
+    QImage grained = copiedImage(blurred);
     applyNoiseTexture(grained, noise);
     return grained;
 }

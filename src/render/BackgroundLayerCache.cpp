@@ -25,11 +25,16 @@ QImage BackgroundLayerCache::background(const CanvasInput &input, QSize pixelSiz
     return m_final;
 }
 
-QImage BackgroundLayerCache::glassBackdrop(const CanvasInput &input, QSize pixelSize, double sigmaPixels) {
+GlassBackdrop BackgroundLayerCache::glassBackdrop(const CanvasInput &input, QSize pixelSize,
+                                                  double sigmaPixels) {
     const QImage layer = background(input, pixelSize);
     const GlassKey key{*m_key, sigmaPixels};
     if (m_glassKey != key) {
-        m_glass = gaussianBlur(layer, sigmaPixels);
+        // Reduced about as far as the blur's own width allows without showing blocks.
+        const int reduction = sigmaPixels >= 12 ? 4 : sigmaPixels >= 6 ? 2 : 1;
+        m_glass = {gaussianBlurReduced(layer, sigmaPixels, reduction), reduction};
+        if (m_glass.image.size() == layer.size())
+            m_glass.reduction = 1;
         m_glassKey = key;
         ++m_counts.glass;
     }

@@ -4,6 +4,7 @@
 // change of drag, rotation, tilt, scale, corner radius or frame redraws none of them, a blur
 // change redraws from the blur on. Not thread-safe; one per canvas.
 #include "render/BackgroundLayer.h"
+#include "render/GlassPlate.h"
 #include <QImage>
 #include <optional>
 
@@ -21,7 +22,7 @@ public:
     // The finished background layer for `input` at `pixelSize`.
     QImage background(const CanvasInput &input, QSize pixelSize);
     // The finished layer blurred by `sigmaPixels`: what a glass plate shows through itself.
-    QImage glassBackdrop(const CanvasInput &input, QSize pixelSize, double sigmaPixels);
+    GlassBackdrop glassBackdrop(const CanvasInput &input, QSize pixelSize, double sigmaPixels);
 
     Counts counts() const { return m_counts; }
     void clear();
@@ -40,6 +41,6 @@ private:
     std::optional<BackgroundKey> m_key;
     QImage m_final;
     std::optional<GlassKey> m_glassKey;
-    QImage m_glass;
+    GlassBackdrop m_glass;
     Counts m_counts;
 };

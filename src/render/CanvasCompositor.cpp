@@ -3,6 +3,7 @@
 #include "render/CanvasClip.h"
 #include "render/CanvasGeometry.h"
 #include "render/GlassPlate.h"
+#include "render/ImageBuffers.h"
 #include "render/ScreenshotLayer.h"
 #include "render/StripPainter.h"
 
@@ -26,7 +27,7 @@ QImage CanvasCompositor::screenshotTexture(const QImage &screenshot, double devi
         return m_texture;
     const QImage::Format format =
         screenshot.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
-    QImage texture = screenshot.convertToFormat(format);
+    QImage texture = convertedImage(screenshot, format);
     if (size != texture.size())
         texture = texture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     texture.setDevicePixelRatio(1);
@@ -37,31 +38,50 @@ QImage CanvasCompositor::screenshotTexture(const QImage &screenshot, double devi
 }
 
 QImage CanvasCompositor::compose(const CanvasInput &input) {
+    return draw(input, true);
+}
+
+QImage CanvasCompositor::composeOnce(const CanvasInput &input) {
+    CanvasCompositor once;
+    return once.draw(input, false);
+}
+
+QImage CanvasCompositor::draw(const CanvasInput &input, bool keepBackground) {
     const QSizeF points = input.screenshot.isNull() ? QSizeF(0, 0) : input.screenshot.deviceIndependentSize();
     const auto pixels = CanvasGeometry::canvasPixelSize(CanvasGeometry::compositionSize(input.config, points),
                                                         input.deviceScale);
     if (!pixels)
         return {};
-    const QImage background = m_background.background(input, *pixels);
+    QImage background = m_background.background(input, *pixels);
     if (background.isNull())
         return {};
     const ScreenshotLayerPlan plan = planScreenshotLayer(input);
-    QImage glass;
+    GlassBackdrop glass;
     if (plan.visible && plan.plate == MockupStyle::glassEffect)
         glass = m_background.glassBackdrop(input, *pixels, glassBlurPoints * input.deviceScale);
     const QImage texture = plan.visible ? screenshotTexture(input.screenshot, plan.deviceFactor) : QImage();
 
-    QImage canvas(*pixels, QImage::Format_ARGB32_Premultiplied);
-    if (canvas.isNull())
-        return {};
-    const size_t rowBytes = size_t(canvas.width()) * 4;
-    uchar *bits = canvas.bits();
-    const qsizetype stride = canvas.bytesPerLine();
-    paintInStrips(canvas, [&](QPainter &painter, int firstRow, int endRow) {
-        for (int y = firstRow; y < endRow; ++y)
-            std::memcpy(bits + y * stride, background.constScanLine(y), rowBytes);
-        paintScreenshotLayer(painter, plan, texture, glass);
-    });
+    QImage canvas;
+    if (keepBackground) {
+        canvas = QImage(*pixels, QImage::Format_ARGB32_Premultiplied);
+        if (canvas.isNull())
+            return {};
+        const size_t rowBytes = size_t(canvas.width()) * 4;
+        uchar *bits = canvas.bits();
+        const qsizetype stride = canvas.bytesPerLine();
+        paintInStrips(canvas, [&](QPainter &painter, int firstRow, int endRow) {
+            for (int y = firstRow; y < endRow; ++y)
+                std::memcpy(bits + y * stride, background.constScanLine(y), rowBytes);
+            paintScreenshotLayer(painter, plan, texture, glass);
+        });
+    } else {
+        // Once the cache lets go, this is the only reference, so painting on it copies nothing.
+        m_background.clear();
+        canvas = std::move(background);
+        paintInStrips(canvas, [&](QPainter &painter, int, int) {
+            paintScreenshotLayer(painter, plan, texture, glass);
+        });
+    }
     clipToRoundedCanvas(canvas, input.canvasCornerRadius * input.deviceScale);
     return canvas;
 }

@@ -24,12 +24,16 @@
 class CanvasCompositor {
 public:
     QImage compose(const CanvasInput &input);
+    // The same picture from a compositor used once (the export): the screenshot layer is painted
+    // straight onto the background, which no cache keeps, saving a copy of the whole canvas.
+    static QImage composeOnce(const CanvasInput &input);
 
     BackgroundLayerCache &backgroundCache() { return m_background; }
     // Drops every cached picture (e.g. when the canvas is hidden).
     void clear();
 
 private:
+    QImage draw(const CanvasInput &input, bool keepBackground);
     // The capture converted (and shrunk for small zooms) once, reused while it and its drawn size
     // stay the same.
     QImage screenshotTexture(const QImage &screenshot, double deviceFactor);

@@ -3,29 +3,54 @@
 #include "render/ParallelFor.h"
 
 #include <algorithm>
+#include <cstring>
 
 ColorAdjustment colorAdjustmentFromPercent(double saturationPercent, double brightnessPercent) {
     return {saturationPercent / 100.0, (brightnessPercent - 100.0) / 100.0};
 }
 
 namespace {
-void adjustRow(quint32 *row, int width, float s, float b) {
-    for (int x = 0; x < width; ++x) {
-        const quint32 p = row[x];
-        const float a = float(p >> 24);
-        // A transparent pixel has no colour to adjust and stays transparent.
-        const float inv = a > 0 ? 1.0f / a : 0.0f;
-        const float r = float((p >> 16) & 0xff) * inv;
-        const float g = float((p >> 8) & 0xff) * inv;
-        const float bl = float(p & 0xff) * inv;
-        const float luma = 0.2126f * r + 0.7152f * g + 0.0722f * bl;
-        const float nr = std::clamp(luma + s * (r - luma) + b, 0.0f, 1.0f);
-        const float ng = std::clamp(luma + s * (g - luma) + b, 0.0f, 1.0f);
-        const float nb = std::clamp(luma + s * (bl - luma) + b, 0.0f, 1.0f);
-        const quint32 R = quint32(nr * a + 0.5f);
-        const quint32 G = quint32(ng * a + 0.5f);
-        const quint32 B = quint32(nb * a + 0.5f);
-        row[x] = (p & 0xff000000u) | (R << 16) | (G << 8) | B;
+// Eight pixels at a time; GCC lowers these to AVX2 or to pairs of SSE registers per clone.
+typedef quint32 Pixels8 __attribute__((vector_size(32), aligned(4)));
+typedef qint32 Ints8 __attribute__((vector_size(32)));
+typedef float Floats8 __attribute__((vector_size(32)));
+
+// On premultiplied values the adjustment needs no division: saturation about the luma is linear,
+// so it commutes with the multiplication by alpha; adding b becomes adding b x alpha; clamping to
+// 0...1 becomes clamping to 0...alpha. A transparent pixel therefore stays transparent.
+__attribute__((always_inline)) inline void adjustEight(Pixels8 &pixels, float s, float b) {
+    const Pixels8 p = pixels;
+    const Floats8 a = __builtin_convertvector(Ints8(p >> 24), Floats8);
+    const Floats8 r = __builtin_convertvector(Ints8((p >> 16) & 0xff), Floats8);
+    const Floats8 g = __builtin_convertvector(Ints8((p >> 8) & 0xff), Floats8);
+    const Floats8 bl = __builtin_convertvector(Ints8(p & 0xff), Floats8);
+    const Floats8 luma = 0.2126f * r + 0.7152f * g + 0.0722f * bl;
+    const Floats8 shift = b * a;
+    const Floats8 zero{};
+    Floats8 nr = luma + s * (r - luma) + shift;
+    Floats8 ng = luma + s * (g - luma) + shift;
+    Floats8 nb = luma + s * (bl - luma) + shift;
+    nr = nr > a ? a : nr;
+    ng = ng > a ? a : ng;
+    nb = nb > a ? a : nb;
+    nr = nr < zero ? zero : nr;
+    ng = ng < zero ? zero : ng;
+    nb = nb < zero ? zero : nb;
+    const Pixels8 R = Pixels8(__builtin_convertvector(nr + 0.5f, Ints8));
+    const Pixels8 G = Pixels8(__builtin_convertvector(ng + 0.5f, Ints8));
+    const Pixels8 B = Pixels8(__builtin_convertvector(nb + 0.5f, Ints8));
+    pixels = (p & 0xff000000u) | (R << 16) | (G << 8) | B;
+}
+
+__attribute__((target_clones("avx2", "default"))) void adjustRow(quint32 *row, int width, float s, float b) {
+    int x = 0;
+    for (; x + 8 <= width; x += 8)
+        adjustEight(*reinterpret_cast<Pixels8 *>(row + x), s, b);
+    if (x < width) {
+        Pixels8 tail{};
+        std::memcpy(&tail, row + x, size_t(width - x) * 4);
+        adjustEight(tail, s, b);
+        std::memcpy(row + x, &tail, size_t(width - x) * 4);
     }
 }
 } // namespace

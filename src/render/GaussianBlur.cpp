@@ -1,10 +1,12 @@
 #include "render/GaussianBlur.h"
 
+#include "render/ImageBuffers.h"
 #include "render/ParallelFor.h"
 
 #include <algorithm>
 #include <cmath>
 #include <complex>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -52,15 +54,18 @@ typedef float Vec8Unaligned __attribute__((vector_size(32), aligned(4)));
 constexpr int vecsPerStep = lanes / 8;
 
 // References rather than values, so no function passes a vector by value across the clones' ABIs.
-inline const Vec8Unaligned &load(const float *p) { return *reinterpret_cast<const Vec8Unaligned *>(p); }
-inline Vec8Unaligned &slot(float *p) { return *reinterpret_cast<Vec8Unaligned *>(p); }
+inline const Vec8Unaligned &load(const float *p) {
+    return *reinterpret_cast<const Vec8Unaligned *>(p);
+}
+inline Vec8Unaligned &slot(float *p) {
+    return *reinterpret_cast<Vec8Unaligned *>(p);
+}
 
 // The Gaussian along the first axis of `in` (length x lanes, zero outside): a causal pass over
 // x[n], x[n-1], ... and an anti-causal pass over x[n+1], x[n+2], ..., each two complex
 // first-order recursions starting from rest, so nothing outside the line is ever needed.
-__attribute__((target_clones("avx2", "default"))) void recursivePass(const float *__restrict in,
-                                                                     float *__restrict out, int length,
-                                                                     const Recursive &f) {
+__attribute__((target_clones("avx2", "default"))) void
+recursivePass(const float *__restrict in, float *__restrict out, int length, const Recursive &f) {
     const Vec8 z0r = Vec8{} + f.zr[0], z0i = Vec8{} + f.zi[0], z1r = Vec8{} + f.zr[1], z1i = Vec8{} + f.zi[1];
     const Vec8 c0r = Vec8{} + f.cr[0], c0i = Vec8{} + f.ci[0], c1r = Vec8{} + f.cr[1], c1i = Vec8{} + f.ci[1];
     const Vec8 norm = Vec8{} + f.norm;
@@ -102,9 +107,8 @@ __attribute__((target_clones("avx2", "default"))) void recursivePass(const float
 
 // Direct convolution with `weights` (2 x radius + 1, centred) over positions [0, length); `in`
 // is readable and zero over [-radius, length + radius).
-__attribute__((target_clones("avx2", "default"))) void kernelPass(const float *__restrict in,
-                                                                  float *__restrict out, int length,
-                                                                  const float *weights, int radius) {
+__attribute__((target_clones("avx2", "default"))) void
+kernelPass(const float *__restrict in, float *__restrict out, int length, const float *weights, int radius) {
     for (int i = 0; i < length; ++i) {
         Vec8 acc[vecsPerStep] = {};
         for (int j = -radius; j <= radius; ++j) {
@@ -156,21 +160,29 @@ struct Scratch {
         , out(size_t(length) * lanes, 0.0f) {}
     float *line(const Plan &plan) { return in.data() + size_t(plan.pad) * lanes; }
 };
-} // namespace
 
-QImage gaussianBlur(const QImage &source, double sigma) {
-    QImage image = source.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    if (image.isNull() || !(sigma > 0.2))
-        return image;
-    const int width = image.width();
-    const int height = image.height();
-    // Far beyond the picture's size the result is practically empty anyway; the cap keeps the
-    // recursion's decay well inside float precision.
-    sigma = std::min(sigma, std::max(256.0, 4.0 * std::max(width, height)));
-    const Plan plan = makePlan(sigma);
+// Premultiplied pixels as 16-bit fixed point with 8 fractional bits, channels in QImage's memory
+// order (B, G, R, A). Between the passes and at reduced size this keeps the rounding far below
+// one 8-bit step.
+struct Plane {
+    int width = 0;
+    int height = 0;
+    std::unique_ptr<quint16[]> data;
+    Plane(int w, int h)
+        : width(w)
+        , height(h)
+        , data(new quint16[size_t(w) * size_t(h) * 4]) {}
+    quint16 *row(int y) { return data.get() + size_t(y) * size_t(width) * 4; }
+    const quint16 *row(int y) const { return data.get() + size_t(y) * size_t(width) * 4; }
+};
 
-    // Horizontal pass, 8 rows at a time, into a 16-bit fixed-point intermediate.
-    std::unique_ptr<quint16[]> middle(new quint16[size_t(width) * height * 4]);
+inline quint16 toFixed(float v) {
+    return quint16(std::clamp(v * fixedScale + 0.5f, 0.0f, 65535.0f));
+}
+
+// Horizontal pass, 8 rows at a time: `load(y, cells)` writes row y's 4 channels per pixel as
+// floats at cells + x * lanes.
+template<typename Load> void horizontalPass(const Plan &plan, int width, int height, Load load, Plane &out) {
     const int rowBlocks = (height + pixelsPerBlock - 1) / pixelsPerBlock;
     parallelFor(rowBlocks, 1, [&](int blockBegin, int blockEnd) {
         Scratch scratch(plan, width);
@@ -179,66 +191,285 @@ QImage gaussianBlur(const QImage &source, double sigma) {
             const int rows = std::min(pixelsPerBlock, height - y0);
             float *in = scratch.line(plan);
             for (int r = 0; r < pixelsPerBlock; ++r) {
-                const auto *line =
-                    r < rows ? reinterpret_cast<const quint32 *>(image.constScanLine(y0 + r)) : nullptr;
-                for (int x = 0; x < width; ++x) {
-                    const quint32 p = line ? line[x] : 0;
-                    float *cell = in + size_t(x) * lanes + r * 4;
-                    cell[0] = float(p & 0xff);
-                    cell[1] = float((p >> 8) & 0xff);
-                    cell[2] = float((p >> 16) & 0xff);
-                    cell[3] = float(p >> 24);
+                if (r < rows) {
+                    load(y0 + r, in + r * 4);
+                } else {
+                    for (int x = 0; x < width; ++x)
+                        std::fill_n(in + size_t(x) * lanes + r * 4, 4, 0.0f);
                 }
             }
             blurLine(plan, in, scratch.out.data(), width);
             const float *result = scratch.out.data();
             for (int r = 0; r < rows; ++r) {
-                quint16 *out = middle.get() + (size_t(y0 + r) * width) * 4;
+                quint16 *line = out.row(y0 + r);
                 for (int x = 0; x < width; ++x) {
                     const float *cell = result + size_t(x) * lanes + r * 4;
                     for (int c = 0; c < 4; ++c)
-                        out[x * 4 + c] = quint16(std::clamp(cell[c] * fixedScale + 0.5f, 0.0f, 65535.0f));
+                        line[x * 4 + c] = toFixed(cell[c]);
                 }
             }
         }
     });
+}
 
-    // Vertical pass, 8 columns at a time, back to 8 bits.
-    QImage result(width, height, QImage::Format_ARGB32_Premultiplied);
-    if (result.isNull())
-        return {};
+// Vertical pass, 8 columns at a time: `store(y, x0, columns, cells)` receives row y's result for
+// columns x0 ... x0 + columns - 1, 4 floats per pixel.
+template<typename Store> void verticalPass(const Plan &plan, const Plane &in, Store store) {
+    const int width = in.width;
+    const int height = in.height;
     const int columnBlocks = (width + pixelsPerBlock - 1) / pixelsPerBlock;
-    uchar *outBits = result.bits();
-    const qsizetype outStride = result.bytesPerLine();
     parallelFor(columnBlocks, 1, [&](int blockBegin, int blockEnd) {
         Scratch scratch(plan, height);
         for (int block = blockBegin; block < blockEnd; ++block) {
             const int x0 = block * pixelsPerBlock;
             const int columns = std::min(pixelsPerBlock, width - x0);
-            float *in = scratch.line(plan);
+            float *cells = scratch.line(plan);
             for (int y = 0; y < height; ++y) {
-                const quint16 *line = middle.get() + (size_t(y) * width + x0) * 4;
-                float *cell = in + size_t(y) * lanes;
+                const quint16 *line = in.row(y) + size_t(x0) * 4;
+                float *cell = cells + size_t(y) * lanes;
                 for (int k = 0; k < columns * 4; ++k)
                     cell[k] = float(line[k]) * (1.0f / fixedScale);
                 for (int k = columns * 4; k < lanes; ++k)
                     cell[k] = 0;
             }
-            blurLine(plan, in, scratch.out.data(), height);
+            blurLine(plan, cells, scratch.out.data(), height);
             const float *blurred = scratch.out.data();
-            for (int y = 0; y < height; ++y) {
-                auto *line = reinterpret_cast<quint32 *>(outBits + y * outStride) + x0;
-                const float *cell = blurred + size_t(y) * lanes;
-                for (int c = 0; c < columns; ++c) {
-                    const float *px = cell + c * 4;
-                    const auto byte = [](float v) { return quint32(std::clamp(v + 0.5f, 0.0f, 255.0f)); };
-                    const quint32 a = byte(px[3]);
-                    // Rounding may lift a colour channel just above alpha; keep it premultiplied.
-                    const quint32 b = std::min(byte(px[0]), a);
-                    const quint32 g = std::min(byte(px[1]), a);
-                    const quint32 r = std::min(byte(px[2]), a);
-                    line[c] = (a << 24) | (r << 16) | (g << 8) | b;
+            for (int y = 0; y < height; ++y)
+                store(y, x0, columns, blurred + size_t(y) * lanes);
+        }
+    });
+}
+
+inline quint32 packPremultiplied(float b, float g, float r, float a) {
+    const auto byte = [](float v) { return quint32(std::clamp(v + 0.5f, 0.0f, 255.0f)); };
+    const quint32 A = byte(a);
+    // Rounding may lift a colour channel just above alpha; keep it premultiplied.
+    return (A << 24) | (std::min(byte(r), A) << 16) | (std::min(byte(g), A) << 8) | std::min(byte(b), A);
+}
+
+// Each factor x factor block averaged into one pixel; pixels beyond the picture count as zeros,
+// as the blur treats the outside. Two channels share each 32-bit sum (16 bits each: at most
+// 16 x 255), so a pixel costs two masks and two adds.
+template<int factor> Plane downsampled(const QImage &image) {
+    const int width = image.width();
+    const int height = image.height();
+    Plane out((width + factor - 1) / factor, (height + factor - 1) / factor);
+    const float scale = fixedScale / float(factor * factor);
+    const int whole = width / factor;
+    parallelFor(out.height, 4, [&](int begin, int end) {
+        std::vector<quint32> blueRed(out.width), greenAlpha(out.width);
+        for (int j = begin; j < end; ++j) {
+            std::fill(blueRed.begin(), blueRed.end(), 0u);
+            std::fill(greenAlpha.begin(), greenAlpha.end(), 0u);
+            for (int y = j * factor; y < std::min(height, (j + 1) * factor); ++y) {
+                const auto *line = reinterpret_cast<const quint32 *>(image.constScanLine(y));
+                for (int i = 0; i < whole; ++i) {
+                    quint32 br = 0, ga = 0;
+                    for (int k = 0; k < factor; ++k) {
+                        const quint32 p = line[i * factor + k];
+                        br += p & 0x00ff00ffu;
+                        ga += (p >> 8) & 0x00ff00ffu;
+                    }
+                    blueRed[i] += br;
+                    greenAlpha[i] += ga;
                 }
+                for (int x = whole * factor; x < width; ++x) {
+                    blueRed[whole] += line[x] & 0x00ff00ffu;
+                    greenAlpha[whole] += (line[x] >> 8) & 0x00ff00ffu;
+                }
+            }
+            quint16 *row = out.row(j);
+            for (int i = 0; i < out.width; ++i) {
+                row[i * 4 + 0] = quint16(float(blueRed[i] & 0xffff) * scale + 0.5f);
+                row[i * 4 + 1] = quint16(float(greenAlpha[i] & 0xffff) * scale + 0.5f);
+                row[i * 4 + 2] = quint16(float(blueRed[i] >> 16) * scale + 0.5f);
+                row[i * 4 + 3] = quint16(float(greenAlpha[i] >> 16) * scale + 0.5f);
+            }
+        }
+    });
+    return out;
+}
+
+// Where output pixel i samples a plane `factor` times smaller: the two samples and the weight of
+// the second. Beyond the outermost sample centres the line is extrapolated, which follows a
+// blurred edge far better than holding the last value.
+struct Tap {
+    int first = 0;
+    float weight = 0;
+};
+std::vector<Tap> tapsFor(int outputLength, int planeLength, int factor) {
+    std::vector<Tap> taps(outputLength);
+    for (int i = 0; i < outputLength; ++i) {
+        const double u = (i + 0.5) / factor - 0.5;
+        const int first = planeLength < 2 ? 0 : std::clamp(int(std::floor(u)), 0, planeLength - 2);
+        taps[i] = {first, planeLength < 2 ? 0.0f : float(u - first)};
+    }
+    return taps;
+}
+
+// One pixel's four channels side by side (an SSE register on every x86-64).
+typedef float Pixel4 __attribute__((vector_size(16)));
+typedef qint32 Int4 __attribute__((vector_size(16)));
+typedef quint8 Bytes16 __attribute__((vector_size(16)));
+
+// One output row from a row of the plane already interpolated vertically.
+__attribute__((target_clones("avx2", "default"))) void enlargeRow(const Pixel4 *line, const Tap *columns,
+                                                                  int width, int second, quint32 *out) {
+    const Pixel4 low{}, high = Pixel4{} + 255.0f;
+    for (int x = 0; x < width; ++x) {
+        const Tap column = columns[x];
+        const Pixel4 left = line[column.first];
+        const Pixel4 right = line[column.first + second];
+        Pixel4 v = left + column.weight * (right - left) + 0.5f;
+        v = v < low ? low : v;
+        v = v > high ? high : v;
+        // Rounding may lift a colour channel just above alpha; keep it premultiplied.
+        const Pixel4 alpha = __builtin_shuffle(v, Int4{3, 3, 3, 3});
+        v = v > alpha ? alpha : v;
+        // The low byte of each 32-bit lane, gathered into one pixel.
+        const Bytes16 lanes = Bytes16(__builtin_convertvector(v, Int4));
+        const Bytes16 packed =
+            __builtin_shuffle(lanes, Bytes16{0, 4, 8, 12, 0, 4, 8, 12, 0, 4, 8, 12, 0, 4, 8, 12});
+        std::memcpy(out + x, &packed, 4);
+    }
+}
+
+// Bilinear enlargement of `plane` back to width x height.
+QImage upsampled(const Plane &plane, int factor, int width, int height) {
+    QImage result(width, height, QImage::Format_ARGB32_Premultiplied);
+    if (result.isNull())
+        return {};
+    const std::vector<Tap> columns = tapsFor(width, plane.width, factor);
+    const std::vector<Tap> rows = tapsFor(height, plane.height, factor);
+    const int second = plane.width < 2 ? 0 : 1;
+    uchar *bits = result.bits();
+    const qsizetype stride = result.bytesPerLine();
+    parallelFor(height, 16, [&](int begin, int end) {
+        std::vector<Pixel4> line(size_t(plane.width));
+        for (int y = begin; y < end; ++y) {
+            const Tap tap = rows[y];
+            const quint16 *above = plane.row(tap.first);
+            const quint16 *below = plane.row(std::min(tap.first + 1, plane.height - 1));
+            const float wb = tap.weight * (1.0f / fixedScale);
+            const float wa = (1.0f / fixedScale) - wb;
+            for (int i = 0; i < plane.width; ++i)
+                for (int c = 0; c < 4; ++c)
+                    line[i][c] = wa * float(above[i * 4 + c]) + wb * float(below[i * 4 + c]);
+            enlargeRow(line.data(), columns.data(), width, second,
+                       reinterpret_cast<quint32 *>(bits + y * stride));
+        }
+    });
+    return result;
+}
+
+// Above these sigmas (pixels) the blur runs on a picture 2 or 4 times smaller in each direction:
+// the result is then so smooth that the reduction and the bilinear enlargement stay inside
+// one 8-bit step of the exact Gaussian, and it costs a quarter or a sixteenth. The factor steps
+// at fixed sigmas, so the cost stays flat across the wide blurs.
+constexpr double halfSizeFrom = 10;
+constexpr double quarterSizeFrom = 24;
+
+int reductionFor(double sigma, QSize size) {
+    const int factor = sigma >= quarterSizeFrom ? 4 : sigma >= halfSizeFrom ? 2 : 1;
+    // A picture only a few samples across gains nothing from it.
+    return std::min(size.width(), size.height()) >= 4 * factor ? factor : 1;
+}
+
+// The Gaussian of sigma (full-size pixels) of `image` computed at 1 / factor of its size.
+// The reduction (a box of `factor`) and the bilinear enlargement (a triangle of `factor`) blur a
+// little themselves; the Gaussian at the reduced size makes up only the rest.
+Plane reducedBlur(const QImage &image, double sigma, int factor) {
+    const double own = (factor * factor - 1) / 12.0 + factor * factor / 6.0;
+    const double reducedSigma = std::sqrt(std::max(sigma * sigma - own, 1.0)) / factor;
+    const Plan plan = makePlan(reducedSigma);
+    const Plane small = factor == 4 ? downsampled<4>(image) : downsampled<2>(image);
+    Plane middle(small.width, small.height);
+    horizontalPass(
+        plan, small.width, small.height,
+        [&](int y, float *cells) {
+            const quint16 *line = small.row(y);
+            for (int x = 0; x < small.width; ++x)
+                for (int c = 0; c < 4; ++c)
+                    cells[size_t(x) * lanes + c] = float(line[x * 4 + c]) * (1.0f / fixedScale);
+        },
+        middle);
+    Plane blurred(small.width, small.height);
+    verticalPass(plan, middle, [&](int y, int x0, int columns, const float *cells) {
+        quint16 *line = blurred.row(y) + size_t(x0) * 4;
+        for (int k = 0; k < columns * 4; ++k)
+            line[k] = toFixed(cells[k]);
+    });
+    return blurred;
+}
+} // namespace
+
+QImage gaussianBlur(const QImage &source, double sigma) {
+    QImage image = convertedImage(source, QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull() || !(sigma > 0.2))
+        return image;
+    const int width = image.width();
+    const int height = image.height();
+    // Far beyond the picture's size the result is practically empty anyway; the cap keeps the
+    // recursion's decay well inside float precision.
+    sigma = std::min(sigma, std::max(256.0, 4.0 * std::max(width, height)));
+
+    const auto loadImageRow = [&](int y, float *cells) {
+        const auto *line = reinterpret_cast<const quint32 *>(image.constScanLine(y));
+        for (int x = 0; x < width; ++x) {
+            const quint32 p = line[x];
+            float *cell = cells + size_t(x) * lanes;
+            cell[0] = float(p & 0xff);
+            cell[1] = float((p >> 8) & 0xff);
+            cell[2] = float((p >> 16) & 0xff);
+            cell[3] = float(p >> 24);
+        }
+    };
+
+    const int factor = reductionFor(sigma, image.size());
+    if (factor == 1) {
+        const Plan plan = makePlan(sigma);
+        Plane middle(width, height);
+        horizontalPass(plan, width, height, loadImageRow, middle);
+        QImage result(width, height, QImage::Format_ARGB32_Premultiplied);
+        if (result.isNull())
+            return {};
+        uchar *bits = result.bits();
+        const qsizetype stride = result.bytesPerLine();
+        verticalPass(plan, middle, [&](int y, int x0, int columns, const float *cells) {
+            auto *line = reinterpret_cast<quint32 *>(bits + y * stride) + x0;
+            for (int c = 0; c < columns; ++c) {
+                const float *px = cells + c * 4;
+                line[c] = packPremultiplied(px[0], px[1], px[2], px[3]);
+            }
+        });
+        return result;
+    }
+
+    return upsampled(reducedBlur(image, sigma, factor), factor, width, height);
+}
+
+QImage gaussianBlurReduced(const QImage &source, double sigma, int factor) {
+    const QImage image = convertedImage(source, QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull())
+        return {};
+    factor = std::clamp(factor, 1, 4);
+    if (factor == 3)
+        factor = 2;
+    if (factor == 1 || std::min(image.width(), image.height()) < 4 * factor)
+        return gaussianBlur(image, sigma);
+    sigma = std::min(std::max(sigma, 0.0), std::max(256.0, 4.0 * std::max(image.width(), image.height())));
+    const Plane blurred = reducedBlur(image, sigma, factor);
+    QImage result(blurred.width, blurred.height, QImage::Format_ARGB32_Premultiplied);
+    if (result.isNull())
+        return {};
+    parallelFor(blurred.height, 16, [&](int begin, int end) {
+        for (int y = begin; y < end; ++y) {
+            const quint16 *in = blurred.row(y);
+            auto *out = reinterpret_cast<quint32 *>(result.scanLine(y));
+            for (int x = 0; x < blurred.width; ++x) {
+                const quint16 *px = in + x * 4;
+                const float f = 1.0f / fixedScale;
+                out[x] = packPremultiplied(px[0] * f, px[1] * f, px[2] * f, px[3] * f);
             }
         }
     });

@@ -3,12 +3,21 @@
 // the result fades towards transparency at the edges. Each axis runs Deriche's recursive filter
 // (the Gaussian fitted by two damped cosine/sine pairs, a causal and an anti-causal pass starting
 // from rest at the picture's ends, which is exactly "zero outside"): the cost does not depend on
-// sigma. Below 2 pixels a sampled Gaussian kernel of at most 17 taps is used instead. With 8
-// fractional bits kept between the axes, the result stays within 3/255 per channel of an exact
-// Gaussian convolution. Rows and column strips are spread over the render threads (ParallelFor.h).
+// sigma. Below 2 pixels a sampled Gaussian kernel of at most 17 taps is used instead. From sigma 10
+// (24) on, the filter runs on the picture reduced 2 (4) times in each direction by block averages
+// and the result is enlarged bilinearly: that smooth a result loses nothing visible, the cost
+// drops to a quarter (a sixteenth), and it still stays flat across all wide blurs. Intermediates
+// keep 8 fractional bits; the result stays within 3/255 per channel of an exact Gaussian
+// convolution (in practice within 1). Rows and column strips are spread over the render threads
+// (ParallelFor.h).
 #include <QImage>
 
 // Returns a blurred copy in Format_ARGB32_Premultiplied of the same size. Sigma is in pixels;
 // <= 0.2 returns the picture unchanged. Sigma beyond max(256, 4 x the larger side) is treated as
 // that (the picture is then practically gone either way).
 QImage gaussianBlur(const QImage &image, double sigma);
+
+// The same blur left at 1 / factor of the size (factor 2 or 4, rounded up), for a caller that
+// draws it enlarged anyway, e.g. the backdrop seen through frosted glass. Pixel (i, j) stands for
+// the factor x factor block at (factor i, factor j).
+QImage gaussianBlurReduced(const QImage &image, double sigma, int factor);

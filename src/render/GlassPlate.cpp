@@ -15,7 +15,7 @@ constexpr double edgeWidthPoints = 1;
 } // namespace
 
 void paintGlassPlate(QPainter &painter, const QRectF &plateRect, double radius,
-                     const QTransform &layerToDevice, const QImage &backdrop) {
+                     const QTransform &layerToDevice, const GlassBackdrop &backdrop) {
     const QPainterPath plate = continuousRoundedRect(plateRect, radius);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
@@ -26,8 +26,11 @@ void paintGlassPlate(QPainter &painter, const QRectF &plateRect, double radius,
     // canvas pixels with an untransformed texture.
     const QPainterPath onCanvas = layerToDevice.map(plate);
     painter.setPen(Qt::NoPen);
-    if (!backdrop.isNull())
-        painter.fillPath(onCanvas, QBrush(backdrop));
+    if (!backdrop.image.isNull()) {
+        QBrush seen(backdrop.image);
+        seen.setTransform(QTransform::fromScale(backdrop.reduction, backdrop.reduction));
+        painter.fillPath(onCanvas, seen);
+    }
     painter.fillPath(onCanvas, QColor::fromRgbF(1, 1, 1, glassTint));
 
     // The edge follows the layer, so it thins and turns with the screenshot.

@@ -11,8 +11,15 @@
 // Blur of the backdrop seen through the glass, points.
 inline constexpr double glassBlurPoints = 8;
 
+// The canvas background blurred by glassBlurPoints. Frosted glass shows no fine detail, so it is
+// kept at a reduced size and drawn enlarged: each backdrop pixel covers `reduction` x `reduction`
+// canvas pixels.
+struct GlassBackdrop {
+    QImage image;
+    int reduction = 1;
+};
+
 // `plate` (continuous corners of `radius`) is in layer points and `layerToDevice` maps it onto the
-// canvas; `backdrop` is the canvas background blurred by glassBlurPoints, in the painter's
-// untransformed (device) coordinates.
+// canvas; the backdrop lies in the painter's untransformed (device) coordinates.
 void paintGlassPlate(QPainter &painter, const QRectF &plate, double radius, const QTransform &layerToDevice,
-                     const QImage &backdrop);
+                     const GlassBackdrop &backdrop);

@@ -30,7 +30,7 @@ ScreenshotLayerPlan planScreenshotLayer(const CanvasInput &input) {
 }
 
 void paintScreenshotLayer(QPainter &painter, const ScreenshotLayerPlan &plan, const QImage &texture,
-                          const QImage &glassBackdrop) {
+                          const GlassBackdrop &glassBackdrop) {
     if (!plan.visible)
         return;
     painter.save();

@@ -3,6 +3,7 @@
 // border or clear glass) when one is shown, placed on the canvas by the full layer transform.
 // Painting is safe from several threads at once on different strips of the same canvas.
 #include "render/CanvasInput.h"
+#include "render/GlassPlate.h"
 #include <QImage>
 #include <QPainter>
 #include <QRectF>
@@ -26,4 +27,4 @@ ScreenshotLayerPlan planScreenshotLayer(const CanvasInput &input);
 // `texture` is the capture (possibly pre-shrunk); it is stretched over plan.imageRect.
 // `glassBackdrop` is used only for a glass plate.
 void paintScreenshotLayer(QPainter &painter, const ScreenshotLayerPlan &plan, const QImage &texture,
-                          const QImage &glassBackdrop);
+                          const GlassBackdrop &glassBackdrop);

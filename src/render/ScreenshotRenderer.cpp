@@ -25,9 +25,8 @@ std::optional<QImage> ScreenshotRenderer::render() {
     if (input.config.backgroundType == BackgroundType::image && input.config.backgroundImageURL)
         input.backgroundImage = loadBackgroundForURL(*input.config.backgroundImageURL);
 
-    // A fresh compositor: nothing is kept from one export to the next.
-    CanvasCompositor compositor;
-    QImage canvas = compositor.compose(input);
+    // Nothing is kept from one export to the next.
+    QImage canvas = CanvasCompositor::composeOnce(input);
     if (canvas.isNull())
         return std::nullopt;
     canvas.setDevicePixelRatio(exportScale);

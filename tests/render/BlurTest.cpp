@@ -83,7 +83,8 @@ double maxDeviation(const QImage &blurred, const std::vector<double> &reference)
 
 TEST(GaussianBlur, MatchesExactGaussian) {
     const QImage picture = testPicture();
-    for (double sigma : {0.8, 1.5, 2.0, 3.0, 6.5, 12.0, 40.0, 160.0}) {
+    // 10 and 24 are where the blur starts running at half and at quarter size.
+    for (double sigma : {0.8, 1.5, 2.0, 3.0, 6.5, 10.0, 12.0, 24.0, 40.0, 160.0}) {
         const QImage blurred = gaussianBlur(picture, sigma);
         ASSERT_EQ(blurred.size(), picture.size());
         const double deviation = maxDeviation(blurred, referenceBlur(picture, sigma));

@@ -1,0 +1,62 @@
+#include "render/ImageBuffers.h"
+
+#include "render/ParallelFor.h"
+
+#include <cstring>
+
+namespace {
+// Rows per chunk: enough to amortise a task, few enough to spread a small picture too.
+constexpr int rowsPerChunk = 16;
+} // namespace
+
+QImage clearedImage(QSize size) {
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull())
+        return image;
+    uchar *bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
+    parallelFor(image.height(), rowsPerChunk, [&](int begin, int end) {
+        std::memset(bits + begin * stride, 0, size_t(end - begin) * stride);
+    });
+    return image;
+}
+
+QImage copiedImage(const QImage &image) {
+    if (image.isNull())
+        return {};
+    QImage copy(image.size(), image.format());
+    if (copy.isNull())
+        return copy;
+    copy.setDevicePixelRatio(image.devicePixelRatio());
+    copy.setColorTable(image.colorTable());
+    uchar *bits = copy.bits();
+    const qsizetype stride = copy.bytesPerLine();
+    const size_t rowBytes = size_t(std::min(stride, image.bytesPerLine()));
+    parallelFor(image.height(), rowsPerChunk, [&](int begin, int end) {
+        for (int y = begin; y < end; ++y)
+            std::memcpy(bits + y * stride, image.constScanLine(y), rowBytes);
+    });
+    return copy;
+}
+
+QImage convertedImage(const QImage &image, QImage::Format format) {
+    if (image.isNull() || image.format() == format)
+        return image;
+    QImage converted(image.size(), format);
+    if (converted.isNull())
+        return converted;
+    converted.setDevicePixelRatio(image.devicePixelRatio());
+    uchar *bits = converted.bits();
+    const qsizetype stride = converted.bytesPerLine();
+    const size_t rowBytes = size_t(converted.width()) * size_t(converted.depth() / 8);
+    parallelFor(image.height(), rowsPerChunk, [&](int begin, int end) {
+        // Qt's own row converters on a view of these rows, so the colours are exactly Qt's.
+        QImage rows(image.constScanLine(begin), image.width(), end - begin, image.bytesPerLine(),
+                    image.format());
+        rows.setColorTable(image.colorTable());
+        const QImage done = rows.convertToFormat(format);
+        for (int y = begin; y < end; ++y)
+            std::memcpy(bits + y * stride, done.constScanLine(y - begin), rowBytes);
+    });
+    return converted;
+}
