@@ -35,5 +35,13 @@
         <source>Open With…</source>
         <translation>Öffnen mit …</translation>
     </message>
+    <message>
+        <source>Toggle Sidebar</source>
+        <translation>Seitenleiste ein-/ausblenden</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>Bilder</translation>
+    </message>
 </context>
 </TS>

@@ -35,5 +35,13 @@
         <source>Open With…</source>
         <translation>Open With…</translation>
     </message>
+    <message>
+        <source>Toggle Sidebar</source>
+        <translation>Toggle Sidebar</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>Images</translation>
+    </message>
 </context>
 </TS>

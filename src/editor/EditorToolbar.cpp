@@ -25,7 +25,7 @@ EditorToolbar::EditorToolbar(QWidget *parent)
     layout->setSpacing(4);
 
     QToolButton *sidebar = addButton("toolbar.sidebar", QStringLiteral("sidebar.left"), {});
-    sidebar->setAccessibleName(QStringLiteral("Toggle Sidebar"));
+    sidebar->setAccessibleName(localized("Toggle Sidebar"));
     layout->addWidget(sidebar);
     layout->addSpacing(contentToolbarStart - 8 - sidebar->sizeHint().width() - 4);
     QToolButton *zoomIn =

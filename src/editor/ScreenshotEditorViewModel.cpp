@@ -1,6 +1,7 @@
 #include "editor/ScreenshotEditorViewModel.h"
 
 #include "core/DataPaths.h"
+#include "core/Localization.h"
 #include "editor/ZoomRules.h"
 #include "render/ScreenshotRenderer.h"
 #include "wallpapers/BackgroundImageLoader.h"
@@ -61,7 +62,8 @@ QString ScreenshotEditorViewModel::runImageFileDialog() {
     QFileDialog dialog(QApplication::activeWindow(), QStringLiteral("Select an image for background"));
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setNameFilter(QStringLiteral("Images (*.png *.jpg *.jpeg *.heic *.heif *.tif *.tiff *.webp)"));
+    dialog.setNameFilter(localized("Images") +
+                         QStringLiteral(" (*.png *.jpg *.jpeg *.heic *.heif *.tif *.tiff *.webp)"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().constFirst();
