@@ -11,6 +11,7 @@
 #include <QElapsedTimer>
 #include <QMouseEvent>
 #include <QSlider>
+#include <QTemporaryDir>
 #include <QThreadPool>
 #include <benchmark/benchmark.h>
 #include <memory>
@@ -122,9 +123,8 @@ void BM_CanvasFrameAfterDrag(benchmark::State &state) {
     reportZoom(state, editor);
 }
 
-void BM_CanvasFrameAfterBlurSlider(benchmark::State &state) {
-    OneThread one;
-    Editor editor;
+// Steps the blur slider of the background tab by one position, painting after each step.
+void blurSliderFrames(benchmark::State &state, Editor &editor) {
     auto *slider = editor.view->findChild<QWidget *>(QStringLiteral("blurAmount.slider"));
     QSlider *track = slider ? slider->findChild<QSlider *>() : nullptr;
     if (!track) {
@@ -144,6 +144,37 @@ void BM_CanvasFrameAfterBlurSlider(benchmark::State &state) {
     reportZoom(state, editor);
 }
 
+void BM_CanvasFrameAfterBlurSlider(benchmark::State &state) {
+    OneThread one;
+    Editor editor;
+    blurSliderFrames(state, editor);
+}
+
+// The same on a 3840 x 2160 wallpaper with saturation and grain set, the costlier background.
+void BM_CanvasFrameAfterBlurSlider4kWallpaper(benchmark::State &state) {
+    OneThread one;
+    Editor editor;
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("wallpaper.png"));
+    if (!benchinputs::wallpaper(QSize(3840, 2160)).save(path)) {
+        state.SkipWithError("cannot write the wallpaper");
+        return;
+    }
+    const QUrl url = QUrl::fromLocalFile(path);
+    ScreenshotStyleConfig style = editor.model()->config();
+    style.backgroundType = BackgroundType::image;
+    style.backgroundImageURL = url;
+    style.gradientConfig.saturation = 150;
+    style.gradientConfig.noiseAmount = 30;
+    editor.model()->setConfig(style);
+    pumpUntil([&] { return editor.canvas()->loadedBackgroundImage().has_value(); }, 20000);
+    if (!editor.canvas()->loadedBackgroundImage()) {
+        state.SkipWithError("the wallpaper did not load");
+        return;
+    }
+    blurSliderFrames(state, editor);
+}
+
 } // namespace
 
 BENCHMARK(BM_CanvasFrameAfterRotation)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -151,6 +182,7 @@ BENCHMARK(BM_CanvasFrameAfterQuarterTurn)->Unit(benchmark::kMillisecond)->UseRea
 BENCHMARK(BM_CanvasFrameAfterTilt)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_CanvasFrameAfterDrag)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_CanvasFrameAfterBlurSlider)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_CanvasFrameAfterBlurSlider4kWallpaper)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char **argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
