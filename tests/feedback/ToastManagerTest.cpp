@@ -220,9 +220,13 @@ TEST_F(ToastManagerTest, ToastsFinishWhenTheirManagerIsGone) {
 }
 
 TEST_F(ToastManagerTest, EditButtonBrightensUnderThePointer) {
+    // The toast must outlast the hover animations also on a loaded machine.
+    ToastTiming timing = kFast;
+    timing.interactiveDisplay = 60000;
+    manager->setTiming(timing);
     manager->showInteractiveToast(QStringLiteral("copied"), QStringLiteral("doc.on.clipboard.fill"),
                                   QImage());
-    auto *window = qobject_cast<InteractiveToastView *>(manager->currentToast());
+    QPointer<InteractiveToastView> window = qobject_cast<InteractiveToastView *>(manager->currentToast());
     ASSERT_TRUE(window);
     EXPECT_FALSE(window->isHovered());
     EXPECT_DOUBLE_EQ(window->buttonFill(), 0.05);
