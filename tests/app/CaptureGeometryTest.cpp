@@ -1,0 +1,61 @@
+#include "platform/CaptureGeometry.h"
+
+#include <gtest/gtest.h>
+
+using namespace CaptureGeometry;
+
+TEST(CaptureGeometry, ADragSpansItsTwoCornersInEitherDirection) {
+    struct Row {
+        QPoint a, b;
+        QRect expected;
+    };
+    const std::vector<Row> rows = {
+        {{200, 150}, {600, 450}, {200, 150, 400, 300}},
+        {{600, 450}, {200, 150}, {200, 150, 400, 300}},
+        {{600, 150}, {200, 450}, {200, 150, 400, 300}},
+        {{10, 10}, {10, 10}, {10, 10, 0, 0}},
+    };
+    for (const Row &row : rows)
+        EXPECT_EQ(rectFromDrag(row.a, row.b), row.expected) << row.a.x() << "," << row.a.y();
+}
+
+TEST(CaptureGeometry, PointsBecomeGrabPixelsAtTheScreensRatio) {
+    struct Row {
+        QRect points;
+        qreal ratio;
+        QSize grab;
+        QRect expected;
+    };
+    const std::vector<Row> rows = {
+        {{200, 150, 400, 300}, 1.0, {1920, 1080}, {200, 150, 400, 300}},
+        // A capture of n pixels on a screen of ratio r is n / r points.
+        {{100, 50, 400, 300}, 2.0, {3840, 2160}, {200, 100, 800, 600}},
+        // Fractional ratios round the edges, so neighbouring selections tile.
+        {{1, 1, 3, 3}, 1.5, {300, 300}, {2, 2, 4, 4}},
+        {{4, 1, 3, 3}, 1.5, {300, 300}, {6, 2, 5, 4}},
+        // Clipped to the grab.
+        {{1800, 1000, 400, 300}, 1.0, {1920, 1080}, {1800, 1000, 120, 80}},
+    };
+    for (const Row &row : rows)
+        EXPECT_EQ(toGrabPixels(row.points, row.ratio, row.grab), row.expected) << row.ratio;
+}
+
+TEST(CaptureGeometry, DesktopPixelsBecomeScreenLocalPoints) {
+    // A window frame as X11 reports it, on the second of two screens side by side.
+    EXPECT_EQ(desktopPixelsToLocalPoints({2020, 100, 300, 200}, {1920, 0, 1920, 1080}, 1.0),
+              QRect(100, 100, 300, 200));
+    // At ratio 2 the frame covers half as many points; partial points round outwards.
+    EXPECT_EQ(desktopPixelsToLocalPoints({201, 100, 301, 200}, {0, 0, 1920, 1080}, 2.0),
+              QRect(100, 50, 151, 100));
+}
+
+TEST(CaptureGeometry, TheTopmostWindowUnderThePointerWins) {
+    const std::vector<QRect> topDown = {{100, 100, 200, 200}, {0, 0, 1000, 1000}};
+    EXPECT_EQ(windowAt(topDown, {150, 150}), QRect(100, 100, 200, 200));
+    EXPECT_EQ(windowAt(topDown, {50, 50}), QRect(0, 0, 1000, 1000));
+    EXPECT_EQ(windowAt(topDown, {1500, 50}), std::nullopt);
+}
+
+TEST(CaptureGeometry, SizeLabel) {
+    EXPECT_EQ(sizeLabel({400, 300}), QStringLiteral("400 \u00d7 300"));
+}

@@ -1,0 +1,40 @@
+#include "TestSupport.h"
+
+#include "platform/CapturedImageMimeData.h"
+#include "render/PngEncoder.h"
+
+#include <QBuffer>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QImageReader>
+#include <atomic>
+#include <gtest/gtest.h>
+
+TEST(CapturedImageMimeData, OffersTheImageAndPngBytesEncodedOnce) {
+    QImage picture(64, 48, QImage::Format_ARGB32);
+    picture.fill(QColor(10, 200, 30));
+    picture.setPixelColor(5, 7, Qt::red);
+    std::atomic<int> encodings = 0;
+    CapturedImageMimeData::publish(picture, [&](const QImage &image) {
+        ++encodings;
+        return encodePng(image);
+    });
+
+    const QMimeData *content = QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard);
+    ASSERT_NE(content, nullptr);
+    EXPECT_TRUE(content->hasImage());
+    EXPECT_TRUE(content->hasFormat(QStringLiteral("image/png")));
+    EXPECT_TRUE(content->formats().contains(QStringLiteral("image/png")));
+
+    for (int paste = 0; paste < 3; ++paste) {
+        QByteArray png = content->data(QStringLiteral("image/png"));
+        QBuffer buffer(&png);
+        QImageReader reader(&buffer, "png");
+        const QImage decoded = reader.read();
+        ASSERT_EQ(decoded.size(), picture.size());
+        EXPECT_EQ(decoded.pixelColor(5, 7), QColor(Qt::red));
+        EXPECT_EQ(decoded.pixelColor(0, 0), QColor(10, 200, 30));
+    }
+    EXPECT_EQ(encodings.load(), 1);
+    EXPECT_EQ(qvariant_cast<QImage>(content->imageData()).size(), picture.size());
+}
