@@ -312,11 +312,15 @@ class Desktop:
         self._spawn("openbox", ["openbox", "--sm-disable"])
         wait_until(self._window_manager_running, 10, "openbox")
         if self.tray:
-            self._spawn("trayer", ["trayer", "--edge", "top", "--align", "right", "--widthtype", "request",
-                                   "--height", "32", "--SetDockType", "true", "--transparent", "false"])
-            wait_until(lambda: self.find_windows("panel", classname="trayer", visible=False), 10, "trayer")
+            self.start_tray()
         if self.sound:
             self._start_pulse()
+
+    def start_tray(self):
+        """Starts the tray host (done by start() unless tray=False)."""
+        self._spawn("trayer", ["trayer", "--edge", "top", "--align", "right", "--widthtype", "request",
+                               "--height", "32", "--SetDockType", "true", "--transparent", "false"])
+        wait_until(lambda: self.find_windows("panel", classname="trayer", visible=False), 10, "trayer")
 
     def close(self):
         for q in self._quarlos:

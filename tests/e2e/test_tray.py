@@ -114,6 +114,11 @@ class NoTrayTest(QuarloTestCase):
         self.assertEqual(d.quarlo_command("--capture-area").returncode, 0)
         d.wait_window(AREA_OVERLAY)
         d.key("Escape")
+        d.wait_no_window(AREA_OVERLAY)
+        # A tray that comes later gets the icon, without a second message.
+        d.start_tray()
+        d.wait_until(d.tray_icon, 10, "the icon in the late tray")
+        self.assertEqual(app.stderr().count("no system tray"), 1)
         self.assertEqual(d.quarlo_command("--quit").returncode, 0)
         self.assertEqual(app.wait(timeout=10), 0)
 
