@@ -12,8 +12,9 @@
 
 namespace {
 
-// Level 3 with per-row filters lands within a few per cent of level 6 at less than half its time.
-constexpr int defaultLevel = 3;
+// Level 4 with per-row filters keeps the file within about 10 % of level 6 (a photographic
+// background) at three quarters of its time; level 3 already grew it by almost 30 %.
+constexpr int defaultLevel = 4;
 constexpr qsizetype targetBlockBytes = 256 * 1024;
 constexpr int dictionaryBytes = 32 * 1024;
 
@@ -71,10 +72,44 @@ inline int cost(int v) {
     return std::abs(int(qint8(uchar(v))));
 }
 
+// Sixteen bytes widened to 16 bits, so differences and the Paeth sums cannot overflow.
+typedef qint16 Shorts16 __attribute__((vector_size(32)));
+typedef qint32 Ints16 __attribute__((vector_size(64)));
+typedef quint8 Bytes16 __attribute__((vector_size(16)));
+constexpr int vectorBytes = 16;
+
+// Vectors only through references, so no function passes one by value across the clones' ABIs.
+__attribute__((always_inline)) inline void widen(const uchar *p, Shorts16 &out) {
+    Bytes16 bytes;
+    std::memcpy(&bytes, p, vectorBytes);
+    out = __builtin_convertvector(bytes, Shorts16);
+}
+
+__attribute__((always_inline)) inline void addCost(const Shorts16 &filtered, Ints16 &sum) {
+    const Shorts16 v = filtered & 0xff;
+    sum += __builtin_convertvector(v < 128 ? v : 256 - v, Ints16);
+}
+
+__attribute__((always_inline)) inline void paethPredictor(const Shorts16 &a, const Shorts16 &b,
+                                                          const Shorts16 &c, Shorts16 &out) {
+    Shorts16 pa = b - c, pb = a - c, pc = a + b - 2 * c;
+    pa = pa < 0 ? -pa : pa;
+    pb = pb < 0 ? -pb : pb;
+    pc = pc < 0 ? -pc : pc;
+    out = (pa <= pb && pa <= pc) ? a : (pb <= pc ? b : c);
+}
+
+__attribute__((always_inline)) inline void store(const Shorts16 &v, uchar *out) {
+    const Bytes16 bytes = __builtin_convertvector(v, Bytes16); // modulo 256, as the filters want
+    std::memcpy(out, &bytes, vectorBytes);
+}
+
 // Writes the filter byte and the row filtered with the filter of the smallest absolute sum (the
 // heuristic libpng uses). `prior` is the row above, zeros for the first row. One pass sums the
-// five costs without storing anything; a second writes only the chosen filter.
-void filterRow(const uchar *row, const uchar *prior, int length, int bpp, uchar *out) {
+// five costs without storing anything; a second writes only the chosen filter. Past the first
+// pixel both passes run sixteen bytes at a time.
+__attribute__((target_clones("avx2", "default"))) void filterRow(const uchar *row, const uchar *prior,
+                                                                 int length, int bpp, uchar *out) {
     int none = 0, sub = 0, up = 0, avg = 0, pae = 0;
     const int head = std::min(bpp, length);
     for (int i = 0; i < head; ++i) {
@@ -85,7 +120,28 @@ void filterRow(const uchar *row, const uchar *prior, int length, int bpp, uchar 
         avg += cost(x - (b >> 1));
         pae += cost(x - b);
     }
-    for (int i = head; i < length; ++i) {
+    int i = head;
+    {
+        Ints16 sums[5] = {};
+        Shorts16 x, a, b, c, p;
+        for (; i + vectorBytes <= length; i += vectorBytes) {
+            widen(row + i, x);
+            widen(row + i - bpp, a);
+            widen(prior + i, b);
+            widen(prior + i - bpp, c);
+            paethPredictor(a, b, c, p);
+            addCost(x, sums[0]);
+            addCost(x - a, sums[1]);
+            addCost(x - b, sums[2]);
+            addCost(x - ((a + b) >> 1), sums[3]);
+            addCost(x - p, sums[4]);
+        }
+        int *totals[5] = {&none, &sub, &up, &avg, &pae};
+        for (int f = 0; f < 5; ++f)
+            for (int lane = 0; lane < vectorBytes; ++lane)
+                *totals[f] += sums[f][lane];
+    }
+    for (; i < length; ++i) {
         const int x = row[i], a = row[i - bpp], b = prior[i], c = prior[i - bpp];
         none += cost(x);
         sub += cost(x - a);
@@ -97,31 +153,44 @@ void filterRow(const uchar *row, const uchar *prior, int length, int bpp, uchar 
     const int best = int(std::min_element(costs, costs + 5) - costs);
     out[0] = uchar(best);
     uchar *o = out + 1;
-    switch (best) {
-    case 0:
+    if (best == 0) {
         std::memcpy(o, row, length);
-        break;
-    case 1:
-        std::memcpy(o, row, head);
-        for (int i = head; i < length; ++i)
-            o[i] = uchar(row[i] - row[i - bpp]);
-        break;
-    case 2:
-        for (int i = 0; i < length; ++i)
-            o[i] = uchar(row[i] - prior[i]);
-        break;
-    case 3:
-        for (int i = 0; i < head; ++i)
-            o[i] = uchar(row[i] - (prior[i] >> 1));
-        for (int i = head; i < length; ++i)
-            o[i] = uchar(row[i] - ((row[i - bpp] + prior[i]) >> 1));
-        break;
-    default:
-        for (int i = 0; i < head; ++i)
-            o[i] = uchar(row[i] - prior[i]);
-        for (int i = head; i < length; ++i)
-            o[i] = uchar(row[i] - paeth(row[i - bpp], prior[i], prior[i - bpp]));
-        break;
+        return;
+    }
+    for (int k = 0; k < head; ++k) {
+        const int x = row[k], b = prior[k];
+        o[k] = uchar(best == 1 ? x : best == 3 ? x - (b >> 1) : x - b);
+    }
+    int k = head;
+    Shorts16 x, a, b, c, p;
+    for (; k + vectorBytes <= length; k += vectorBytes) {
+        widen(row + k, x);
+        widen(row + k - bpp, a);
+        widen(prior + k, b);
+        widen(prior + k - bpp, c);
+        switch (best) {
+        case 1:
+            store(x - a, o + k);
+            break;
+        case 2:
+            store(x - b, o + k);
+            break;
+        case 3:
+            store(x - ((a + b) >> 1), o + k);
+            break;
+        default:
+            paethPredictor(a, b, c, p);
+            store(x - p, o + k);
+            break;
+        }
+    }
+    for (; k < length; ++k) {
+        const int xv = row[k], av = row[k - bpp], bv = prior[k], cv = prior[k - bpp];
+        const int predicted = best == 1   ? av
+                              : best == 2 ? bv
+                              : best == 3 ? (av + bv) >> 1
+                                          : paeth(av, bv, cv);
+        o[k] = uchar(xv - predicted);
     }
 }
 

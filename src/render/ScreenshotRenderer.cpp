@@ -14,6 +14,11 @@ ScreenshotRenderer::ScreenshotRenderer(QImage image, ScreenshotStyleConfig confi
     : m_image(std::move(image))
     , m_config(std::move(config)) {}
 
+void ScreenshotRenderer::setPreloadedBackground(std::optional<QImage> picture) {
+    m_backgroundGiven = true;
+    m_background = std::move(picture);
+}
+
 std::optional<QImage> ScreenshotRenderer::render() {
     CanvasInput input;
     input.screenshot = m_image;
@@ -23,7 +28,8 @@ std::optional<QImage> ScreenshotRenderer::render() {
     input.deviceScale = exportScale;
     input.canvasCornerRadius = exportCornerRadius;
     if (input.config.backgroundType == BackgroundType::image && input.config.backgroundImageURL)
-        input.backgroundImage = loadBackgroundForURL(*input.config.backgroundImageURL);
+        input.backgroundImage =
+            m_backgroundGiven ? m_background : loadBackgroundForURL(*input.config.backgroundImageURL);
 
     // Nothing is kept from one export to the next.
     QImage canvas = CanvasCompositor::composeOnce(input);

@@ -11,10 +11,17 @@ public:
     ScreenshotRenderer(QImage image, ScreenshotStyleConfig config);
     virtual ~ScreenshotRenderer() = default;
 
+    // The background picture, already decoded by the caller (e.g. alongside the capture);
+    // render() then uses it instead of loading the style's backgroundImageURL itself. Nothing
+    // stands for a file that gave no picture.
+    void setPreloadedBackground(std::optional<QImage> picture);
+
     // Nothing when the canvas could not be drawn (e.g. a zero or absurd size).
     virtual std::optional<QImage> render();
 
 private:
     QImage m_image;
     ScreenshotStyleConfig m_config;
+    bool m_backgroundGiven = false;
+    std::optional<QImage> m_background;
 };

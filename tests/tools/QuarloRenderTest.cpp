@@ -88,6 +88,9 @@ TEST_F(QuarloRender, FailuresExitWithTheirStatusAndLeaveTheOutputAlone) {
     writeStyle("bad.json", R"({"padding": "wide"})");
     writeStyle("huge.json", R"({"padding": 1e7})");
     test::writeAll(file("broken.png"), "not a picture");
+    // A real PNG cut short: the decoder's own complaints must not reach stderr.
+    const QByteArray png = test::readAll(input());
+    test::writeAll(file("cut.png"), png.left(png.size() / 2));
     struct Case {
         QStringList args;
         int status;
@@ -98,6 +101,7 @@ TEST_F(QuarloRender, FailuresExitWithTheirStatusAndLeaveTheOutputAlone) {
         {{input()}, 2, "expected INPUT and OUTPUT"},
         {{file("missing.png"), file("out.png")}, 2, "cannot read"},
         {{file("broken.png"), file("out.png")}, 2, "cannot read"},
+        {{file("cut.png"), file("out.png")}, 2, "cannot read"},
         {{"--style", file("missing.json"), input(), file("out.png")}, 2, "cannot read the style file"},
         {{"--style", file("bad.json"), input(), file("out.png")}, 2, "padding: expected a number"},
         {{"--style", file("huge.json"), input(), file("out.png")}, 1, "rendering gave no picture"},
@@ -113,7 +117,8 @@ TEST_F(QuarloRender, FailuresExitWithTheirStatusAndLeaveTheOutputAlone) {
         EXPECT_TRUE(run.err.contains(QString::fromUtf8(c.mentions))) << run.err.toStdString();
         EXPECT_EQ(run.err.count(u'\n'), 1);
         EXPECT_EQ(test::readAll(file("out.png")), before);
-        EXPECT_EQ(outputs().join(", ").toStdString(), "broken.png, out.png"); // no temporary file left behind
+        // No temporary file left behind.
+        EXPECT_EQ(outputs().join(", ").toStdString(), "broken.png, cut.png, out.png");
     }
 }
 

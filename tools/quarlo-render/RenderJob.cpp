@@ -11,26 +11,60 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageWriter>
+#include <cstdio>
+#include <fcntl.h>
+#include <future>
+#include <unistd.h>
 
 namespace {
 
 constexpr auto outputPermissions =
     QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
 
+// libpng reports a damaged file by writing to stderr itself; while the pictures decode, stderr
+// points at /dev/null, so a failure shows only the one line of the outcome.
+class QuietStderr {
+public:
+    QuietStderr() {
+        std::fflush(stderr);
+        m_saved = ::dup(STDERR_FILENO);
+        const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (m_saved >= 0 && null >= 0)
+            ::dup2(null, STDERR_FILENO);
+        if (null >= 0)
+            ::close(null);
+    }
+    ~QuietStderr() {
+        std::fflush(stderr);
+        if (m_saved >= 0) {
+            ::dup2(m_saved, STDERR_FILENO);
+            ::close(m_saved);
+        }
+    }
+    QuietStderr(const QuietStderr &) = delete;
+    QuietStderr &operator=(const QuietStderr &) = delete;
+
+private:
+    int m_saved = -1;
+};
+
 RenderOutcome failure(int status, const QString &error) {
     return {status, error};
 }
 
-std::optional<QImage> renderOnScreen(const QImage &image, const ScreenshotStyleConfig &style, double scale) {
+bool needsBackground(const ScreenshotStyleConfig &style) {
+    return style.backgroundType == BackgroundType::image && style.backgroundImageURL;
+}
+
+std::optional<QImage> renderOnScreen(const QImage &image, const ScreenshotStyleConfig &style, double scale,
+                                     const std::optional<QImage> &background) {
     CanvasInput input;
     input.screenshot = image;
     input.config = style;
     input.isRendering = false;
     input.deviceScale = scale;
-    if (style.backgroundType == BackgroundType::image && style.backgroundImageURL)
-        input.backgroundImage = loadBackgroundForURL(*style.backgroundImageURL);
-    CanvasCompositor compositor;
-    QImage frame = compositor.compose(input);
+    input.backgroundImage = background;
+    QImage frame = CanvasCompositor::composeOnce(input);
     if (frame.isNull())
         return std::nullopt;
     return frame;
@@ -81,15 +115,29 @@ RenderOutcome runRender(const RenderArguments &arguments) {
         !QImageWriter::supportedImageFormats().contains("webp"))
         return failure(2, QStringLiteral("this system has no WebP writer"));
 
-    const std::optional<QImage> input = loadImageFile(arguments.input);
+    std::optional<QImage> input;
+    std::optional<QImage> picture;
+    {
+        const QuietStderr quiet;
+        // Both decodes are single-threaded; the background picture decodes alongside the capture.
+        std::future<std::optional<QImage>> background;
+        if (needsBackground(style))
+            background = std::async(std::launch::async,
+                                    [url = *style.backgroundImageURL] { return loadBackgroundForURL(url); });
+        input = loadImageFile(arguments.input);
+        if (background.valid())
+            picture = background.get();
+    }
     if (!input)
         return failure(2, QStringLiteral("cannot read %1 as a picture").arg(arguments.input));
 
     std::optional<QImage> rendered;
     if (arguments.onScreen) {
-        rendered = renderOnScreen(*input, style, arguments.scale);
+        rendered = renderOnScreen(*input, style, arguments.scale, picture);
     } else {
         ScreenshotRenderer renderer(*input, style);
+        if (needsBackground(style))
+            renderer.setPreloadedBackground(picture);
         rendered = renderer.render();
     }
     if (!rendered || rendered->isNull())

@@ -5,7 +5,17 @@
 #include <QCoreApplication>
 #include <cstdio>
 
+namespace {
+// Decoders report damaged files through Qt's message log ("libpng error: ..."); the outcome is
+// already the one line main prints, so their chatter stays off stderr.
+void dropDecoderMessages(QtMsgType type, const QMessageLogContext &, const QString &message) {
+    if (type == QtFatalMsg)
+        std::fprintf(stderr, "quarlo-render: %s\n", qPrintable(message));
+}
+} // namespace
+
 int main(int argc, char **argv) {
+    qInstallMessageHandler(dropDecoderMessages);
     // Drawing into QImage needs no window system, so the lighter core application is enough.
     QCoreApplication app(argc, argv);
     const RenderArgumentsResult parsed = parseRenderArguments(app.arguments().mid(1));
