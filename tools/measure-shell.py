@@ -72,7 +72,7 @@ class X:
         lib.XFlush.argtypes = [ctypes.c_void_p]
         lib.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
         lib.XGetWindowAttributes.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.POINTER(XWindowAttributes)]
-        lib.XFetchName.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.POINTER(ctypes.c_char_p)]
+        lib.XFetchName.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.POINTER(ctypes.c_void_p)]
         lib.XFree.argtypes = [ctypes.c_void_p]
         lib.XKeysymToKeycode.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
         lib.XKeysymToKeycode.restype = ctypes.c_ubyte
@@ -125,11 +125,12 @@ class X:
         return attrs is not None and attrs.map_state == IS_VIEWABLE
 
     def name(self, window):
-        text = ctypes.c_char_p()
-        if self.lib.XFetchName(self.dpy, window, ctypes.byref(text)) and text.value is not None:
-            value = text.value.decode(errors="replace")
-            return value
-        return ""
+        text = ctypes.c_void_p()
+        if not self.lib.XFetchName(self.dpy, window, ctypes.byref(text)) or not text.value:
+            return ""
+        value = ctypes.string_at(text.value).decode(errors="replace")
+        self.lib.XFree(text)
+        return value
 
     def wait_map(self, since, accept, timeout=10.0):
         """Monotonic time of the first MapNotify after `since` whose window passes accept()."""
@@ -173,10 +174,9 @@ def vm_rss_kib(pid):
 
 
 def in_tray(x, window):
-    """A small window inside the tray at the top of the screen (not a root child)."""
+    """A small window docked inside the tray (so not a child of the root)."""
     attrs = x.attributes(window)
-    return attrs is not None and attrs.width <= 64 and attrs.height <= 64 and window not in (x.root,) and \
-        _parent_is_not_root(x, window)
+    return attrs is not None and attrs.width <= 64 and attrs.height <= 64 and _parent_is_not_root(x, window)
 
 
 def _parent_is_not_root(x, window):
@@ -199,8 +199,8 @@ def full_screen(x, window):
 
 
 class Program:
-    def __init__(self, name, start_argv, capture_argv, comm):
-        self.name, self.start_argv, self.capture_argv, self.comm = name, start_argv, capture_argv, comm
+    def __init__(self, name, start_argv, capture_argv):
+        self.name, self.start_argv, self.capture_argv = name, start_argv, capture_argv
 
 
 def measure_once(d, x, program, results, quarlo):
@@ -267,9 +267,9 @@ def main():
     args = parser.parse_args()
     quarlo = os.path.abspath(args.quarlo)
 
-    programs = [Program("quarlo", [quarlo], [quarlo, "--capture-area"], "quarlo")]
+    programs = [Program("quarlo", [quarlo], [quarlo, "--capture-area"])]
     if not args.no_flameshot:
-        programs.append(Program("flameshot", ["flameshot"], ["flameshot", "gui"], "flameshot"))
+        programs.append(Program("flameshot", ["flameshot"], ["flameshot", "gui"]))
 
     results = {p.name: {} for p in programs}
     with Desktop(sound=False) as d:
