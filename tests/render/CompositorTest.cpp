@@ -332,6 +332,24 @@ TEST(ScreenshotRenderer, ExportsTheCanvasAtTwoPixelsPerPoint) {
         }
     }
 
+    // The copy is exactly the composition on screen: at rotation 90 the screenshot turns within
+    // the canvas and nothing is cut off or banded with transparency.
+    style.rotation = 90;
+    style.scale = 1;
+    const auto turned = ScreenshotRenderer(shot, style).render();
+    ASSERT_TRUE(turned.has_value());
+    for (QPoint edge : {QPoint(120, 1), QPoint(120, 198), QPoint(1, 100), QPoint(238, 100)})
+        EXPECT_EQ(turned->pixelColor(edge), QColor(Qt::white)) << edge.x() << "," << edge.y();
+    CanvasInput input;
+    input.screenshot = shot;
+    input.config = style;
+    input.isRendering = true;
+    input.deviceScale = 2;
+    CanvasCompositor compositor;
+    QImage composed = compositor.compose(input);
+    composed.setDevicePixelRatio(2);
+    EXPECT_EQ(*turned, composed);
+
     style = ScreenshotStyleConfig();
     style.padding = 20;
     style.backgroundType = BackgroundType::transparent;
@@ -340,10 +358,21 @@ TEST(ScreenshotRenderer, ExportsTheCanvasAtTwoPixelsPerPoint) {
     EXPECT_EQ(transparent->pixelColor(20, 100).alpha(), 0);
     EXPECT_EQ(transparent->pixelColor(120, 100), QColor(Qt::blue));
 
-    // An image background whose file is missing shows the colour fallback.
+    // A background picture decoded beforehand replaces the load of the URL; nothing given means
+    // the file gave nothing.
     style.backgroundType = BackgroundType::image;
     style.customColor = {0, 1, 0, 1};
     style.backgroundImageURL = QUrl::fromLocalFile(QStringLiteral("/nonexistent/wallpaper.png"));
+    ScreenshotRenderer given(shot, style);
+    QImage grey(64, 64, QImage::Format_Grayscale8);
+    grey.fill(128);
+    given.setPreloadedBackground(grey);
+    EXPECT_EQ(given.render()->pixelColor(20, 100), QColor(128, 128, 128));
+    ScreenshotRenderer none(shot, style);
+    none.setPreloadedBackground(std::nullopt);
+    EXPECT_EQ(none.render()->pixelColor(20, 100), QColor(Qt::green));
+
+    // An image background whose file is missing shows the colour fallback.
     const auto fallback = ScreenshotRenderer(shot, style).render();
     ASSERT_TRUE(fallback.has_value());
     EXPECT_EQ(fallback->pixelColor(20, 100), QColor(Qt::green));
