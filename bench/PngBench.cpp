@@ -1,5 +1,6 @@
-// PNG encoding of the 4160 x 2480 export (a 1920 x 1080 capture on the default style at 2x):
-// our parallel encoder against zlib level 6 on one core, with the file sizes as counters.
+// PNG encoding of the exports of a 1920 x 1080 and a 2880 x 1800 capture on the default style at
+// 2x (4160 x 2480 and 6080 x 3920): our parallel encoder at its own level, then (on the first)
+// other levels and thread counts against zlib level 6 on one core, with the file sizes as counters.
 #include "BenchInputs.h"
 #include "core/DataPaths.h"
 #include "render/PngEncoder.h"
@@ -11,18 +12,25 @@
 
 namespace {
 
+QImage renderExport(QSize capture) {
+    ScreenshotStyleConfig style;
+    const QString background =
+        DataPaths::find(QStringLiteral("public/Black and White Gradient Macbook Wallpaper_Texture.png"));
+    if (!background.isEmpty()) {
+        style.backgroundType = BackgroundType::image;
+        style.backgroundImageURL = QUrl::fromLocalFile(background);
+    }
+    ScreenshotRenderer renderer(benchinputs::screenshot(capture), style);
+    return renderer.render().value_or(QImage());
+}
+
 const QImage &exportImage() {
-    static const QImage image = [] {
-        ScreenshotStyleConfig style;
-        const QString background =
-            DataPaths::find(QStringLiteral("public/Black and White Gradient Macbook Wallpaper_Texture.png"));
-        if (!background.isEmpty()) {
-            style.backgroundType = BackgroundType::image;
-            style.backgroundImageURL = QUrl::fromLocalFile(background);
-        }
-        ScreenshotRenderer renderer(benchinputs::screenshot(QSize(1920, 1080)), style);
-        return renderer.render().value_or(QImage());
-    }();
+    static const QImage image = renderExport(QSize(1920, 1080));
+    return image;
+}
+
+const QImage &largeExportImage() {
+    static const QImage image = renderExport(QSize(2880, 1800));
     return image;
 }
 
@@ -42,15 +50,21 @@ void encode(benchmark::State &state, int level, int threads) {
 }
 
 void BM_EncodePng_Default(benchmark::State &state) {
-    const QImage &image = exportImage();
+    const QImage &image = state.range(0) == 1080 ? exportImage() : largeExportImage();
     QByteArray png;
     for (auto _ : state) {
         png = encodePng(image);
         benchmark::DoNotOptimize(png.data());
     }
     state.counters["bytes"] = double(png.size());
+    state.counters["megapixels"] = image.width() * image.height() / 1e6;
 }
-BENCHMARK(BM_EncodePng_Default)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_EncodePng_Default)
+    ->ArgName("capture")
+    ->Arg(1080)
+    ->Arg(1800)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 void BM_EncodePng_Level(benchmark::State &state) {
     encode(state, int(state.range(0)), int(state.range(1)));
