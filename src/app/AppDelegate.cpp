@@ -33,6 +33,8 @@ AppDelegate::AppDelegate(std::unique_ptr<CaptureTool> tool, QObject *parent)
 }
 
 AppDelegate::~AppDelegate() {
+    // The tray icon watches the menu, a member destroyed before the icon (a child) would be.
+    delete m_statusItem;
     if (m_settingsWindow)
         delete m_settingsWindow.data();
 }

@@ -46,7 +46,8 @@ void TrayIcon::updateIcon() {
 }
 
 bool TrayIcon::eventFilter(QObject *watched, QEvent *event) {
-    if (watched == m_menu && event->type() == QEvent::PaletteChange)
+    // The type first: while the menu is being destroyed, m_menu must not be looked at.
+    if (event->type() == QEvent::PaletteChange && watched == m_menu)
         updateIcon();
     return QObject::eventFilter(watched, event);
 }
