@@ -4,9 +4,10 @@
 #include <QDir>
 #include <QLocalServer>
 #include <QLocalSocket>
-#include <QRegularExpression>
 #include <QThread>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -36,6 +37,8 @@ SingleInstance::SingleInstance(const QString &directory, const QString &key, QOb
 SingleInstance::~SingleInstance() {
     if (m_server)
         m_server->close();
+    if (m_lockFd >= 0)
+        ::close(m_lockFd);
 }
 
 QString SingleInstance::defaultDirectory() {
@@ -50,24 +53,37 @@ QString SingleInstance::defaultKey() {
     if (display.isEmpty())
         display = qEnvironmentVariable("DISPLAY");
     // The name becomes part of a file name: keep it to harmless characters.
-    display.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_.-]")), QStringLiteral("_"));
+    for (QChar &c : display) {
+        const char16_t u = c.unicode();
+        const bool harmless = (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || (u >= '0' && u <= '9') ||
+                              u == '_' || u == '.' || u == '-';
+        if (!harmless)
+            c = QLatin1Char('_');
+    }
     return display.isEmpty() ? QStringLiteral("default") : display;
 }
 
 bool SingleInstance::claim() {
     if (m_basePath.isEmpty())
         return false;
-    m_lock = std::make_unique<QLockFile>(m_basePath + QStringLiteral(".lock"));
-    m_lock->setStaleLockTime(0); // only a dead owner makes it stale, never age
-    if (!m_lock->tryLock(0)) {
-        m_lock.reset();
+    if (m_lockFd >= 0)
+        return true;
+    // The kernel drops an flock when its holder exits, also by a crash: a lock file nobody holds
+    // is free, whatever it contains.
+    const int fd = ::open(QFile::encodeName(m_basePath + QStringLiteral(".lock")).constData(),
+                          O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0)
+        return false;
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        ::close(fd);
         return false;
     }
+    m_lockFd = fd;
     return true;
 }
 
 void SingleInstance::listen() {
-    if (!m_lock || m_server)
+    if (m_lockFd < 0 || m_server)
         return;
     // Holding the lock, any socket left here belongs to a dead instance.
     QLocalServer::removeServer(socketPath());

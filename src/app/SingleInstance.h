@@ -2,13 +2,11 @@
 // One Quarlo per user and display. The first process takes a lock file and listens on a local
 // socket next to it, in $XDG_RUNTIME_DIR (private to the user), or in a private folder under the
 // temporary directory when that is unset. A later process finds the lock taken and hands its one
-// action to the first through the socket, then exits. A lock left by a crashed process is stale
-// and taken over.
+// action to the first through the socket, then exits. The lock is an flock, which ends with its
+// holder, so a crashed instance leaves nothing that blocks the next one.
 #include "app/CommandLine.h"
 
-#include <QLockFile>
 #include <QObject>
-#include <memory>
 
 class QLocalServer;
 
@@ -42,6 +40,6 @@ private:
     void serve();
 
     QString m_basePath;
-    std::unique_ptr<QLockFile> m_lock;
+    int m_lockFd = -1;
     QLocalServer *m_server = nullptr;
 };

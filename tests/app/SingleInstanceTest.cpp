@@ -63,6 +63,7 @@ TEST(SingleInstance, ALockLeftByADeadProcessIsTakenOver) {
 
     SingleInstance probe(dir.path(), kKey);
     const QString base = probe.socketPath().chopped(int(qstrlen(".socket")));
+    // What an older lock kept: the owner's number and machine.
     test::writeAll(base + QStringLiteral(".lock"),
                    QByteArray::number(deadPid) + "\nquarlo\n" + QSysInfo::machineHostName().toUtf8() + '\n' +
                        QSysInfo::machineUniqueId() + '\n' + QSysInfo::bootUniqueId() + '\n');

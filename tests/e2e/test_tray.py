@@ -71,6 +71,16 @@ class TrayTest(QuarloTestCase):
                 self.assertIn(text, r.stdout + r.stderr)
         self.assertIsNone(d.tray_icon(), "none of them starts quarlo")
 
+    def test_a_killed_instance_does_not_block_the_next_one(self):
+        d = self.desktop
+        first = d.start_quarlo()
+        first.popen.kill()
+        first.popen.wait()
+        d.wait_until(lambda: not d.tray_icon(), 5, "the old icon to go")
+        app = d.start_quarlo()
+        self.assertEqual(d.quarlo_command("--quit").returncode, 0)
+        self.assertEqual(app.wait(timeout=10), 0)
+
     def test_preferences_twice_open_one_window(self):
         d = self.desktop
         d.start_quarlo()
