@@ -52,6 +52,20 @@ class SoundTest(QuarloTestCase):
         # 0.25 is -12 dB, a quarter of the amplitude.
         self.assertAlmostEqual(quiet / loud, 0.25, delta=0.08)
 
+    def test_the_sound_library_and_the_decoders_are_loaded_on_first_use_only(self):
+        d = self.desktop
+        d.write_settings({"soundEffectsEnabled": True, "soundEffectsVolume": 1.0, "captureSound": "Pop"})
+        app = d.start_quarlo()
+
+        def mapped(name):
+            with open("/proc/%d/maps" % app.pid) as maps:
+                return any(("/" + name) in line for line in maps)
+
+        for library in ("libcanberra.so", "libavcodec.so", "libavformat.so", "libheif.so"):
+            self.assertFalse(mapped(library), library + " at start")
+        self.capture_with_sound()
+        self.assertTrue(mapped("libcanberra.so"))
+
     def test_no_sound_when_sound_effects_are_off(self):
         d = self.desktop
         d.write_settings({"soundEffectsEnabled": False, "soundEffectsVolume": 1.0, "captureSound": "Hero"})
