@@ -1,11 +1,27 @@
 #include "render/BackgroundLayerCache.h"
 
 #include "render/GaussianBlur.h"
+#include "render/NoiseTexture.h"
 
 QImage BackgroundLayerCache::background(const CanvasInput &input, QSize pixelSize) {
     const BackgroundKey key = backgroundKey(input, pixelSize);
     if (m_key == key)
         return m_final;
+    if (!m_keepStages) {
+        QImage layer = drawBackgroundBase(key.blurred.base, backgroundPicture(input));
+        ++m_counts.base;
+        if (key.blurred.sigmaPixels > 0) {
+            gaussianBlurInPlace(layer, key.blurred.sigmaPixels);
+            ++m_counts.blur;
+        }
+        if (key.noise > 0) {
+            applyNoiseTexture(layer, key.noise);
+            ++m_counts.grain;
+        }
+        m_final = layer;
+        m_key = key;
+        return m_final;
+    }
     if (m_baseKey != key.blurred.base) {
         m_base = drawBackgroundBase(key.blurred.base, backgroundPicture(input));
         m_baseKey = key.blurred.base;
@@ -42,5 +58,5 @@ GlassBackdrop BackgroundLayerCache::glassBackdrop(const CanvasInput &input, QSiz
 }
 
 void BackgroundLayerCache::clear() {
-    *this = BackgroundLayerCache();
+    *this = BackgroundLayerCache(m_keepStages);
 }

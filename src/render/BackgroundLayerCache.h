@@ -10,6 +10,11 @@
 
 class BackgroundLayerCache {
 public:
+    // Without kept stages (an export, drawn once) the layer is blurred and grained in place and
+    // only the finished layer is held.
+    explicit BackgroundLayerCache(bool keepStages = true)
+        : m_keepStages(keepStages) {}
+
     // How often each stage was drawn (for tests and benchmarks).
     struct Counts {
         int base = 0;
@@ -34,6 +39,7 @@ private:
         bool operator==(const GlassKey &) const = default;
     };
 
+    bool m_keepStages = true;
     std::optional<BackgroundBaseKey> m_baseKey;
     QImage m_base;
     std::optional<BackgroundBlurKey> m_blurKey;

@@ -42,7 +42,7 @@ QImage CanvasCompositor::compose(const CanvasInput &input) {
 }
 
 QImage CanvasCompositor::composeOnce(const CanvasInput &input) {
-    CanvasCompositor once;
+    CanvasCompositor once(false);
     return once.draw(input, false);
 }
 

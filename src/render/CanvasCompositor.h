@@ -23,6 +23,8 @@
 
 class CanvasCompositor {
 public:
+    CanvasCompositor() = default;
+
     QImage compose(const CanvasInput &input);
     // The same picture from a compositor used once (the export): the screenshot layer is painted
     // straight onto the background, which no cache keeps, saving a copy of the whole canvas.
@@ -33,6 +35,8 @@ public:
     void clear();
 
 private:
+    explicit CanvasCompositor(bool keepStages)
+        : m_background(keepStages) {}
     QImage draw(const CanvasInput &input, bool keepBackground);
     // The capture converted (and shrunk for small zooms) once, reused while it and its drawn size
     // stay the same.

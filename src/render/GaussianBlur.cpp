@@ -334,11 +334,10 @@ __attribute__((target_clones("avx2", "default"))) void enlargeRow(const Pixel4 *
     }
 }
 
-// Bilinear enlargement of `plane` back to width x height.
-QImage upsampled(const Plane &plane, int factor, int width, int height) {
-    QImage result(width, height, QImage::Format_ARGB32_Premultiplied);
-    if (result.isNull())
-        return {};
+// Bilinear enlargement of `plane` into `result` (Format_ARGB32_Premultiplied, writable).
+void upsampleInto(const Plane &plane, int factor, QImage &result) {
+    const int width = result.width();
+    const int height = result.height();
     const std::vector<Tap> columns = tapsFor(width, plane.width, factor);
     const std::vector<Tap> rows = tapsFor(height, plane.height, factor);
     const int second = plane.width < 2 ? 0 : 1;
@@ -359,7 +358,6 @@ QImage upsampled(const Plane &plane, int factor, int width, int height) {
                        reinterpret_cast<quint32 *>(bits + y * stride));
         }
     });
-    return result;
 }
 
 // Above these sigmas (pixels) the blur runs on a picture 2 or 4 times smaller in each direction:
@@ -370,7 +368,7 @@ constexpr double halfSizeFrom = 10;
 constexpr double quarterSizeFrom = 24;
 
 int reductionFor(double sigma, QSize size) {
-    const int factor = sigma >= quarterSizeFrom ? 4 : sigma >= halfSizeFrom ? 2 : 1;
+    const int factor = gaussianBlurReduction(sigma);
     // A picture only a few samples across gains nothing from it.
     return std::min(size.width(), size.height()) >= 4 * factor ? factor : 1;
 }
@@ -403,49 +401,71 @@ Plane reducedBlur(const QImage &image, double sigma, int factor) {
 }
 } // namespace
 
-QImage gaussianBlur(const QImage &source, double sigma) {
-    QImage image = convertedImage(source, QImage::Format_ARGB32_Premultiplied);
-    if (image.isNull() || !(sigma > 0.2))
-        return image;
+int gaussianBlurReduction(double sigma) {
+    return sigma >= quarterSizeFrom ? 4 : sigma >= halfSizeFrom ? 2 : 1;
+}
+
+namespace {
+// The blur of `image` written into `result` of the same size, which may be `image` itself: each
+// pass reads all of its input before the last one writes.
+void blurInto(const QImage &image, double sigma, QImage &result) {
     const int width = image.width();
     const int height = image.height();
     // Far beyond the picture's size the result is practically empty anyway; the cap keeps the
     // recursion's decay well inside float precision.
     sigma = std::min(sigma, std::max(256.0, 4.0 * std::max(width, height)));
-
-    const auto loadImageRow = [&](int y, float *cells) {
-        const auto *line = reinterpret_cast<const quint32 *>(image.constScanLine(y));
-        for (int x = 0; x < width; ++x) {
-            const quint32 p = line[x];
-            float *cell = cells + size_t(x) * lanes;
-            cell[0] = float(p & 0xff);
-            cell[1] = float((p >> 8) & 0xff);
-            cell[2] = float((p >> 16) & 0xff);
-            cell[3] = float(p >> 24);
-        }
-    };
-
     const int factor = reductionFor(sigma, image.size());
-    if (factor == 1) {
-        const Plan plan = makePlan(sigma);
-        Plane middle(width, height);
-        horizontalPass(plan, width, height, loadImageRow, middle);
-        QImage result(width, height, QImage::Format_ARGB32_Premultiplied);
-        if (result.isNull())
-            return {};
-        uchar *bits = result.bits();
-        const qsizetype stride = result.bytesPerLine();
-        verticalPass(plan, middle, [&](int y, int x0, int columns, const float *cells) {
-            auto *line = reinterpret_cast<quint32 *>(bits + y * stride) + x0;
-            for (int c = 0; c < columns; ++c) {
-                const float *px = cells + c * 4;
-                line[c] = packPremultiplied(px[0], px[1], px[2], px[3]);
-            }
-        });
-        return result;
+    if (factor > 1) {
+        const Plane blurred = reducedBlur(image, sigma, factor);
+        upsampleInto(blurred, factor, result);
+        return;
     }
+    const Plan plan = makePlan(sigma);
+    Plane middle(width, height);
+    horizontalPass(
+        plan, width, height,
+        [&](int y, float *cells) {
+            const auto *line = reinterpret_cast<const quint32 *>(image.constScanLine(y));
+            for (int x = 0; x < width; ++x) {
+                const quint32 p = line[x];
+                float *cell = cells + size_t(x) * lanes;
+                cell[0] = float(p & 0xff);
+                cell[1] = float((p >> 8) & 0xff);
+                cell[2] = float((p >> 16) & 0xff);
+                cell[3] = float(p >> 24);
+            }
+        },
+        middle);
+    uchar *bits = result.bits();
+    const qsizetype stride = result.bytesPerLine();
+    verticalPass(plan, middle, [&](int y, int x0, int columns, const float *cells) {
+        auto *line = reinterpret_cast<quint32 *>(bits + y * stride) + x0;
+        for (int c = 0; c < columns; ++c) {
+            const float *px = cells + c * 4;
+            line[c] = packPremultiplied(px[0], px[1], px[2], px[3]);
+        }
+    });
+}
+} // namespace
 
-    return upsampled(reducedBlur(image, sigma, factor), factor, width, height);
+QImage gaussianBlur(const QImage &source, double sigma) {
+    const QImage image = convertedImage(source, QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull() || !(sigma > 0.2))
+        return image;
+    QImage result(image.size(), QImage::Format_ARGB32_Premultiplied);
+    if (result.isNull())
+        return {};
+    blurInto(image, sigma, result);
+    return result;
+}
+
+void gaussianBlurInPlace(QImage &image, double sigma) {
+    if (image.isNull() || !(sigma > 0.2))
+        return;
+    if (image.format() != QImage::Format_ARGB32_Premultiplied)
+        image = convertedImage(image, QImage::Format_ARGB32_Premultiplied);
+    image.bits(); // detach first, so reading and writing share one buffer
+    blurInto(image, sigma, image);
 }
 
 QImage gaussianBlurReduced(const QImage &source, double sigma, int factor) {

@@ -16,6 +16,13 @@
 // <= 0.2 returns the picture unchanged. Sigma beyond max(256, 4 x the larger side) is treated as
 // that (the picture is then practically gone either way).
 QImage gaussianBlur(const QImage &image, double sigma);
+// The same, written over `image` itself (converted first if needed): no second canvas-sized
+// buffer, for a caller that no longer needs the sharp picture.
+void gaussianBlurInPlace(QImage &image, double sigma);
+
+// How many times smaller in each direction the blur of `sigma` pixels runs (1, 2 or 4): detail
+// finer than that does not survive it.
+int gaussianBlurReduction(double sigma);
 
 // The same blur left at 1 / factor of the size (factor 2 or 4, rounded up), for a caller that
 // draws it enlarged anyway, e.g. the backdrop seen through frosted glass. Pixel (i, j) stands for

@@ -194,21 +194,22 @@ __attribute__((target_clones("avx2", "default"))) void filterRow(const uchar *ro
     }
 }
 
-// Rows [firstRow, firstRow + rows) as PNG scanlines: a filter byte, then the filtered row.
-QByteArray filterRows(const QImage &image, int bpp, int firstRow, int rows) {
+// Rows [firstRow, firstRow + rows) as PNG scanlines, a filter byte and then the filtered row
+// each, into `filtered`; false when the rows could not be converted.
+bool filterRows(const QImage &image, int bpp, int firstRow, int rows, QByteArray &filtered) {
     const int length = image.width() * bpp;
     const int above = firstRow > 0 ? 1 : 0;
     const QImage packed = packedRows(image, firstRow - above, rows + above, bpp == 4);
     if (packed.isNull())
-        return {};
-    const std::vector<uchar> zeros(length, 0);
-    QByteArray filtered(qsizetype(rows) * (length + 1), Qt::Uninitialized);
+        return false;
+    const std::vector<uchar> zeros(above ? 0 : length, 0);
+    filtered.resize(qsizetype(rows) * (length + 1));
     auto *out = reinterpret_cast<uchar *>(filtered.data());
     for (int r = 0; r < rows; ++r) {
         const uchar *prior = r + above > 0 ? packed.constScanLine(r + above - 1) : zeros.data();
         filterRow(packed.constScanLine(r + above), prior, length, bpp, out + qsizetype(r) * (length + 1));
     }
-    return filtered;
+    return true;
 }
 
 struct Block {
@@ -221,51 +222,72 @@ struct Block {
     bool ok = false;
 };
 
-void encodeBlock(const QImage &image, int bpp, int level, Block &block, bool last) {
-    const QByteArray filtered = filterRows(image, bpp, block.firstRow, block.rows);
-    if (filtered.isEmpty())
-        return;
-    block.rawBytes = filtered.size();
-    block.adler = adler32(1, reinterpret_cast<const Bytef *>(filtered.constData()), uInt(filtered.size()));
-
+// What one thread keeps from block to block: its deflate state (reset, not rebuilt) and its
+// buffers, so the blocks cost no fresh allocations of a few hundred KiB each.
+struct Worker {
     z_stream z{};
-    if (deflateInit2(&z, level, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+    bool ready = false;
+    QByteArray filtered, before, out;
+    Worker() = default;
+    Worker(const Worker &) = delete;
+    Worker &operator=(const Worker &) = delete;
+    ~Worker() {
+        if (ready)
+            deflateEnd(&z);
+    }
+};
+
+void encodeBlock(const QImage &image, int bpp, int level, Block &block, bool last, Worker &w) {
+    if (!filterRows(image, bpp, block.firstRow, block.rows, w.filtered))
         return;
+    block.rawBytes = w.filtered.size();
+    block.adler =
+        adler32(1, reinterpret_cast<const Bytef *>(w.filtered.constData()), uInt(w.filtered.size()));
+
+    if (!w.ready) {
+        if (deflateInit2(&w.z, level, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+            return;
+        w.ready = true;
+    } else if (deflateReset(&w.z) != Z_OK) {
+        return;
+    }
     // Prime the window with what a single stream would hold there: the scanlines just above.
     // Filtering them again here is cheap next to deflate and keeps the blocks independent.
     if (block.firstRow > 0) {
         const qsizetype rowBytes = qsizetype(image.width()) * bpp + 1;
         const int rows =
             int(std::min<qsizetype>(block.firstRow, (dictionaryBytes + rowBytes - 1) / rowBytes));
-        const QByteArray before = filterRows(image, bpp, block.firstRow - rows, rows);
-        const qsizetype take = std::min<qsizetype>(before.size(), dictionaryBytes);
-        deflateSetDictionary(&z, reinterpret_cast<const Bytef *>(before.constData()) + before.size() - take,
-                             uInt(take));
+        if (!filterRows(image, bpp, block.firstRow - rows, rows, w.before))
+            return;
+        const qsizetype take = std::min<qsizetype>(w.before.size(), dictionaryBytes);
+        deflateSetDictionary(
+            &w.z, reinterpret_cast<const Bytef *>(w.before.constData()) + w.before.size() - take, uInt(take));
     }
-    block.compressed.resize(qsizetype(deflateBound(&z, uLong(filtered.size()))) + 64);
-    z.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(filtered.constData()));
-    z.avail_in = uInt(filtered.size());
-    z.next_out = reinterpret_cast<Bytef *>(block.compressed.data());
-    z.avail_out = uInt(block.compressed.size());
-    const int result = deflate(&z, last ? Z_FINISH : Z_SYNC_FLUSH);
-    block.ok = last ? result == Z_STREAM_END : (result == Z_OK && z.avail_in == 0);
-    block.compressed.resize(qsizetype(z.total_out));
-    deflateEnd(&z);
+    w.out.resize(qsizetype(deflateBound(&w.z, uLong(w.filtered.size()))) + 64);
+    w.z.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(w.filtered.constData()));
+    w.z.avail_in = uInt(w.filtered.size());
+    w.z.next_out = reinterpret_cast<Bytef *>(w.out.data());
+    w.z.avail_out = uInt(w.out.size());
+    const int result = deflate(&w.z, last ? Z_FINISH : Z_SYNC_FLUSH);
+    block.ok = last ? result == Z_STREAM_END : (result == Z_OK && w.z.avail_in == 0);
+    block.compressed = QByteArray(w.out.constData(), qsizetype(w.z.total_out));
     block.crc =
         crc32(crc32(0, reinterpret_cast<const Bytef *>("IDAT"), 4),
               reinterpret_cast<const Bytef *>(block.compressed.constData()), uInt(block.compressed.size()));
 }
 
-void runParallel(int count, int threads, const std::function<void(int)> &job) {
+// Runs job(index, worker) for every index on `threads` threads, the caller being worker 0.
+void runParallel(int count, int threads, const std::function<void(int, int)> &job) {
     std::atomic<int> next{0};
-    auto worker = [&] {
+    auto worker = [&](int id) {
         for (int i = next.fetch_add(1); i < count; i = next.fetch_add(1))
-            job(i);
+            job(i, id);
     };
+    const int used = std::max(1, std::min(threads, count));
     std::vector<std::thread> pool;
-    for (int t = 1; t < std::min(threads, count); ++t)
-        pool.emplace_back(worker);
-    worker();
+    for (int t = 1; t < used; ++t)
+        pool.emplace_back(worker, t);
+    worker(0);
     for (auto &thread : pool)
         thread.join();
 }
@@ -295,8 +317,10 @@ QByteArray encodePng(const QImage &source, int level, int threads) {
         blocks[i].firstRow = int(i) * rowsPerBlock;
         blocks[i].rows = std::min(rowsPerBlock, image.height() - blocks[i].firstRow);
     }
-    runParallel(int(blocks.size()), threads,
-                [&](int i) { encodeBlock(image, bpp, level, blocks[i], size_t(i) + 1 == blocks.size()); });
+    std::vector<Worker> workers(size_t(std::max(1, std::min<int>(threads, int(blocks.size())))));
+    runParallel(int(blocks.size()), threads, [&](int i, int worker) {
+        encodeBlock(image, bpp, level, blocks[i], size_t(i) + 1 == blocks.size(), workers[size_t(worker)]);
+    });
 
     QByteArray ihdr;
     putBigEndian(ihdr, quint32(image.width()));

@@ -19,6 +19,11 @@ public:
     // Nothing when the canvas could not be drawn (e.g. a zero or absurd size).
     virtual std::optional<QImage> render();
 
+    // The smallest background picture the export of `config` for a capture of `imagePointSize`
+    // can tell from the full one: the canvas in pixels, reduced as far as the background's blur
+    // reduces it anyway (see gaussianBlurReduction). QSize() (full size) without a wide blur.
+    static QSize backgroundSizeNeeded(const ScreenshotStyleConfig &config, QSizeF imagePointSize);
+
 private:
     QImage m_image;
     ScreenshotStyleConfig m_config;

@@ -45,7 +45,18 @@ std::optional<QImage> loadImageFile(const QString &path) {
     return readWith(reader);
 }
 
-std::optional<QImage> loadBackgroundImage(const QString &path) {
+namespace {
+// The largest JPEG reduction 1/d (d = 8, 4, 2) that divides the picture exactly and keeps it at
+// least `minimum`; 1 for none. Exact division keeps Qt from scaling once more after the decoder.
+int jpegReduction(QSize stored, QSize minimum) {
+    for (int d : {8, 4, 2})
+        if (stored.width() % d == 0 && stored.height() % d == 0 && stored.width() / d >= minimum.width() &&
+            stored.height() / d >= minimum.height())
+            return d;
+    return 1;
+}
+
+std::optional<QImage> loadBackground(const QString &path, QSize minimumSize) {
     if (isHeifPath(path))
         return decodeHeif(path);
     // The image-source step: the decoder named by the extension, without guessing from content.
@@ -54,10 +65,29 @@ std::optional<QImage> loadBackgroundImage(const QString &path) {
         QImageReader strict(path, format);
         strict.setDecideFormatFromContent(false);
         strict.setAutoDetectImageFormat(false);
+        if (minimumSize.isValid() && (format == "jpg" || format == "jpeg") &&
+            strict.supportsOption(QImageIOHandler::ScaledSize)) {
+            const QSize stored = strict.size();
+            // A turned picture's stored size is not its shown size; leave those at full size.
+            const int d = stored.isValid() && strict.transformation() == QImageIOHandler::TransformationNone
+                              ? jpegReduction(stored, minimumSize)
+                              : 1;
+            if (d > 1)
+                strict.setScaledSize(stored / d);
+        }
         if (auto image = readWith(strict))
             return image;
     }
     return loadImageFile(path);
+}
+} // namespace
+
+std::optional<QImage> loadBackgroundImage(const QString &path) {
+    return loadBackground(path, QSize());
+}
+
+std::optional<QImage> loadBackgroundImageAtLeast(const QString &path, QSize minimumSize) {
+    return loadBackground(path, minimumSize);
 }
 
 std::optional<QImage> videoFrame(const QString &path, QSize maxSize) {
@@ -69,13 +99,13 @@ std::optional<QImage> videoFrame(const QString &path, QSize maxSize) {
     return grabber.frameAt(0.0, maxSize);
 }
 
-std::optional<QImage> loadBackgroundForURL(const QUrl &url) {
+std::optional<QImage> loadBackgroundForURL(const QUrl &url, QSize minimumSize) {
     if (!url.isLocalFile())
         return std::nullopt;
     const QString path = url.toLocalFile();
     if (isVideoPath(path))
         return videoFrame(path);
-    return loadBackgroundImage(path);
+    return loadBackground(path, minimumSize);
 }
 
 QSize fittedSizeFor(QSize source, QSize box) {

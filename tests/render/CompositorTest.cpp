@@ -349,6 +349,15 @@ TEST(ScreenshotRenderer, ExportsTheCanvasAtTwoPixelsPerPoint) {
     QImage composed = compositor.compose(input);
     composed.setDevicePixelRatio(2);
     EXPECT_EQ(*turned, composed);
+    // The renderer blurs in place, without the editor's cached stages: still the same picture.
+    for (double blur : {3.0, 6.0, 15.0}) {
+        style.gradientConfig.blurAmount = blur;
+        input.config = style;
+        composed = compositor.compose(input);
+        composed.setDevicePixelRatio(2);
+        EXPECT_EQ(*ScreenshotRenderer(shot, style).render(), composed) << blur;
+    }
+    style.gradientConfig.blurAmount = 0;
 
     style = ScreenshotStyleConfig();
     style.padding = 20;

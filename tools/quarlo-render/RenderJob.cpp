@@ -10,6 +10,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QImageWriter>
 #include <cstdio>
 #include <fcntl.h>
@@ -121,9 +122,23 @@ RenderOutcome runRender(const RenderArguments &arguments) {
         const QuietStderr quiet;
         // Both decodes are single-threaded; the background picture decodes alongside the capture.
         std::future<std::optional<QImage>> background;
-        if (needsBackground(style))
-            background = std::async(std::launch::async,
-                                    [url = *style.backgroundImageURL] { return loadBackgroundForURL(url); });
+        if (needsBackground(style)) {
+            // The export needs no more of the picture than its blur keeps; the capture's size
+            // comes from its header, before it is decoded.
+            QSize needed;
+            if (!arguments.onScreen) {
+                QImageReader header(arguments.input);
+                header.setAutoTransform(true);
+                QSize size = header.size();
+                if (header.transformation() & QImageIOHandler::TransformationRotate90)
+                    size.transpose();
+                if (size.isValid())
+                    needed = ScreenshotRenderer::backgroundSizeNeeded(style, QSizeF(size));
+            }
+            background = std::async(std::launch::async, [url = *style.backgroundImageURL, needed] {
+                return loadBackgroundForURL(url, needed);
+            });
+        }
         input = loadImageFile(arguments.input);
         if (background.valid())
             picture = background.get();
