@@ -80,6 +80,13 @@ class AreaCaptureTest(QuarloTestCase, CaptureChecks):
         d.wait_no_window(COPIED, timeout=10)
         self.assertEqual(png_size(d.clipboard_bytes("image/png")), (120, 90))
 
+    def test_the_toast_speaks_the_users_language(self):
+        d = self.desktop
+        d.start_quarlo(extra_env={"LANG": "de_DE.UTF-8", "LANGUAGE": "de"})
+        self.request("--capture-area", AREA_OVERLAY)
+        d.drag(300, 300, 340, 330)
+        d.wait_window("Kopiert")
+
     def test_escape_or_a_right_click_cancels_without_a_toast(self):
         d = self.desktop
         d.start_quarlo()
