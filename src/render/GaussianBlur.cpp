@@ -152,14 +152,27 @@ void blurLine(const Plan &plan, const float *in, float *out, int length) {
         recursivePass(in, out, length, plan.recursive);
 }
 
-// Per-thread working lines: input with `pad` zeros at both ends, and output.
+// Per-thread working lines: input with `pad` zeros at both ends, and output. Kept per thread and
+// only grown: a fresh line of a wide picture is a fresh mapping of memory each time otherwise.
 struct Scratch {
     std::vector<float> in, out;
-    Scratch(const Plan &plan, int length)
-        : in(size_t(length + 2 * plan.pad) * lanes, 0.0f)
-        , out(size_t(length) * lanes, 0.0f) {}
-    float *line(const Plan &plan) { return in.data() + size_t(plan.pad) * lanes; }
+    const Plan *plan = nullptr;
+    float *line() { return in.data() + size_t(plan->pad) * lanes; }
 };
+
+Scratch &scratchFor(const Plan &plan, int length) {
+    thread_local Scratch scratch;
+    const size_t inSize = size_t(length + 2 * plan.pad) * lanes;
+    if (scratch.in.size() < inSize)
+        scratch.in.resize(inSize);
+    if (scratch.out.size() < size_t(length) * lanes)
+        scratch.out.resize(size_t(length) * lanes);
+    // The pads are read as zeros; the line between them is written before every use.
+    std::fill_n(scratch.in.data(), size_t(plan.pad) * lanes, 0.0f);
+    std::fill_n(scratch.in.data() + size_t(plan.pad + length) * lanes, size_t(plan.pad) * lanes, 0.0f);
+    scratch.plan = &plan;
+    return scratch;
+}
 
 // Premultiplied pixels as 16-bit fixed point with 8 fractional bits, channels in QImage's memory
 // order (B, G, R, A). Between the passes and at reduced size this keeps the rounding far below
@@ -185,11 +198,11 @@ inline quint16 toFixed(float v) {
 template<typename Load> void horizontalPass(const Plan &plan, int width, int height, Load load, Plane &out) {
     const int rowBlocks = (height + pixelsPerBlock - 1) / pixelsPerBlock;
     parallelFor(rowBlocks, 1, [&](int blockBegin, int blockEnd) {
-        Scratch scratch(plan, width);
+        Scratch &scratch = scratchFor(plan, width);
         for (int block = blockBegin; block < blockEnd; ++block) {
             const int y0 = block * pixelsPerBlock;
             const int rows = std::min(pixelsPerBlock, height - y0);
-            float *in = scratch.line(plan);
+            float *in = scratch.line();
             for (int r = 0; r < pixelsPerBlock; ++r) {
                 if (r < rows) {
                     load(y0 + r, in + r * 4);
@@ -219,11 +232,11 @@ template<typename Store> void verticalPass(const Plan &plan, const Plane &in, St
     const int height = in.height;
     const int columnBlocks = (width + pixelsPerBlock - 1) / pixelsPerBlock;
     parallelFor(columnBlocks, 1, [&](int blockBegin, int blockEnd) {
-        Scratch scratch(plan, height);
+        Scratch &scratch = scratchFor(plan, height);
         for (int block = blockBegin; block < blockEnd; ++block) {
             const int x0 = block * pixelsPerBlock;
             const int columns = std::min(pixelsPerBlock, width - x0);
-            float *cells = scratch.line(plan);
+            float *cells = scratch.line();
             for (int y = 0; y < height; ++y) {
                 const quint16 *line = in.row(y) + size_t(x0) * 4;
                 float *cell = cells + size_t(y) * lanes;
