@@ -46,11 +46,7 @@ GlassBackdrop BackgroundLayerCache::glassBackdrop(const CanvasInput &input, QSiz
     const QImage layer = background(input, pixelSize);
     const GlassKey key{*m_key, sigmaPixels};
     if (m_glassKey != key) {
-        // Reduced about as far as the blur's own width allows without showing blocks.
-        const int reduction = sigmaPixels >= 12 ? 4 : sigmaPixels >= 6 ? 2 : 1;
-        m_glass = {gaussianBlurReduced(layer, sigmaPixels, reduction), reduction};
-        if (m_glass.image.size() == layer.size())
-            m_glass.reduction = 1;
+        m_glass = makeGlassBackdrop(layer, sigmaPixels);
         m_glassKey = key;
         ++m_counts.glass;
     }

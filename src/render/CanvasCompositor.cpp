@@ -46,19 +46,39 @@ QImage CanvasCompositor::composeOnce(const CanvasInput &input) {
     return once.draw(input, false);
 }
 
-QImage CanvasCompositor::draw(const CanvasInput &input, bool keepBackground) {
+QImage CanvasCompositor::composeBackgroundOnce(const CanvasInput &input, QSizeF imagePointSize) {
+    const auto pixels = CanvasGeometry::canvasPixelSize(
+        CanvasGeometry::compositionSize(input.config, imagePointSize), input.deviceScale);
+    if (!pixels)
+        return {};
+    BackgroundLayerCache once(false);
+    return once.background(input, *pixels);
+}
+
+QImage CanvasCompositor::composeOnce(const CanvasInput &input, QImage background) {
+    CanvasCompositor once(false);
+    return once.draw(input, false, std::move(background));
+}
+
+QImage CanvasCompositor::draw(const CanvasInput &input, bool keepBackground, QImage prepared) {
     const QSizeF points = input.screenshot.isNull() ? QSizeF(0, 0) : input.screenshot.deviceIndependentSize();
     const auto pixels = CanvasGeometry::canvasPixelSize(CanvasGeometry::compositionSize(input.config, points),
                                                         input.deviceScale);
     if (!pixels)
         return {};
-    QImage background = m_background.background(input, *pixels);
+    const bool usePrepared = !prepared.isNull() && prepared.size() == *pixels &&
+                             prepared.format() == QImage::Format_ARGB32_Premultiplied;
+    QImage background = usePrepared ? std::move(prepared) : m_background.background(input, *pixels);
+    prepared = QImage();
     if (background.isNull())
         return {};
     const ScreenshotLayerPlan plan = planScreenshotLayer(input);
     GlassBackdrop glass;
-    if (plan.visible && plan.plate == MockupStyle::glassEffect)
-        glass = m_background.glassBackdrop(input, *pixels, glassBlurPoints * input.deviceScale);
+    if (plan.visible && plan.plate == MockupStyle::glassEffect) {
+        const double sigma = glassBlurPoints * input.deviceScale;
+        glass = usePrepared ? makeGlassBackdrop(background, sigma)
+                            : m_background.glassBackdrop(input, *pixels, sigma);
+    }
     const QImage texture = plan.visible ? screenshotTexture(input.screenshot, plan.deviceFactor) : QImage();
 
     QImage canvas;

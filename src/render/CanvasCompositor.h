@@ -29,6 +29,11 @@ public:
     // The same picture from a compositor used once (the export): the screenshot layer is painted
     // straight onto the background, which no cache keeps, saving a copy of the whole canvas.
     static QImage composeOnce(const CanvasInput &input);
+    // An export in two steps, so the background can be drawn while the capture still decodes:
+    // the background layer for a capture of `imagePointSize` points (input.screenshot is not
+    // read), then the composition onto it. A layer of the wrong size is drawn again.
+    static QImage composeBackgroundOnce(const CanvasInput &input, QSizeF imagePointSize);
+    static QImage composeOnce(const CanvasInput &input, QImage background);
 
     BackgroundLayerCache &backgroundCache() { return m_background; }
     // Drops every cached picture (e.g. when the canvas is hidden).
@@ -37,7 +42,7 @@ public:
 private:
     explicit CanvasCompositor(bool keepStages)
         : m_background(keepStages) {}
-    QImage draw(const CanvasInput &input, bool keepBackground);
+    QImage draw(const CanvasInput &input, bool keepBackground, QImage prepared = QImage());
     // The capture converted (and shrunk for small zooms) once, reused while it and its drawn size
     // stay the same.
     QImage screenshotTexture(const QImage &screenshot, double deviceFactor);

@@ -1,6 +1,7 @@
 #include "render/GlassPlate.h"
 
 #include "render/ContinuousRoundedRect.h"
+#include "render/GaussianBlur.h"
 
 #include <QLinearGradient>
 #include <QPainterPath>
@@ -13,6 +14,14 @@ constexpr double edgeTopLeft = 0.5;
 constexpr double edgeBottomRight = 0.12;
 constexpr double edgeWidthPoints = 1;
 } // namespace
+
+GlassBackdrop makeGlassBackdrop(const QImage &layer, double sigmaPixels) {
+    const int reduction = sigmaPixels >= 12 ? 4 : sigmaPixels >= 6 ? 2 : 1;
+    GlassBackdrop backdrop{gaussianBlurReduced(layer, sigmaPixels, reduction), reduction};
+    if (backdrop.image.size() == layer.size())
+        backdrop.reduction = 1;
+    return backdrop;
+}
 
 void paintGlassPlate(QPainter &painter, const QRectF &plateRect, double radius,
                      const QTransform &layerToDevice, const GlassBackdrop &backdrop) {

@@ -19,6 +19,10 @@ struct GlassBackdrop {
     int reduction = 1;
 };
 
+// `layer` (the finished background) blurred by `sigmaPixels`, reduced about as far as the blur's
+// own width allows without showing blocks.
+GlassBackdrop makeGlassBackdrop(const QImage &layer, double sigmaPixels);
+
 // `plate` (continuous corners of `radius`) is in layer points and `layerToDevice` maps it onto the
 // canvas; the backdrop lies in the painter's untransformed (device) coordinates.
 void paintGlassPlate(QPainter &painter, const QRectF &plate, double radius, const QTransform &layerToDevice,

@@ -7,12 +7,27 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 // Export resolution: two pixels per point, whatever the display.
 constexpr double exportScale = 2.0;
 // Corner radius of the exported canvas's clip, points.
 constexpr double exportCornerRadius = 24;
+
+CanvasInput exportInput(const ScreenshotStyleConfig &config) {
+    CanvasInput input;
+    input.config = config;
+    input.config.zoom = 100; // display zoom never reaches the export
+    input.isRendering = true;
+    input.deviceScale = exportScale;
+    input.canvasCornerRadius = exportCornerRadius;
+    return input;
+}
+
+bool hasBackgroundPicture(const ScreenshotStyleConfig &config) {
+    return config.backgroundType == BackgroundType::image && config.backgroundImageURL;
+}
 } // namespace
 
 ScreenshotRenderer::ScreenshotRenderer(QImage image, ScreenshotStyleConfig config)
@@ -35,22 +50,38 @@ void ScreenshotRenderer::setPreloadedBackground(std::optional<QImage> picture) {
     m_background = std::move(picture);
 }
 
+QImage ScreenshotRenderer::prepareBackground(const ScreenshotStyleConfig &config, QSizeF imagePointSize) {
+    CanvasInput input = exportInput(config);
+    if (hasBackgroundPicture(input.config))
+        input.backgroundImage = loadBackgroundForURL(*input.config.backgroundImageURL,
+                                                     backgroundSizeNeeded(input.config, imagePointSize));
+    return CanvasCompositor::composeBackgroundOnce(input, imagePointSize);
+}
+
+void ScreenshotRenderer::setPreparedBackground(QImage layer) {
+    m_prepared = std::move(layer);
+}
+
 std::optional<QImage> ScreenshotRenderer::render() {
-    CanvasInput input;
+    CanvasInput input = exportInput(m_config);
     input.screenshot = m_image;
-    input.config = m_config;
-    input.config.zoom = 100;
-    input.isRendering = true;
-    input.deviceScale = exportScale;
-    input.canvasCornerRadius = exportCornerRadius;
-    if (input.config.backgroundType == BackgroundType::image && input.config.backgroundImageURL)
-        input.backgroundImage =
-            m_backgroundGiven
-                ? m_background
-                : loadBackgroundForURL(
-                      *input.config.backgroundImageURL,
-                      backgroundSizeNeeded(input.config, m_image.isNull() ? QSizeF(0, 0)
-                                                                          : m_image.deviceIndependentSize()));
+    const QSizeF points = m_image.isNull() ? QSizeF(0, 0) : m_image.deviceIndependentSize();
+    QImage prepared = std::exchange(m_prepared, QImage());
+    // A layer made for another capture size is of no use; the picture is then loaded as usual.
+    const auto pixels =
+        CanvasGeometry::canvasPixelSize(CanvasGeometry::compositionSize(input.config, points), exportScale);
+    if (!prepared.isNull() && pixels && prepared.size() == *pixels) {
+        QImage canvas = CanvasCompositor::composeOnce(input, std::move(prepared));
+        if (canvas.isNull())
+            return std::nullopt;
+        canvas.setDevicePixelRatio(exportScale);
+        return canvas;
+    }
+    if (hasBackgroundPicture(input.config))
+        input.backgroundImage = m_backgroundGiven
+                                    ? m_background
+                                    : loadBackgroundForURL(*input.config.backgroundImageURL,
+                                                           backgroundSizeNeeded(input.config, points));
 
     // Nothing is kept from one export to the next.
     QImage canvas = CanvasCompositor::composeOnce(input);

@@ -16,6 +16,12 @@ public:
     // stands for a file that gave no picture.
     void setPreloadedBackground(std::optional<QImage> picture);
 
+    // The export's background layer for a capture of `imagePointSize` points, its picture loaded
+    // and drawn without the capture's pixels, so a caller that decodes the capture itself can
+    // have both at once. Handed back with setPreparedBackground, render() paints onto it.
+    static QImage prepareBackground(const ScreenshotStyleConfig &config, QSizeF imagePointSize);
+    void setPreparedBackground(QImage layer);
+
     // Nothing when the canvas could not be drawn (e.g. a zero or absurd size).
     virtual std::optional<QImage> render();
 
@@ -27,6 +33,7 @@ public:
 private:
     QImage m_image;
     ScreenshotStyleConfig m_config;
+    QImage m_prepared;
     bool m_backgroundGiven = false;
     std::optional<QImage> m_background;
 };

@@ -53,6 +53,16 @@ RenderOutcome failure(int status, const QString &error) {
     return {status, error};
 }
 
+// The size the capture will have once decoded (its orientation applied), from its header alone.
+QSize headerSize(const QString &path) {
+    QImageReader header(path);
+    header.setAutoTransform(true);
+    QSize size = header.size();
+    if (header.transformation() & QImageIOHandler::TransformationRotate90)
+        size.transpose();
+    return size;
+}
+
 bool needsBackground(const ScreenshotStyleConfig &style) {
     return style.backgroundType == BackgroundType::image && style.backgroundImageURL;
 }
@@ -116,32 +126,31 @@ RenderOutcome runRender(const RenderArguments &arguments) {
         !QImageWriter::supportedImageFormats().contains("webp"))
         return failure(2, QStringLiteral("this system has no WebP writer"));
 
+    // Decoding the capture is single-threaded and takes as long as the whole background, so
+    // the background is made meanwhile: for the on-screen path its picture, for the export the
+    // finished layer, sized from the capture's header.
     std::optional<QImage> input;
     std::optional<QImage> picture;
+    QImage layer;
     {
         const QuietStderr quiet;
-        // Both decodes are single-threaded; the background picture decodes alongside the capture.
-        std::future<std::optional<QImage>> background;
-        if (needsBackground(style)) {
-            // The export needs no more of the picture than its blur keeps; the capture's size
-            // comes from its header, before it is decoded.
-            QSize needed;
-            if (!arguments.onScreen) {
-                QImageReader header(arguments.input);
-                header.setAutoTransform(true);
-                QSize size = header.size();
-                if (header.transformation() & QImageIOHandler::TransformationRotate90)
-                    size.transpose();
-                if (size.isValid())
-                    needed = ScreenshotRenderer::backgroundSizeNeeded(style, QSizeF(size));
-            }
-            background = std::async(std::launch::async, [url = *style.backgroundImageURL, needed] {
-                return loadBackgroundForURL(url, needed);
+        std::future<std::optional<QImage>> pictureLoad;
+        std::future<QImage> layerDraw;
+        if (arguments.onScreen) {
+            if (needsBackground(style))
+                pictureLoad = std::async(std::launch::async, [url = *style.backgroundImageURL] {
+                    return loadBackgroundForURL(url);
+                });
+        } else if (const QSize size = headerSize(arguments.input); size.isValid()) {
+            layerDraw = std::async(std::launch::async, [style, size] {
+                return ScreenshotRenderer::prepareBackground(style, QSizeF(size));
             });
         }
         input = loadImageFile(arguments.input);
-        if (background.valid())
-            picture = background.get();
+        if (pictureLoad.valid())
+            picture = pictureLoad.get();
+        if (layerDraw.valid())
+            layer = layerDraw.get();
     }
     if (!input)
         return failure(2, QStringLiteral("cannot read %1 as a picture").arg(arguments.input));
@@ -151,8 +160,8 @@ RenderOutcome runRender(const RenderArguments &arguments) {
         rendered = renderOnScreen(*input, style, arguments.scale, picture);
     } else {
         ScreenshotRenderer renderer(*input, style);
-        if (needsBackground(style))
-            renderer.setPreloadedBackground(picture);
+        // A layer made for a size the header misstated is dropped and drawn again.
+        renderer.setPreparedBackground(layer);
         rendered = renderer.render();
     }
     if (!rendered || rendered->isNull())
