@@ -37,12 +37,13 @@ ScreenshotRenderer::ScreenshotRenderer(QImage image, ScreenshotStyleConfig confi
 QSize ScreenshotRenderer::backgroundSizeNeeded(const ScreenshotStyleConfig &config, QSizeF imagePointSize) {
     const auto pixels =
         CanvasGeometry::canvasPixelSize(CanvasGeometry::compositionSize(config, imagePointSize), exportScale);
-    const int reduction =
-        gaussianBlurReduction(std::max(0.0, config.gradientConfig.blurAmount) * exportScale);
-    if (!pixels || reduction == 1)
+    const double sigma = std::max(0.0, config.gradientConfig.blurAmount) * exportScale;
+    if (!pixels || gaussianBlurReduction(sigma) == 1)
         return {};
-    return QSize((pixels->width() + reduction - 1) / reduction,
-                 (pixels->height() + reduction - 1) / reduction);
+    // One picture pixel may span sigma / 4 canvas pixels: the finest detail that leaves out (a
+    // period of sigma / 2) comes through the blur at exp(-8 pi^2) of its strength, which is nothing.
+    const double span = sigma / 4;
+    return QSize(int(std::ceil(pixels->width() / span)), int(std::ceil(pixels->height() / span)));
 }
 
 void ScreenshotRenderer::setPreloadedBackground(std::optional<QImage> picture) {

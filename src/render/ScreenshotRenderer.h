@@ -18,7 +18,8 @@ public:
 
     // The export's background layer for a capture of `imagePointSize` points, its picture loaded
     // and drawn without the capture's pixels, so a caller that decodes the capture itself can
-    // have both at once. Handed back with setPreparedBackground, render() paints onto it.
+    // have both at once. Handed back with setPreparedBackground (moved in, so that render() paints
+    // onto it without copying the canvas), render() paints onto it.
     static QImage prepareBackground(const ScreenshotStyleConfig &config, QSizeF imagePointSize);
     void setPreparedBackground(QImage layer);
 
@@ -26,8 +27,8 @@ public:
     virtual std::optional<QImage> render();
 
     // The smallest background picture the export of `config` for a capture of `imagePointSize`
-    // can tell from the full one: the canvas in pixels, reduced as far as the background's blur
-    // reduces it anyway (see gaussianBlurReduction). QSize() (full size) without a wide blur.
+    // can tell from the full one: with a blur of sigma canvas pixels, the canvas with one picture
+    // pixel per sigma / 4 of them. QSize() (full size) below the wide blurs (gaussianBlurReduction).
     static QSize backgroundSizeNeeded(const ScreenshotStyleConfig &config, QSizeF imagePointSize);
 
 private:

@@ -87,6 +87,25 @@ TEST_F(LoaderFiles, PictureOverThePixelCapIsRefusedThoughItsEncodingIsValid) {
     EXPECT_FALSE(loadBackgroundImage(path("huge.png")));
 }
 
+TEST_F(LoaderFiles, JpegDecodesSmallerOnlyAsFarAsAsked) {
+    QImage wide(800, 480, QImage::Format_RGB32);
+    wide.fill(red);
+    ASSERT_TRUE(wide.save(path("wide.jpg"), "JPEG", 90));
+    struct Case {
+        QSize minimum;
+        QSize expected;
+    };
+    for (const Case c : {Case{{90, 50}, {100, 60}}, Case{{101, 60}, {200, 120}}, Case{{400, 241}, {800, 480}},
+                         Case{{}, {800, 480}}}) {
+        const auto image = loadBackgroundImageAtLeast(path("wide.jpg"), c.minimum);
+        ASSERT_TRUE(image);
+        EXPECT_EQ(image->size(), c.expected) << c.minimum.width() << "x" << c.minimum.height();
+        EXPECT_TRUE(fixtures::near(image->pixelColor(image->width() / 2, image->height() / 2), red, 8));
+    }
+    // Other formats decode at full size whatever is asked.
+    EXPECT_EQ(loadBackgroundImageAtLeast(path("plain.png"), QSize(8, 4))->size(), QSize(64, 32));
+}
+
 TEST_F(LoaderFiles, PictureUnderAWrongExtensionFallsBackToThePlainLoad) {
     const auto image = loadBackgroundImage(path("disguised.jpg"));
     ASSERT_TRUE(image);

@@ -161,7 +161,7 @@ RenderOutcome runRender(const RenderArguments &arguments) {
     } else {
         ScreenshotRenderer renderer(*input, style);
         // A layer made for a size the header misstated is dropped and drawn again.
-        renderer.setPreparedBackground(layer);
+        renderer.setPreparedBackground(std::move(layer));
         rendered = renderer.render();
     }
     if (!rendered || rendered->isNull())
