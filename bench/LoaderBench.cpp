@@ -1,5 +1,6 @@
 // Decoding the benchmark pictures: the default background, a 1920 x 1080 PNG capture, a
-// 3840 x 2160 wallpaper as JPEG, PNG and HEIC, and a frame of a 4K H.264 video at 1 s.
+// 3840 x 2160 wallpaper as JPEG (whole, and reduced as a blurred export asks), PNG and HEIC, and a
+// frame of a 4K H.264 video at 1 s.
 // The files are written once to a temporary folder (HEIC and video need heif-enc and ffmpeg).
 #include "BenchInputs.h"
 #include "core/DataPaths.h"
@@ -64,6 +65,14 @@ void BM_Decode_Screenshot1080Png(benchmark::State &state) {
 void BM_Decode_Wallpaper2160Jpeg(benchmark::State &state) {
     decode(state, path("wall2160.jpg"), loadBackgroundImage);
 }
+// What the export of a 1920 x 1080 capture with blur 20 asks for: one picture pixel per 10 canvas
+// pixels, which the JPEG decoder gives at 1/8 size.
+std::optional<QImage> reducedForBlur(const QString &file) {
+    return loadBackgroundImageAtLeast(file, QSize(416, 248));
+}
+void BM_Decode_Wallpaper2160JpegForBlur(benchmark::State &state) {
+    decode(state, path("wall2160.jpg"), reducedForBlur);
+}
 void BM_Decode_Wallpaper2160Png(benchmark::State &state) {
     decode(state, path("wall2160.png"), loadBackgroundImage);
 }
@@ -82,6 +91,7 @@ void BM_Thumbnail_Wallpaper2160(benchmark::State &state) {
 BENCHMARK(BM_Decode_DefaultBackground)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Decode_Screenshot1080Png)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Decode_Wallpaper2160Jpeg)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Decode_Wallpaper2160JpegForBlur)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Decode_Wallpaper2160Png)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Decode_Wallpaper2160Heic)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Decode_Video2160FrameAt1s)->Unit(benchmark::kMillisecond)->UseRealTime();
