@@ -6,6 +6,7 @@
 #include "editor/panels/PanelStyle.h"
 #include "editor/panels/WallpaperThumbnail.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
@@ -40,12 +41,14 @@ WallpaperList::WallpaperList(ScreenshotEditorViewModel *model, QWidget *parent)
 
     m_scroll = new QScrollArea(this);
     m_scroll->setObjectName(QStringLiteral("wallpapers.scroll"));
-    m_scroll->setWidgetResizable(true);
+    // The grid is sized here, not by the scroll area: the scroll area would make it at least as
+    // tall as its one-column layout, leaving empty space to scroll into below the last row.
+    m_scroll->setWidgetResizable(false);
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    m_scroll->setMaximumHeight(200);
+    m_scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scroll->viewport()->setAutoFillBackground(false);
+    m_scroll->viewport()->installEventFilter(this);
     m_stack->addWidget(m_scroll);
 
     connect(model, &ScreenshotEditorViewModel::wallpaperImagesChanged, this, &WallpaperList::rebuild);
@@ -100,15 +103,39 @@ void WallpaperList::resizeEvent(QResizeEvent *event) {
     fitHeight();
 }
 
+bool WallpaperList::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == m_scroll->viewport() && event->type() == QEvent::Resize)
+        fitGrid();
+    return QWidget::eventFilter(watched, event);
+}
+
 void WallpaperList::fitHeight() {
-    // As tall as the grid, but never more than 200 points: the rest scrolls.
+    // As tall as the grid, but never more than 200 points: the rest scrolls. The grid is measured
+    // at the list's own width, which does not depend on the scroll bar, and the scroll bar is
+    // shown exactly when that height is over the limit. Leaving it to the scroll area would let
+    // the bar's own width take a column away and so keep the bar up when everything fits.
     QWidget *grid = m_scroll->widget();
     if (!grid || !grid->layout())
         return;
-    const int width = std::max(50, m_scroll->viewport()->width());
-    const int height = std::min(200, grid->layout()->heightForWidth(width));
-    if (m_scroll->height() != height)
+    const int width = std::max(1, contentsRect().width());
+    const int needed = grid->layout()->heightForWidth(width);
+    const bool scrolls = needed > maximumGridHeight;
+    m_scroll->setVerticalScrollBarPolicy(scrolls ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    const int height = scrolls ? maximumGridHeight : needed;
+    if (m_scroll->minimumHeight() != height || m_scroll->maximumHeight() != height)
         m_scroll->setFixedHeight(height);
+    fitGrid();
+}
+
+void WallpaperList::fitGrid() {
+    // The grid spans the viewport and is exactly as tall as its rows at that width.
+    QWidget *grid = m_scroll->widget();
+    if (!grid || !grid->layout())
+        return;
+    const int width = std::max(1, m_scroll->viewport()->width());
+    const QSize size(width, grid->layout()->heightForWidth(width));
+    if (grid->size() != size)
+        grid->resize(size);
 }
 
 void WallpaperList::refreshSelection() {

@@ -16,13 +16,17 @@ class WallpaperList : public QWidget {
 public:
     explicit WallpaperList(ScreenshotEditorViewModel *model, QWidget *parent = nullptr);
 
+    static constexpr int maximumGridHeight = 200;
+
     bool isLoading() const;
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void fitHeight();
+    void fitGrid();
     void rebuild();
     void refreshSelection();
 

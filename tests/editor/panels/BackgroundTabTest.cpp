@@ -10,6 +10,8 @@
 
 #include <QColorDialog>
 #include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSlider>
 #include <deque>
 
@@ -239,6 +241,24 @@ TEST_F(BackgroundTab, WallpapersLoadThenSelect) {
     EXPECT_EQ(config().backgroundImageURL, items[3].url);
     EXPECT_TRUE(find<WallpaperThumbnail>(QStringLiteral("wallpaper.3"))->isSelected());
     EXPECT_FALSE(find<WallpaperThumbnail>(QStringLiteral("wallpaper.0"))->isSelected());
+}
+
+TEST_F(BackgroundTab, WallpaperGridKeepsItsHeightAcrossTypeChanges) {
+    QImage picture(40, 30, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    QList<WallpaperItem> items;
+    for (int i = 0; i < 4; ++i)
+        items.append({QUrl::fromLocalFile(QStringLiteral("/tmp/wall%1.png").arg(i)), picture});
+    model->mergeWallpapers(items);
+    for (BackgroundType type : {BackgroundType::image, BackgroundType::color, BackgroundType::image}) {
+        choose(type);
+        settle();
+    }
+    // Four thumbnails fit one row of this column: one row tall, no scroll bar.
+    auto *scroll = find<QScrollArea>(QStringLiteral("wallpapers.scroll"));
+    ASSERT_GE(scroll->width(), 4 * 50 + 3 * 6);
+    EXPECT_EQ(scroll->height(), 34);
+    EXPECT_FALSE(scroll->verticalScrollBar()->isVisibleTo(scroll));
 }
 
 TEST_F(BackgroundTab, ImportRunsTheStateCommand) {
