@@ -7,6 +7,38 @@
 #include <QPainter>
 #include <QScreen>
 
+namespace {
+
+// Pixels the anti-aliased card covers all but fully. A window mask keeps or drops whole pixels,
+// and a kept pixel the card covers only in part shows the black beneath it as a dark notch.
+QRegion coveredRegion(const QPainterPath &shape, const QSize &size) {
+    QImage coverage(size, QImage::Format_Alpha8);
+    coverage.fill(0);
+    {
+        QPainter painter(&coverage);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.fillPath(shape, Qt::black);
+    }
+    constexpr int kCovered = 240;
+    QRegion region;
+    for (int y = 0; y < coverage.height(); ++y) {
+        const uchar *line = coverage.constScanLine(y);
+        int x = 0;
+        while (x < coverage.width()) {
+            while (x < coverage.width() && line[x] < kCovered)
+                ++x;
+            const int start = x;
+            while (x < coverage.width() && line[x] >= kCovered)
+                ++x;
+            if (x > start)
+                region += QRect(start, y, x - start, 1);
+        }
+    }
+    return region;
+}
+
+} // namespace
+
 ToastWindow::ToastWindow(const QString &message, bool interactive)
     // Outside the window manager: a managed window gets a frame that takes the clicks the toast
     // itself lets through, and the manager might give it the focus.
@@ -46,8 +78,7 @@ void ToastWindow::present(QScreen *screen, int fadeInMs) {
     setGeometry(ToastGeometry::windowRect(screen->geometry(), m_layout.size, m_margins));
     if (!m_translucent) {
         // Opaque window: cut the corners away so nothing but the card shows.
-        setMask(
-            QRegion(m_glass.shape(QRectF(QPointF(0, 0), QSizeF(m_layout.size))).toFillPolygon().toPolygon()));
+        setMask(coveredRegion(m_glass.shape(QRectF(QPointF(0, 0), QSizeF(m_layout.size))), m_layout.size));
     }
     m_opacity = 0;
     show();
