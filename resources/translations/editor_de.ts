@@ -43,5 +43,17 @@
         <source>Images</source>
         <translation>Bilder</translation>
     </message>
+    <message>
+        <source>The picture could not be written.</source>
+        <translation>Das Bild konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>No application was found to open the picture.</source>
+        <translation>Es wurde kein Programm gefunden, das das Bild öffnet.</translation>
+    </message>
+    <message>
+        <source>It is kept at %1 until Quarlo quits. Use Save As… to keep it elsewhere.</source>
+        <translation>Es liegt unter %1, bis Quarlo beendet wird. Mit „Sichern unter …“ bleibt es an anderer Stelle erhalten.</translation>
+    </message>
 </context>
 </TS>

@@ -43,5 +43,17 @@
         <source>Images</source>
         <translation>Images</translation>
     </message>
+    <message>
+        <source>The picture could not be written.</source>
+        <translation>The picture could not be written.</translation>
+    </message>
+    <message>
+        <source>No application was found to open the picture.</source>
+        <translation>No application was found to open the picture.</translation>
+    </message>
+    <message>
+        <source>It is kept at %1 until Quarlo quits. Use Save As… to keep it elsewhere.</source>
+        <translation>It is kept at %1 until Quarlo quits. Use Save As… to keep it elsewhere.</translation>
+    </message>
 </context>
 </TS>

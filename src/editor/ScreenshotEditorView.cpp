@@ -11,6 +11,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPropertyAnimation>
 #include <QShortcut>
@@ -157,9 +158,29 @@ bool ScreenshotEditorView::saveAs() {
 
 bool ScreenshotEditorView::openWith() {
     const QString path = ImageExport::writeTemporaryPng(m_model->renderedImage());
-    if (path.isEmpty() || !m_openUrl)
+    if (path.isEmpty()) {
+        showNotice(localized("The picture could not be written."), QString());
         return false;
-    return m_openUrl(QUrl::fromLocalFile(path));
+    }
+    if (m_openUrl && m_openUrl(QUrl::fromLocalFile(path)))
+        return true;
+    // Without a desktop launcher nothing would happen at all: say so, and where the file is.
+    showNotice(localized("No application was found to open the picture."),
+               localized("It is kept at %1 until Quarlo quits. Use Save As… to keep it elsewhere.")
+                   .arg(QDir::toNativeSeparators(path)));
+    return false;
+}
+
+void ScreenshotEditorView::showNotice(const QString &text, const QString &details) {
+    auto *box =
+        new QMessageBox(QMessageBox::Information, localized("Open With…"), text, QMessageBox::Ok, this);
+    box->setObjectName(QStringLiteral("editor.notice"));
+    box->setInformativeText(details);
+    box->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    box->setPalette(EditorPalette::dark());
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::WindowModal);
+    box->open();
 }
 
 void ScreenshotEditorView::resizeEvent(QResizeEvent *event) {

@@ -43,7 +43,8 @@ public:
 
     // "Save As…": renders, asks for a path, writes atomically. False when cancelled or failed.
     bool saveAs();
-    // "Open With…": renders, writes a private PNG and opens it with the default application.
+    // "Open With…": renders, writes a private PNG and opens it with the default application. When
+    // no application takes it, a notice ("editor.notice") names the file, which stays until exit.
     bool openWith();
     void setSavePathChooser(SavePathChooser chooser) { m_chooseSavePath = std::move(chooser); }
     void setUrlOpener(UrlOpener opener) { m_openUrl = std::move(opener); }
@@ -54,6 +55,8 @@ protected:
 
 private:
     void installShortcuts();
+    // A window-modal message over the editor that does not block the caller.
+    void showNotice(const QString &text, const QString &details);
     void layoutChildren();
     QRect columnGeometry(bool visible) const;
 

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QKeyEvent>
+#include <QMessageBox>
 #include <QTimer>
 #include <QUrl>
 #include <gtest/gtest.h>
@@ -105,6 +106,28 @@ TEST_F(ScreenshotEditorViewTest, OpenWithHandsAPrivatePngToTheDesktop) {
     EXPECT_EQ(reader.format(), "png");
     EXPECT_EQ(reader.read().size(), QSize(64, 48));
     EXPECT_FALSE(QFileInfo(QFileInfo(path).absolutePath()).permissions() & QFile::ReadOther);
+}
+
+TEST_F(ScreenshotEditorViewTest, OpenWithWithoutALauncherSaysWhereTheFileIs) {
+    view->toolbar()->openWithAction()->trigger();
+    EXPECT_EQ(view->findChild<QMessageBox *>(QStringLiteral("editor.notice")), nullptr);
+
+    view->setUrlOpener([this](const QUrl &url) {
+        opened.append(url);
+        return false; // as QDesktopServices does when it finds no launcher
+    });
+    view->toolbar()->openWithAction()->trigger();
+    ASSERT_EQ(opened.size(), 2);
+    const QString path = opened[1].toLocalFile();
+    auto *notice = view->findChild<QMessageBox *>(QStringLiteral("editor.notice"));
+    ASSERT_NE(notice, nullptr);
+    EXPECT_TRUE(test::waitUntil([&] { return notice->isVisible(); }));
+    EXPECT_TRUE(notice->informativeText().contains(path)) << notice->informativeText().toStdString();
+    EXPECT_TRUE(QFileInfo::exists(path));
+    // Over the dark editor, in its colours.
+    EXPECT_LT(notice->palette().color(QPalette::Window).lightness(), 80);
+    notice->accept();
+    EXPECT_TRUE(QFileInfo::exists(path));
 }
 
 TEST_F(ScreenshotEditorViewTest, KeyboardCopiesSavesAndFits) {
