@@ -118,6 +118,38 @@ QImage drawBackgroundBase(const BackgroundBaseKey &key, const QImage *picture) {
     return image;
 }
 
+QImage drawReducedPictureBase(const BackgroundBaseKey &key, const QImage *picture, int factor) {
+    if (key.type != BackgroundType::image || !picture || key.imageKey == 0 || factor < 2 ||
+        key.pixelSize.isEmpty())
+        return {};
+    const QSizeF canvas(key.pixelSize);
+    const QRectF target = aspectFillRect(QSizeF(picture->size()), canvas);
+    // Drawn pixels per picture pixel at the reduced size; below 1 the full-size path averages.
+    if (target.width() / factor < picture->width() || target.height() / factor < picture->height())
+        return {};
+    QImage image = clearedImage(
+        QSize((key.pixelSize.width() + factor - 1) / factor, (key.pixelSize.height() + factor - 1) / factor));
+    if (image.isNull())
+        return image;
+    const QImage source =
+        picture->format() == QImage::Format_ARGB32_Premultiplied || picture->format() == QImage::Format_RGB32
+            ? *picture
+            : convertedImage(*picture, picture->hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                                  : QImage::Format_RGB32);
+    // The same place as on the full-size layer, in units of blocks; the last, partial block of a
+    // side is covered only in part, as the full-size average counts the outside as zeros.
+    const QRectF reducedTarget(target.topLeft() / factor, target.size() / factor);
+    const QRectF area(QPointF(0, 0), canvas / factor);
+    paintInStrips(image, [&](QPainter &p, int, int) {
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setClipRect(area);
+        p.drawImage(reducedTarget, source);
+    });
+    adjustColors(image, key.adjustment.saturation, key.adjustment.brightness);
+    return image;
+}
+
 QImage blurBackground(const QImage &base, double sigmaPixels) {
     return sigmaPixels > 0 ? gaussianBlur(base, sigmaPixels) : base;
 }

@@ -52,5 +52,11 @@ QImage drawBackgroundBase(const BackgroundBaseKey &key, const QImage *picture);
 QImage blurBackground(const QImage &base, double sigmaPixels);
 QImage addGrain(const QImage &blurred, double noise);
 
+// Stage 1 of an image background drawn straight at 1 / factor of key.pixelSize (sizes rounded
+// up, one pixel per factor x factor block) for a blur that would reduce it that far anyway. Only
+// for a picture no finer than that reduced layer, so drawing it there enlarges and cannot alias;
+// otherwise (or for another kind) null.
+QImage drawReducedPictureBase(const BackgroundBaseKey &key, const QImage *picture, int factor);
+
 // Where a picture of `pictureSize` lands to cover `canvas` with its aspect kept, centred.
 QRectF aspectFillRect(QSizeF pictureSize, QSizeF canvas);

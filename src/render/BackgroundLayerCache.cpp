@@ -8,12 +8,18 @@ QImage BackgroundLayerCache::background(const CanvasInput &input, QSize pixelSiz
     if (m_key == key)
         return m_final;
     if (!m_keepStages) {
-        QImage layer = drawBackgroundBase(key.blurred.base, backgroundPicture(input));
+        const double sigma = key.blurred.sigmaPixels;
+        const int reduction = sigma > 0 ? gaussianBlurReduction(sigma) : 1;
+        // A coarse picture under a wide blur is drawn at the blur's reduced size and enlarged once
+        // blurred, instead of drawn at full size only to be averaged down again.
+        const QImage reduced = drawReducedPictureBase(key.blurred.base, backgroundPicture(input), reduction);
+        QImage layer = reduced.isNull() ? drawBackgroundBase(key.blurred.base, backgroundPicture(input))
+                                        : gaussianBlurEnlarged(reduced, sigma, reduction, pixelSize);
         ++m_counts.base;
-        if (key.blurred.sigmaPixels > 0) {
-            gaussianBlurInPlace(layer, key.blurred.sigmaPixels);
+        if (reduced.isNull() && sigma > 0)
+            gaussianBlurInPlace(layer, sigma);
+        if (sigma > 0)
             ++m_counts.blur;
-        }
         if (key.noise > 0) {
             applyNoiseTexture(layer, key.noise);
             ++m_counts.grain;

@@ -389,11 +389,14 @@ int reductionFor(double sigma, QSize size) {
 // The Gaussian of sigma (full-size pixels) of `image` computed at 1 / factor of its size.
 // The reduction (a box of `factor`) and the bilinear enlargement (a triangle of `factor`) blur a
 // little themselves; the Gaussian at the reduced size makes up only the rest.
-Plane reducedBlur(const QImage &image, double sigma, int factor) {
+double reducedSigmaFor(double sigma, int factor) {
     const double own = (factor * factor - 1) / 12.0 + factor * factor / 6.0;
-    const double reducedSigma = std::sqrt(std::max(sigma * sigma - own, 1.0)) / factor;
-    const Plan plan = makePlan(reducedSigma);
-    const Plane small = factor == 4 ? downsampled<4>(image) : downsampled<2>(image);
+    return std::sqrt(std::max(sigma * sigma - own, 1.0)) / factor;
+}
+
+// The Gaussian of `sigma` (plane pixels) of a plane.
+Plane blurPlane(const Plane &small, double sigma) {
+    const Plan plan = makePlan(sigma);
     Plane middle(small.width, small.height);
     horizontalPass(
         plan, small.width, small.height,
@@ -411,6 +414,11 @@ Plane reducedBlur(const QImage &image, double sigma, int factor) {
             line[k] = toFixed(cells[k]);
     });
     return blurred;
+}
+
+Plane reducedBlur(const QImage &image, double sigma, int factor) {
+    const Plane small = factor == 4 ? downsampled<4>(image) : downsampled<2>(image);
+    return blurPlane(small, reducedSigmaFor(sigma, factor));
 }
 } // namespace
 
@@ -506,5 +514,28 @@ QImage gaussianBlurReduced(const QImage &source, double sigma, int factor) {
             }
         }
     });
+    return result;
+}
+
+QImage gaussianBlurEnlarged(const QImage &reduced, double sigma, int factor, QSize size) {
+    const QImage image = convertedImage(reduced, QImage::Format_ARGB32_Premultiplied);
+    factor = factor >= 4 ? 4 : 2;
+    if (image.isNull() || size.isEmpty() || image.width() != (size.width() + factor - 1) / factor ||
+        image.height() != (size.height() + factor - 1) / factor)
+        return {};
+    QImage result(size, QImage::Format_ARGB32_Premultiplied);
+    if (result.isNull())
+        return {};
+    Plane small(image.width(), image.height());
+    parallelFor(image.height(), 16, [&](int begin, int end) {
+        for (int y = begin; y < end; ++y) {
+            const auto *in = reinterpret_cast<const quint32 *>(image.constScanLine(y));
+            quint16 *out = small.row(y);
+            for (int x = 0; x < image.width(); ++x)
+                for (int c = 0; c < 4; ++c)
+                    out[x * 4 + c] = quint16(((in[x] >> (8 * c)) & 0xff) << 8);
+        }
+    });
+    upsampleInto(blurPlane(small, reducedSigmaFor(std::max(sigma, 0.0), factor)), factor, result);
     return result;
 }

@@ -28,3 +28,8 @@ int gaussianBlurReduction(double sigma);
 // draws it enlarged anyway, e.g. the backdrop seen through frosted glass. Pixel (i, j) stands for
 // the factor x factor block at (factor i, factor j).
 QImage gaussianBlurReduced(const QImage &image, double sigma, int factor);
+
+// The blur of a picture of `size` (full-size pixels) given only as its reduction: `reduced` holds
+// one pixel per factor x factor block (factor 2 or 4, sizes rounded up), e.g. drawn directly at
+// that size. Null when the sizes do not fit together.
+QImage gaussianBlurEnlarged(const QImage &reduced, double sigma, int factor, QSize size);

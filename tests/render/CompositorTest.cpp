@@ -359,6 +359,22 @@ TEST(ScreenshotRenderer, ExportsTheCanvasAtTwoPixelsPerPoint) {
     }
     style.gradientConfig.blurAmount = 0;
 
+    // A coarse picture under a wide blur is drawn at the blur's reduced size: within 1/255.
+    input.config.backgroundType = BackgroundType::image;
+    input.config.backgroundImageURL = QUrl::fromLocalFile(QStringLiteral("/tmp/coarse.png"));
+    input.config.gradientConfig.blurAmount = 15;
+    input.config.gradientConfig.saturation = 150;
+    input.backgroundImage = halves(QColor(200, 40, 30), QColor(30, 90, 220)).scaled(30, 15);
+    const QImage full = compositor.compose(input);
+    const QImage reduced = CanvasCompositor::composeOnce(input);
+    ASSERT_EQ(full.size(), reduced.size());
+    int worst = 0;
+    for (int y = 0; y < full.height(); ++y)
+        for (int x = 0; x < full.width() * 4; ++x)
+            worst =
+                std::max(worst, std::abs(int(full.constScanLine(y)[x]) - int(reduced.constScanLine(y)[x])));
+    EXPECT_LE(worst, 1);
+
     style = ScreenshotStyleConfig();
     style.padding = 20;
     style.backgroundType = BackgroundType::transparent;
