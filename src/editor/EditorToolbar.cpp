@@ -7,6 +7,8 @@
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QPainter>
+#include <QStyleOptionToolButton>
+#include <QStylePainter>
 #include <QToolButton>
 
 namespace {
@@ -14,6 +16,23 @@ const QColor iconColor(235, 235, 240);
 constexpr int iconSize = 18;
 // The zoom group starts where the panel column ends, as the content toolbar of a split view.
 constexpr int contentToolbarStart = 300;
+
+// A menu button drawn without the style's small menu arrow: the share icon says enough. (A style
+// sheet rule could hide the arrow too, but it would put the button on the application's light
+// palette, so that it turned light grey while its menu is open.)
+class MenuToolButton : public QToolButton {
+public:
+    using QToolButton::QToolButton;
+
+protected:
+    void paintEvent(QPaintEvent *) override {
+        QStylePainter painter(this);
+        QStyleOptionToolButton option;
+        initStyleOption(&option);
+        option.features &= ~QStyleOptionToolButton::HasMenu;
+        painter.drawComplexControl(QStyle::CC_ToolButton, option);
+    }
+};
 } // namespace
 
 EditorToolbar::EditorToolbar(QWidget *parent)
@@ -39,13 +58,15 @@ EditorToolbar::EditorToolbar(QWidget *parent)
     layout->addWidget(reset);
     layout->addStretch(1);
 
-    QToolButton *share = addButton("toolbar.share", QStringLiteral("square.and.arrow.up"), {});
+    QToolButton *share =
+        addButton("toolbar.share", QStringLiteral("square.and.arrow.up"), {}, new MenuToolButton(this));
     share->setText(localized("Share"));
     share->setAccessibleName(localized("Share"));
     share->setPopupMode(QToolButton::InstantPopup);
-    share->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; width: 0; }"));
     auto *menu = new QMenu(share);
     menu->setObjectName(QStringLiteral("share.menu"));
+    // A popup is a window and does not take the editor window's palette by itself.
+    menu->setPalette(EditorPalette::dark());
     m_saveAs = menu->addAction(localized("Save As…"));
     m_saveAs->setObjectName(QStringLiteral("share.saveAs"));
     m_openWith = menu->addAction(localized("Open With…"));
@@ -69,8 +90,9 @@ EditorToolbar::EditorToolbar(QWidget *parent)
 }
 
 QToolButton *EditorToolbar::addButton(const char *objectName, const QString &symbol,
-                                      const QString &tooltipKey) {
-    auto *button = new QToolButton(this);
+                                      const QString &tooltipKey, QToolButton *button) {
+    if (!button)
+        button = new QToolButton(this);
     button->setObjectName(QLatin1String(objectName));
     button->setAutoRaise(true);
     button->setIcon(symbolIcon(symbol, iconColor));

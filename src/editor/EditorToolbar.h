@@ -34,7 +34,9 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    QToolButton *addButton(const char *objectName, const QString &symbol, const QString &tooltipKey);
+    // Sets up `button` (a new plain tool button when null) as one of the bar's buttons.
+    QToolButton *addButton(const char *objectName, const QString &symbol, const QString &tooltipKey,
+                           QToolButton *button = nullptr);
 
     QAction *m_saveAs = nullptr;
     QAction *m_openWith = nullptr;

@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -146,6 +147,35 @@ TEST_F(EditorWindowTest, ToolbarHoldsItsItemsInOrder) {
     ASSERT_EQ(share->actions().size(), 2);
     EXPECT_EQ(share->actions()[0]->text(), "Save As…");
     EXPECT_EQ(share->actions()[1]->text(), "Open With…");
+}
+
+TEST_F(EditorWindowTest, ShareButtonStaysDarkWhileItsMenuIsOpen) {
+    edit(capture());
+    EditorToolbar *toolbar = controller().editorView()->toolbar();
+    QToolButton *share = toolbar->button("toolbar.share");
+    QImage whileOpen;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (!share->menu()->isVisible())
+            return;
+        whileOpen = share->grab().toImage();
+        share->menu()->close();
+    });
+    poll.start(10);
+    share->showMenu(); // runs until the menu closes
+    poll.stop();
+    ASSERT_FALSE(whileOpen.isNull());
+    // The pressed fill is the editor's dark button colour, and the white icon stands out on it.
+    const QColor fill = whileOpen.pixelColor(3, whileOpen.height() / 2);
+    EXPECT_LT(fill.lightness(), 100) << fill.name().toStdString();
+    int brightest = 0;
+    for (int y = 0; y < whileOpen.height(); ++y) {
+        for (int x = 0; x < whileOpen.width(); ++x)
+            brightest = std::max(brightest, whileOpen.pixelColor(x, y).lightness());
+    }
+    EXPECT_GT(brightest - fill.lightness(), 120);
+    // The menu is a window of its own; it is dark like the editor too.
+    EXPECT_LT(share->menu()->palette().color(QPalette::Window).lightness(), 80);
 }
 
 TEST_F(EditorWindowTest, ToolbarButtonsRunTheZoomCommands) {
