@@ -1,8 +1,33 @@
 #include "preferences/KeyView.h"
 
+#include <QFontInfo>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
+
+namespace {
+
+const QString controlSymbol = QStringLiteral("\u2303");
+
+// The Control sign as a chevron the size and weight of the other modifier signs: the fonts here
+// draw U+2303 as a small superscript caret that all but vanishes next to the arrow of Shift.
+void drawControlSign(QPainter &painter, const QRectF &area, const QFont &font, const QColor &color) {
+    const double em = QFontInfo(font).pixelSize();
+    const double width = 0.62 * em;
+    const double height = 0.34 * em;
+    const QPointF centre = area.center();
+    QPainterPath chevron;
+    chevron.moveTo(centre.x() - width / 2, centre.y() + height / 2);
+    chevron.lineTo(centre.x(), centre.y() - height / 2);
+    chevron.lineTo(centre.x() + width / 2, centre.y() + height / 2);
+    QPen pen(color, std::max(1.5, 0.13 * em));
+    pen.setCapStyle(Qt::FlatCap);
+    pen.setJoinStyle(Qt::MiterJoin);
+    painter.strokePath(chevron, pen);
+}
+
+} // namespace
 
 KeyView::KeyView(const QString &text, QWidget *parent)
     : QWidget(parent)
@@ -56,6 +81,10 @@ void KeyView::paintEvent(QPaintEvent *) {
         if (needed.width() <= textArea.width() && needed.height() <= textArea.height())
             break;
         font.setPointSizeF(font.pointSizeF() * 0.85);
+    }
+    if (m_text == controlSymbol) {
+        drawControlSign(painter, textArea, font, pal.color(QPalette::ButtonText));
+        return;
     }
     painter.setFont(font);
     painter.setPen(pal.color(QPalette::ButtonText));

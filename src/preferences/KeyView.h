@@ -1,6 +1,7 @@
 #pragma once
 // One key cap: a 48 x 48 rounded square with the text drawn verbatim in bold; longer names
-// ("Page Down") are shrunk to fit the same square.
+// ("Page Down") are shrunk to fit the same square. The Control sign "⌃" is drawn as a chevron
+// rather than taken from the font.
 #include <QWidget>
 
 class KeyView : public QWidget {
