@@ -5,6 +5,7 @@
 #include "editor/EditorPalette.h"
 #include "editor/EditorToolbar.h"
 #include "editor/ImageExport.h"
+#include "editor/PicturesFolder.h"
 #include "editor/ScreenshotEditorViewModel.h"
 #include "editor/panels/StylePanelColumn.h"
 
@@ -15,7 +16,6 @@
 #include <QPainter>
 #include <QPropertyAnimation>
 #include <QShortcut>
-#include <QStandardPaths>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -35,11 +35,17 @@ protected:
 };
 
 QString chooseSavePathWithDialog(QWidget *parent, QString *selectedFilter) {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    const QString suggestion = QDir(folder.isEmpty() ? QDir::homePath() : folder)
-                                   .filePath(localized("Screenshot") + QStringLiteral(".png"));
-    return QFileDialog::getSaveFileName(parent, localized("Save As…"), suggestion, ImageExport::saveFilters(),
-                                        selectedFilter);
+    const QString suggestion =
+        QDir(picturesFolder()).filePath(localized("Screenshot") + QStringLiteral(".png"));
+    QFileDialog dialog(parent, localized("Save As…"), suggestion, ImageExport::saveFilters());
+    dialog.setPalette(EditorPalette::dark());
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    if (selectedFilter)
+        *selectedFilter = dialog.selectedNameFilter();
+    return dialog.selectedFiles().constFirst();
 }
 
 } // namespace

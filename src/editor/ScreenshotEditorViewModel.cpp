@@ -2,6 +2,8 @@
 
 #include "core/DataPaths.h"
 #include "core/Localization.h"
+#include "editor/EditorPalette.h"
+#include "editor/PicturesFolder.h"
 #include "editor/ZoomRules.h"
 #include "render/ScreenshotRenderer.h"
 #include "wallpapers/BackgroundImageLoader.h"
@@ -60,6 +62,9 @@ QString ScreenshotEditorViewModel::defaultBackgroundPath() {
 
 QString ScreenshotEditorViewModel::runImageFileDialog() {
     QFileDialog dialog(QApplication::activeWindow(), QStringLiteral("Select an image for background"));
+    // A dialog is a window of its own and does not take the editor window's palette by itself.
+    dialog.setPalette(EditorPalette::dark());
+    dialog.setDirectory(picturesFolder());
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setNameFilter(localized("Images") +

@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QImageReader>
@@ -151,25 +152,96 @@ TEST_F(ScreenshotEditorViewTest, KeyboardCopiesSavesAndFits) {
     EXPECT_EQ(closes, 1);
 }
 
-TEST(EditorImageDialog, AsksForOneExistingImageWithItsTitle) {
+// Points the pictures folder and the home folder into a scratch folder while it lives.
+class ScratchHome {
+public:
+    ScratchHome()
+        : m_home(qgetenv("HOME"))
+        , m_config(qgetenv("XDG_CONFIG_HOME")) {
+        qputenv("HOME", dir.path().toLocal8Bit());
+        qputenv("XDG_CONFIG_HOME", dir.file("config").toLocal8Bit()); // no user-dirs.dirs there
+    }
+    ~ScratchHome() {
+        qputenv("HOME", m_home);
+        if (m_config.isEmpty())
+            qunsetenv("XDG_CONFIG_HOME");
+        else
+            qputenv("XDG_CONFIG_HOME", m_config);
+    }
+    QString path() const { return QDir(dir.path()).canonicalPath(); }
+
+    test::ScratchDir dir;
+
+private:
+    QByteArray m_home;
+    QByteArray m_config;
+};
+
+struct DialogSeen {
     QString title;
     QFileDialog::FileMode mode = QFileDialog::AnyFile;
     QStringList filters;
-    // The dialog is modal: inspect and cancel it from the event loop it runs.
-    QTimer::singleShot(0, [&] {
+    QString folder;
+    QStringList selected;
+    int windowLightness = 255;
+};
+
+// The dialogs are modal: inspect and cancel them from the event loop they run.
+void inspectNextFileDialog(DialogSeen &seen) {
+    QTimer::singleShot(0, [&seen] {
         test::waitUntil([] { return qobject_cast<QFileDialog *>(QApplication::activeModalWidget()); }, 3000);
         auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
         if (!dialog)
             return;
-        title = dialog->windowTitle();
-        mode = dialog->fileMode();
-        filters = dialog->nameFilters();
+        seen.title = dialog->windowTitle();
+        seen.mode = dialog->fileMode();
+        seen.filters = dialog->nameFilters();
+        seen.folder = QDir(dialog->directory()).canonicalPath();
+        seen.selected = dialog->selectedFiles();
+        seen.windowLightness = dialog->palette().color(QPalette::Window).lightness();
         dialog->reject();
     });
+}
+
+TEST(EditorImageDialog, AsksForOneExistingImageWithItsTitle) {
+    ScratchHome home;
+    DialogSeen seen;
+    inspectNextFileDialog(seen);
     EXPECT_EQ(ScreenshotEditorViewModel::runImageFileDialog(), QString());
-    EXPECT_EQ(title, "Select an image for background");
-    EXPECT_EQ(mode, QFileDialog::ExistingFile);
-    ASSERT_EQ(filters.size(), 1);
+    EXPECT_EQ(seen.title, "Select an image for background");
+    EXPECT_EQ(seen.mode, QFileDialog::ExistingFile);
+    EXPECT_LT(seen.windowLightness, 80); // dark like the editor
+    ASSERT_EQ(seen.filters.size(), 1);
     for (const char *suffix : {"*.png", "*.jpg", "*.jpeg", "*.heic", "*.heif", "*.tif", "*.tiff", "*.webp"})
-        EXPECT_TRUE(filters[0].contains(QLatin1String(suffix))) << suffix;
+        EXPECT_TRUE(seen.filters[0].contains(QLatin1String(suffix))) << suffix;
+}
+
+TEST(EditorImageDialog, StartsInThePicturesFolderElseAtHome) {
+    for (bool picturesExist : {false, true}) {
+        SCOPED_TRACE(picturesExist ? "with Pictures" : "without Pictures");
+        ScratchHome home;
+        if (picturesExist) {
+            ASSERT_TRUE(QDir(home.path()).mkdir(QStringLiteral("Pictures")));
+        }
+        const QString expected = picturesExist ? home.path() + QStringLiteral("/Pictures") : home.path();
+        DialogSeen seen;
+        inspectNextFileDialog(seen);
+        ScreenshotEditorViewModel::runImageFileDialog();
+        EXPECT_EQ(seen.folder, expected);
+    }
+}
+
+TEST(EditorSaveDialog, SuggestsAPngInThePicturesFolderOnTheDarkPalette) {
+    ScratchHome home;
+    ASSERT_TRUE(QDir(home.path()).mkdir(QStringLiteral("Pictures")));
+    QImage image(40, 30, QImage::Format_RGB32);
+    image.fill(Qt::gray);
+    ScreenshotEditorView view(image, nullptr, nullptr);
+    DialogSeen seen;
+    inspectNextFileDialog(seen);
+    EXPECT_FALSE(view.saveAs());
+    EXPECT_EQ(seen.folder, home.path() + QStringLiteral("/Pictures"));
+    ASSERT_EQ(seen.selected.size(), 1);
+    EXPECT_EQ(QFileInfo(seen.selected[0]).fileName(), QStringLiteral("Screenshot.png"));
+    EXPECT_LT(seen.windowLightness, 80);
 }

@@ -1,6 +1,7 @@
 #include "editor/panels/ColorPanel.h"
 
 #include "core/Localization.h"
+#include "editor/EditorPalette.h"
 
 #include <QColorDialog>
 
@@ -20,6 +21,8 @@ QColorDialog *ColorPanel::dialog() {
         m_dialog->setOption(QColorDialog::DontUseNativeDialog, true);
         m_dialog->setOption(QColorDialog::NoButtons, true);
         m_dialog->setModal(false);
+        // Its own window, so it would otherwise take the light application palette.
+        m_dialog->setPalette(EditorPalette::dark());
         m_dialog->setWindowTitle(localized("color"));
         connect(m_dialog, &QColorDialog::currentColorChanged, this, &ColorPanel::colorChanged);
         connect(m_dialog, &QDialog::finished, this, &ColorPanel::dropRegistration);

@@ -99,7 +99,8 @@ TEST_F(BackgroundTab, CustomColourReportsContinuouslyUntilTheDialogCloses) {
     click(QStringLiteral("customColor.button"));
     ASSERT_TRUE(dialog()->isVisible());
     EXPECT_TRUE(dialog()->testOption(QColorDialog::ShowAlphaChannel));
-    EXPECT_EQ(dialog()->currentColor(), QColor(Qt::white)); // the custom colour was clear
+    EXPECT_EQ(dialog()->currentColor(), QColor(Qt::white));                 // the custom colour was clear
+    EXPECT_LT(dialog()->palette().color(QPalette::Window).lightness(), 80); // dark like the editor
 
     // Picking the clear colour leaves the preset and the image alone.
     dialog()->setCurrentColor(QColor(0, 0, 0, 0));
