@@ -115,10 +115,10 @@ bool VideoFrameGrabber::Private::open(const QString &path) {
     return packet && frame && kept;
 }
 
-// Decodes from the seek point on, keeping in `kept` the first frame at or after `target`, or the
-// last frame seen when the stream ends first. True when a frame was kept.
+// Decodes from the seek point on, keeping in `kept` the first frame at or after `target` (a frame
+// without a timestamp counts as one). A stream that ends first has no frame at that time, so a
+// clip shorter than the requested time falls back to the caller's next request.
 bool VideoFrameGrabber::Private::decodeUntil(int64_t target) {
-    bool haveFrame = false;
     bool draining = false;
     for (int packets = 0; packets < maxPacketsPerGrab;) {
         if (!draining) {
@@ -140,24 +140,25 @@ bool VideoFrameGrabber::Private::decodeUntil(int64_t target) {
         for (;;) {
             const int received = avcodec_receive_frame(codec, frame);
             if (received == AVERROR_EOF)
-                return haveFrame;
+                return false;
             if (received < 0)
                 break;
             if (!withinDecodeLimit(frame->width, frame->height)) {
                 av_frame_unref(frame);
                 continue;
             }
-            av_frame_unref(kept);
-            av_frame_move_ref(kept, frame);
-            haveFrame = true;
-            const int64_t time = kept->best_effort_timestamp;
-            if (time != AV_NOPTS_VALUE && time >= target)
+            const int64_t time = frame->best_effort_timestamp;
+            if (time == AV_NOPTS_VALUE || time >= target) {
+                av_frame_unref(kept);
+                av_frame_move_ref(kept, frame);
                 return true;
+            }
+            av_frame_unref(frame);
         }
         if (interruptWhenLate(&clock))
-            return haveFrame;
+            return false;
     }
-    return haveFrame;
+    return false;
 }
 
 std::optional<QImage> VideoFrameGrabber::Private::convert(const AVFrame *source, QSize maxSize) const {

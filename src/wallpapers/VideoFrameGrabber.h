@@ -17,8 +17,7 @@ public:
     VideoFrameGrabber &operator=(const VideoFrameGrabber &) = delete;
 
     bool isOpen() const;
-    // The first frame whose time is at or after `seconds`; a file that ends first gives its last
-    // decoded frame. Upright (the stream's display rotation applied) and scaled to fit `maxSize`,
+    // The first frame whose time is at or after `seconds`; none when the file ends first. Upright (the stream's display rotation applied) and scaled to fit `maxSize`,
     // never up; an empty `maxSize` keeps the video's own size.
     std::optional<QImage> frameAt(double seconds, QSize maxSize);
 

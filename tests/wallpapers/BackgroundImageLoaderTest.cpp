@@ -143,10 +143,11 @@ TEST_F(LoaderFiles, ToolVideoGivesTheExactFrameAtOneSecond) {
     EXPECT_EQ(viaUrl->size(), QSize(64, 48));
 }
 
-TEST_F(LoaderFiles, ToolVideoShorterThanOneSecondGivesItsLastFrame) {
+TEST_F(LoaderFiles, ToolVideoShorterThanOneSecondGivesItsFirstFrame) {
+    // No frame at 1 s, so the grab is tried again at 0 s.
     const auto frame = videoFrame(path("short.mp4"));
     ASSERT_TRUE(frame);
-    EXPECT_TRUE(fixtures::near(fixtures::meanColor(*frame, frame->rect()), blue));
+    EXPECT_TRUE(fixtures::near(fixtures::meanColor(*frame, frame->rect()), red));
 }
 
 TEST_F(LoaderFiles, ToolRotatedVideoComesOutAsFfmpegShowsIt) {
