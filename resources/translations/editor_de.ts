@@ -55,5 +55,9 @@
         <source>It is kept at %1 until Quarlo quits. Use Save As… to keep it elsewhere.</source>
         <translation>Es liegt unter %1, bis Quarlo beendet wird. Mit „Sichern unter …“ bleibt es an anderer Stelle erhalten.</translation>
     </message>
+    <message>
+        <source>Nothing was saved at %1.</source>
+        <translation>Unter %1 wurde nichts gesichert.</translation>
+    </message>
 </context>
 </TS>

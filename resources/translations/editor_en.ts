@@ -55,5 +55,9 @@
         <source>It is kept at %1 until Quarlo quits. Use Save As… to keep it elsewhere.</source>
         <translation>It is kept at %1 until Quarlo quits. Use Save As… to keep it elsewhere.</translation>
     </message>
+    <message>
+        <source>Nothing was saved at %1.</source>
+        <translation>Nothing was saved at %1.</translation>
+    </message>
 </context>
 </TS>

@@ -159,27 +159,32 @@ bool ScreenshotEditorView::saveAs() {
     if (chosen.isEmpty())
         return false;
     // Rendered only now that a destination is known: a full export per change would waste the CPU.
-    return ImageExport::writeImageFile(m_model->renderedImage(), ImageExport::pathWithSuffix(chosen, filter));
+    const QString path = ImageExport::pathWithSuffix(chosen, filter);
+    if (ImageExport::writeImageFile(m_model->renderedImage(), path))
+        return true;
+    // The write is atomic, so a file already there is untouched.
+    showNotice(localized("Save As…"), localized("The picture could not be written."),
+               localized("Nothing was saved at %1.").arg(QDir::toNativeSeparators(path)));
+    return false;
 }
 
 bool ScreenshotEditorView::openWith() {
     const QString path = ImageExport::writeTemporaryPng(m_model->renderedImage());
     if (path.isEmpty()) {
-        showNotice(localized("The picture could not be written."), QString());
+        showNotice(localized("Open With…"), localized("The picture could not be written."), QString());
         return false;
     }
     if (m_openUrl && m_openUrl(QUrl::fromLocalFile(path)))
         return true;
     // Without a desktop launcher nothing would happen at all: say so, and where the file is.
-    showNotice(localized("No application was found to open the picture."),
+    showNotice(localized("Open With…"), localized("No application was found to open the picture."),
                localized("It is kept at %1 until Quarlo quits. Use Save As… to keep it elsewhere.")
                    .arg(QDir::toNativeSeparators(path)));
     return false;
 }
 
-void ScreenshotEditorView::showNotice(const QString &text, const QString &details) {
-    auto *box =
-        new QMessageBox(QMessageBox::Information, localized("Open With…"), text, QMessageBox::Ok, this);
+void ScreenshotEditorView::showNotice(const QString &title, const QString &text, const QString &details) {
+    auto *box = new QMessageBox(QMessageBox::Information, title, text, QMessageBox::Ok, this);
     box->setObjectName(QStringLiteral("editor.notice"));
     box->setInformativeText(details);
     box->setTextInteractionFlags(Qt::TextSelectableByMouse);

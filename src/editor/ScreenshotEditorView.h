@@ -41,7 +41,8 @@ public:
     void setColumnVisible(bool visible, bool animated = true);
     int selectedTab() const;
 
-    // "Save As…": renders, asks for a path, writes atomically. False when cancelled or failed.
+    // "Save As…": renders, asks for a path, writes atomically. False when cancelled or failed; a
+    // failed write is reported in a notice.
     bool saveAs();
     // "Open With…": renders, writes a private PNG and opens it with the default application. When
     // no application takes it, a notice ("editor.notice") names the file, which stays until exit.
@@ -56,7 +57,7 @@ protected:
 private:
     void installShortcuts();
     // A window-modal message over the editor that does not block the caller.
-    void showNotice(const QString &text, const QString &details);
+    void showNotice(const QString &title, const QString &text, const QString &details);
     void layoutChildren();
     QRect columnGeometry(bool visible) const;
 

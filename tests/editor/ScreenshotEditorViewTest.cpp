@@ -97,6 +97,18 @@ TEST_F(ScreenshotEditorViewTest, SaveAsRendersOnlyOnceADestinationIsChosen) {
     EXPECT_EQ(closes, 0);
 }
 
+TEST_F(ScreenshotEditorViewTest, FailedSaveSaysSoAndLeavesTheOldFile) {
+    // A folder where the file should be: the write cannot replace it.
+    chosenPath = dir.file("taken.png");
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("taken.png")));
+    EXPECT_FALSE(view->saveAs());
+    auto *notice = view->findChild<QMessageBox *>(QStringLiteral("editor.notice"));
+    ASSERT_NE(notice, nullptr);
+    EXPECT_TRUE(notice->informativeText().contains(chosenPath)) << notice->informativeText().toStdString();
+    EXPECT_TRUE(QFileInfo(chosenPath).isDir());
+    notice->accept();
+}
+
 TEST_F(ScreenshotEditorViewTest, OpenWithHandsAPrivatePngToTheDesktop) {
     view->toolbar()->openWithAction()->trigger();
     EXPECT_EQ(renders, 1);
