@@ -5,8 +5,7 @@
 namespace AtomicFile {
 
 bool write(const QString &path, const std::function<bool(QIODevice &)> &writer,
-           QFileDevice::Permissions permissions)
-{
+           QFileDevice::Permissions permissions) {
     QSaveFile file(path);
     // Never fall back to writing the target in place: that is the half-written file we avoid.
     file.setDirectWriteFallback(false);
@@ -19,8 +18,7 @@ bool write(const QString &path, const std::function<bool(QIODevice &)> &writer,
     return file.commit();
 }
 
-bool write(const QString &path, const QByteArray &bytes, QFileDevice::Permissions permissions)
-{
+bool write(const QString &path, const QByteArray &bytes, QFileDevice::Permissions permissions) {
     return write(
         path, [&bytes](QIODevice &device) { return device.write(bytes) == bytes.size(); }, permissions);
 }

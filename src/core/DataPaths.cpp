@@ -6,8 +6,7 @@
 
 namespace DataPaths {
 
-QStringList candidates(const QString &relative)
-{
+QStringList candidates(const QString &relative) {
     QStringList list;
     if (QCoreApplication::instance()) {
         const QDir binDir(QCoreApplication::applicationDirPath());
@@ -17,8 +16,7 @@ QStringList candidates(const QString &relative)
     return list;
 }
 
-QString find(const QString &relative)
-{
+QString find(const QString &relative) {
     for (const QString &path : candidates(relative)) {
         if (QFileInfo(path).isFile())
             return path;

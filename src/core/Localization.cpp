@@ -5,18 +5,15 @@
 #include <QLocale>
 #include <QTranslator>
 
-QString localized(const char *key)
-{
+QString localized(const char *key) {
     return QCoreApplication::translate("Quarlo", key);
 }
 
-QString localized(const QString &key)
-{
+QString localized(const QString &key) {
     return QCoreApplication::translate("Quarlo", key.toUtf8().constData());
 }
 
-void installTranslations()
-{
+void installTranslations() {
     // Each subsystem ships its own table (<subsystem>_<lang>.qm); install all of the best language.
     const QDir dir(QStringLiteral(":/i18n"));
     const QStringList languages = QLocale().uiLanguages() << QStringLiteral("en");

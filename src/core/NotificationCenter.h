@@ -17,7 +17,8 @@ public:
 
     void post(const QString &name);
     // Calls `callback` for every later post of `name` while `context` lives.
-    QMetaObject::Connection observe(const QString &name, const QObject *context, std::function<void()> callback);
+    QMetaObject::Connection observe(const QString &name, const QObject *context,
+                                    std::function<void()> callback);
 
 Q_SIGNALS:
     void posted(const QString &name);

@@ -5,8 +5,7 @@
 
 enum class CaptureSound { hero, submarine, blow, frog, funk, sosumi, basso, pop };
 
-template<>
-struct RawValueTable<CaptureSound> {
+template<> struct RawValueTable<CaptureSound> {
     static constexpr std::array<RawValueEntry<CaptureSound>, 8> entries{{
         {CaptureSound::hero, u"Hero"},
         {CaptureSound::submarine, u"Submarine"},

@@ -5,8 +5,9 @@
 #include "settings/HotkeyConfiguration.h"
 
 struct Settings {
-    HotkeyConfiguration hotkey = {21, ModifierFlag::Shift | ModifierFlag::Option};           // area: shift-option-4
-    HotkeyConfiguration tabCaptureHotkey = {17, ModifierFlag::Shift | ModifierFlag::Option}; // window: shift-option-T
+    HotkeyConfiguration hotkey = {21, ModifierFlag::Shift | ModifierFlag::Option}; // area: shift-option-4
+    HotkeyConfiguration tabCaptureHotkey = {17, ModifierFlag::Shift |
+                                                    ModifierFlag::Option}; // window: shift-option-T
     bool showDockIcon = true;
     bool copyToClipboard = true;
     bool soundEffectsEnabled = true;

@@ -10,8 +10,7 @@ using json = nlohmann::json;
 
 namespace {
 
-ordered_json encodeHotkey(const HotkeyConfiguration &hotkey)
-{
+ordered_json encodeHotkey(const HotkeyConfiguration &hotkey) {
     ordered_json object = ordered_json::object();
     object["keyCode"] = hotkey.keyCode;
     object["modifierFlagsRaw"] = hotkey.modifiers;
@@ -20,9 +19,7 @@ ordered_json encodeHotkey(const HotkeyConfiguration &hotkey)
 
 // Integers only: a number with a fraction or exponent (parsed as floating point), a negative
 // number or one beyond the field's range is rejected.
-template<typename T>
-std::optional<T> unsignedMember(const json &object, const char *key)
-{
+template<typename T> std::optional<T> unsignedMember(const json &object, const char *key) {
     const auto it = object.find(key);
     if (it == object.end() || !it->is_number_integer())
         return std::nullopt;
@@ -38,8 +35,7 @@ std::optional<T> unsignedMember(const json &object, const char *key)
     return T(value);
 }
 
-std::optional<HotkeyConfiguration> decodeHotkey(const json &document, const char *key)
-{
+std::optional<HotkeyConfiguration> decodeHotkey(const json &document, const char *key) {
     const auto it = document.find(key);
     if (it == document.end() || !it->is_object())
         return std::nullopt;
@@ -50,8 +46,7 @@ std::optional<HotkeyConfiguration> decodeHotkey(const json &document, const char
     return HotkeyConfiguration{*keyCode, *modifiers};
 }
 
-std::optional<bool> boolMember(const json &document, const char *key)
-{
+std::optional<bool> boolMember(const json &document, const char *key) {
     const auto it = document.find(key);
     if (it == document.end() || !it->is_boolean())
         return std::nullopt;
@@ -60,8 +55,7 @@ std::optional<bool> boolMember(const json &document, const char *key)
 
 } // namespace
 
-QByteArray encodeSettings(const Settings &settings)
-{
+QByteArray encodeSettings(const Settings &settings) {
     ordered_json document = ordered_json::object();
     document["hotkey"] = encodeHotkey(settings.hotkey);
     document["tabCaptureHotkey"] = encodeHotkey(settings.tabCaptureHotkey);
@@ -77,8 +71,7 @@ QByteArray encodeSettings(const Settings &settings)
     return QByteArray(text.data(), qsizetype(text.size()));
 }
 
-std::optional<Settings> decodeSettings(const QByteArray &bytes)
-{
+std::optional<Settings> decodeSettings(const QByteArray &bytes) {
     const json document = json::parse(bytes.begin(), bytes.end(), nullptr, /*allow_exceptions=*/false);
     if (!document.is_object())
         return std::nullopt;

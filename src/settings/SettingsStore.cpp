@@ -11,37 +11,31 @@
 
 #include <sys/stat.h>
 
-SettingsStore &SettingsStore::shared()
-{
+SettingsStore &SettingsStore::shared() {
     static SettingsStore store;
     return store;
 }
 
-QString SettingsStore::defaultDirectory()
-{
+QString SettingsStore::defaultDirectory() {
     QString base = qEnvironmentVariable("XDG_CONFIG_HOME");
     if (base.isEmpty() || !QDir::isAbsolutePath(base))
         base = QDir::homePath() + QStringLiteral("/.config");
     return base + QStringLiteral("/quarlo");
 }
 
-QString SettingsStore::directory() const
-{
+QString SettingsStore::directory() const {
     return m_directory.isEmpty() ? defaultDirectory() : m_directory;
 }
 
-void SettingsStore::setDirectory(const QString &directory)
-{
+void SettingsStore::setDirectory(const QString &directory) {
     m_directory = directory;
 }
 
-QString SettingsStore::filePath(const QString &key) const
-{
+QString SettingsStore::filePath(const QString &key) const {
     return directory() + QLatin1Char('/') + key + QStringLiteral(".json");
 }
 
-Settings SettingsStore::load() const
-{
+Settings SettingsStore::load() const {
     QFile file(filePath());
     if (!file.open(QIODevice::ReadOnly))
         return {};
@@ -52,8 +46,7 @@ Settings SettingsStore::load() const
     return decodeSettings(file.readAll()).value_or(Settings{});
 }
 
-void SettingsStore::save(const Settings &settings) const
-{
+void SettingsStore::save(const Settings &settings) const {
     const QByteArray bytes = encodeSettings(settings);
     if (bytes.isEmpty())
         return;
@@ -68,12 +61,10 @@ void SettingsStore::save(const Settings &settings) const
     NotificationCenter::shared().post(Notifications::SettingsChanged);
 }
 
-Settings loadSettings()
-{
+Settings loadSettings() {
     return SettingsStore::shared().load();
 }
 
-void saveSettings(const Settings &settings)
-{
+void saveSettings(const Settings &settings) {
     SettingsStore::shared().save(settings);
 }

@@ -4,8 +4,7 @@
 
 enum class BackgroundType { transparent, color, gradient, image };
 
-template<>
-struct RawValueTable<BackgroundType> {
+template<> struct RawValueTable<BackgroundType> {
     static constexpr std::array<RawValueEntry<BackgroundType>, 4> entries{{
         {BackgroundType::transparent, u"transparent"},
         {BackgroundType::color, u"color"},

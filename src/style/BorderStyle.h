@@ -5,8 +5,7 @@
 
 enum class BorderStyle { sharp, curved, round };
 
-template<>
-struct RawValueTable<BorderStyle> {
+template<> struct RawValueTable<BorderStyle> {
     static constexpr std::array<RawValueEntry<BorderStyle>, 3> entries{{
         {BorderStyle::sharp, u"sharp"},
         {BorderStyle::curved, u"curved"},
@@ -14,8 +13,7 @@ struct RawValueTable<BorderStyle> {
     }};
 };
 
-constexpr double borderRadiusForStyle(BorderStyle style)
-{
+constexpr double borderRadiusForStyle(BorderStyle style) {
     switch (style) {
     case BorderStyle::sharp:
         return 0;

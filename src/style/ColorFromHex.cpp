@@ -5,8 +5,7 @@
 
 namespace {
 
-int hexDigit(char32_t c)
-{
+int hexDigit(char32_t c) {
     if (c >= '0' && c <= '9')
         return int(c - '0');
     if (c >= 'a' && c <= 'f')
@@ -18,8 +17,7 @@ int hexDigit(char32_t c)
 
 } // namespace
 
-RgbaColor colorFromHex(QStringView text)
-{
+RgbaColor colorFromHex(QStringView text) {
     // Work on code points so that letters outside the BMP count as one character.
     const QList<uint> all = text.toUcs4();
     qsizetype begin = 0;

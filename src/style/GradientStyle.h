@@ -4,8 +4,7 @@
 
 enum class GradientStyle { linear, radial, angular };
 
-template<>
-struct RawValueTable<GradientStyle> {
+template<> struct RawValueTable<GradientStyle> {
     static constexpr std::array<RawValueEntry<GradientStyle>, 3> entries{{
         {GradientStyle::linear, u"linear"},
         {GradientStyle::radial, u"radial"},

@@ -4,8 +4,7 @@
 
 enum class MockupStyle { defaultStyle, glassEffect, border };
 
-template<>
-struct RawValueTable<MockupStyle> {
+template<> struct RawValueTable<MockupStyle> {
     static constexpr std::array<RawValueEntry<MockupStyle>, 3> entries{{
         {MockupStyle::defaultStyle, u"defaultStyle"},
         {MockupStyle::glassEffect, u"glassEffect"},

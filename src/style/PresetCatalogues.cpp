@@ -2,8 +2,7 @@
 
 #include "style/ColorFromHex.h"
 
-const std::vector<MagicPreset> &magicPresets()
-{
+const std::vector<MagicPreset> &magicPresets() {
     static const std::vector<MagicPreset> presets = [] {
         std::vector<MagicPreset> list;
         for (const char16_t *hex : {u"ffffff", u"1a1a1a", u"667eea", u"f953c6", u"11998e"})
@@ -13,8 +12,7 @@ const std::vector<MagicPreset> &magicPresets()
     return presets;
 }
 
-const std::vector<SimpleGradientPreset> &gradientPresets()
-{
+const std::vector<SimpleGradientPreset> &gradientPresets() {
     static const std::vector<SimpleGradientPreset> presets = [] {
         struct Row {
             const char16_t *name, *c1, *c2, *c3;
@@ -43,8 +41,7 @@ const std::vector<SimpleGradientPreset> &gradientPresets()
     return presets;
 }
 
-const std::vector<SocialMediaPreset> &socialMediaPresets()
-{
+const std::vector<SocialMediaPreset> &socialMediaPresets() {
     static const std::vector<SocialMediaPreset> presets = [] {
         struct Row {
             const char16_t *platform, *name;
@@ -73,8 +70,9 @@ const std::vector<SocialMediaPreset> &socialMediaPresets()
         };
         std::vector<SocialMediaPreset> list;
         for (const Row &row : rows) {
-            list.push_back({QUuid::createUuid(), QString::fromUtf16(row.platform), QString::fromUtf16(row.name),
-                            row.width, row.height, QString::fromUtf16(row.icon), QString::fromUtf16(row.ratio)});
+            list.push_back({QUuid::createUuid(), QString::fromUtf16(row.platform),
+                            QString::fromUtf16(row.name), row.width, row.height, QString::fromUtf16(row.icon),
+                            QString::fromUtf16(row.ratio)});
         }
         return list;
     }();

@@ -12,18 +12,14 @@
 #include <utility>
 #include <vector>
 
-template<typename E>
-struct RawValueEntry {
+template<typename E> struct RawValueEntry {
     E value;
     const char16_t *raw;
 };
 
-template<typename E>
-struct RawValueTable; // specialised next to each enumeration
+template<typename E> struct RawValueTable; // specialised next to each enumeration
 
-template<typename E>
-QString rawValue(E value)
-{
+template<typename E> QString rawValue(E value) {
     for (const auto &entry : RawValueTable<E>::entries) {
         if (entry.value == value)
             return QString::fromUtf16(entry.raw);
@@ -32,9 +28,7 @@ QString rawValue(E value)
 }
 
 // Exact, case-sensitive match; an unknown string gives no case.
-template<typename E>
-std::optional<E> fromRawValue(QStringView raw)
-{
+template<typename E> std::optional<E> fromRawValue(QStringView raw) {
     for (const auto &entry : RawValueTable<E>::entries) {
         if (raw == QStringView(entry.raw))
             return entry.value;
@@ -42,9 +36,7 @@ std::optional<E> fromRawValue(QStringView raw)
     return std::nullopt;
 }
 
-template<typename E>
-std::vector<E> allCases()
-{
+template<typename E> std::vector<E> allCases() {
     std::vector<E> cases;
     for (const auto &entry : RawValueTable<E>::entries)
         cases.push_back(entry.value);

@@ -1,12 +1,10 @@
 #include "style/RgbaColor.h"
 
-RgbaColor RgbaColor::fromQColor(const QColor &color)
-{
+RgbaColor RgbaColor::fromQColor(const QColor &color) {
     const QColor rgb = color.toRgb();
     return {rgb.redF(), rgb.greenF(), rgb.blueF(), rgb.alphaF()};
 }
 
-QColor RgbaColor::toQColor() const
-{
+QColor RgbaColor::toQColor() const {
     return QColor::fromRgbF(float(red), float(green), float(blue), float(opacity));
 }

@@ -2,12 +2,10 @@
 
 #include "style/PresetCatalogues.h"
 
-SimpleGradientPreset ScreenshotStyleConfig::defaultPreset()
-{
+SimpleGradientPreset ScreenshotStyleConfig::defaultPreset() {
     return gradientPresets().front();
 }
 
-SimpleGradientConfig ScreenshotStyleConfig::defaultRecipe()
-{
+SimpleGradientConfig ScreenshotStyleConfig::defaultRecipe() {
     return gradientPresets().front().config;
 }

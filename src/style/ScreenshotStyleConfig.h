@@ -25,25 +25,25 @@ struct SizeD {
 struct ScreenshotStyleConfig {
     MockupStyle mockupStyle = MockupStyle::defaultStyle;
     bool showMockup = true;
-    double mockupBorderSize = 3;                 // points; frames are 3x this thick
+    double mockupBorderSize = 3; // points; frames are 3x this thick
     RgbaColor borderColor = {45 / 255.0, 45 / 255.0, 45 / 255.0, 1};
     BorderStyle borderStyle = BorderStyle::curved;
-    double borderRadius = 20;                    // points
-    double rotation = 0;                         // degrees, clockwise on screen
-    double imageScale = 100;                     // percent
-    SizeD screenshotOffset;                      // points from the canvas centre
-    double rotationX = 0;                        // degrees
-    double rotationY = 0;                        // degrees
+    double borderRadius = 20; // points
+    double rotation = 0;      // degrees, clockwise on screen
+    double imageScale = 100;  // percent
+    SizeD screenshotOffset;   // points from the canvas centre
+    double rotationX = 0;     // degrees
+    double rotationY = 0;     // degrees
     BackgroundType backgroundType = BackgroundType::image;
     std::optional<MagicPreset> selectedMagicPreset;
-    std::optional<QUrl> backgroundImageURL;      // a file URL
+    std::optional<QUrl> backgroundImageURL; // a file URL
     RgbaColor customColor = RgbaColor::white();
     SimpleGradientConfig gradientConfig = defaultRecipe();
     std::optional<SimpleGradientPreset> selectedGradientPreset = defaultPreset();
     std::optional<SocialMediaPreset> selectedSocialPreset;
-    double padding = 80;                         // points
-    double zoom = 100;                           // percent, editor display only
-    double scale = 1.0;                          // factor
+    double padding = 80; // points
+    double zoom = 100;   // percent, editor display only
+    double scale = 1.0;  // factor
 
     bool operator==(const ScreenshotStyleConfig &) const = default;
 

@@ -2,15 +2,13 @@
 
 #include "style/ColorFromHex.h"
 
-std::vector<RgbaColor> SimpleGradientConfig::gradientColors() const
-{
+std::vector<RgbaColor> SimpleGradientConfig::gradientColors() const {
     if (useThreeColors)
         return {color1, color2, color3};
     return {color1, color3};
 }
 
-const SimpleGradientConfig &defaultGradientConfig()
-{
+const SimpleGradientConfig &defaultGradientConfig() {
     static const SimpleGradientConfig config = [] {
         SimpleGradientConfig c;
         c.color1 = colorFromHex(u"667eea");

@@ -12,11 +12,11 @@ struct SimpleGradientConfig {
     RgbaColor color2 = {118 / 255.0, 75 / 255.0, 162 / 255.0, 1};
     RgbaColor color3 = {249 / 255.0, 83 / 255.0, 198 / 255.0, 1};
     bool useThreeColors = true;
-    double angle = 135;       // degrees, linear only
-    double blurAmount = 0;    // points
-    double noiseAmount = 0;   // percent
-    double saturation = 100;  // percent
-    double brightness = 100;  // percent
+    double angle = 135;      // degrees, linear only
+    double blurAmount = 0;   // points
+    double noiseAmount = 0;  // percent
+    double saturation = 100; // percent
+    double brightness = 100; // percent
 
     bool operator==(const SimpleGradientConfig &) const = default;
 

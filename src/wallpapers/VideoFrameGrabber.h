@@ -17,8 +17,9 @@ public:
     VideoFrameGrabber &operator=(const VideoFrameGrabber &) = delete;
 
     bool isOpen() const;
-    // The first frame whose time is at or after `seconds`; none when the file ends first. Upright (the stream's display rotation applied) and scaled to fit `maxSize`,
-    // never up; an empty `maxSize` keeps the video's own size.
+    // The first frame whose time is at or after `seconds`; none when the file ends first. Upright (the
+    // stream's display rotation applied) and scaled to fit `maxSize`, never up; an empty `maxSize` keeps the
+    // video's own size.
     std::optional<QImage> frameAt(double seconds, QSize maxSize);
 
 private:

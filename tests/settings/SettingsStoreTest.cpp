@@ -1,7 +1,7 @@
+#include "settings/SettingsStore.h"
 #include "core/NotificationCenter.h"
 #include "core/Notifications.h"
 #include "settings/SettingsCodec.h"
-#include "settings/SettingsStore.h"
 
 #include "TestSupport.h"
 
@@ -18,8 +18,7 @@ const QByteArray defaultDocument =
     R"({"hotkey":{"keyCode":21,"modifierFlagsRaw":655360},"tabCaptureHotkey":{"keyCode":17,"modifierFlagsRaw":655360},)"
     R"("showDockIcon":true,"copyToClipboard":true,"soundEffectsEnabled":true,"soundEffectsVolume":0.5,"captureSound":"Frog"})";
 
-unsigned modeOf(const QString &path)
-{
+unsigned modeOf(const QString &path) {
     struct stat st {};
     ::stat(QFile::encodeName(path).constData(), &st);
     return st.st_mode & 0777;
@@ -27,8 +26,7 @@ unsigned modeOf(const QString &path)
 
 class SettingsStoreTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         SettingsStore::shared().setDirectory(dir.file(QStringLiteral("quarlo")));
         NotificationCenter::shared().observe(Notifications::SettingsChanged, &context, [this] { ++posts; });
     }
@@ -42,8 +40,7 @@ protected:
 
 } // namespace
 
-TEST_F(SettingsStoreTest, FirstRunGivesDefaults)
-{
+TEST_F(SettingsStoreTest, FirstRunGivesDefaults) {
     const Settings s = loadSettings();
     EXPECT_EQ(s, Settings{});
     EXPECT_EQ(s.hotkey, (HotkeyConfiguration{21, 0xA0000}));
@@ -53,8 +50,7 @@ TEST_F(SettingsStoreTest, FirstRunGivesDefaults)
     EXPECT_EQ(s.captureSound, CaptureSound::frog);
 }
 
-TEST_F(SettingsStoreTest, SavesTheExactDocumentPrivatelyAndPostsOnce)
-{
+TEST_F(SettingsStoreTest, SavesTheExactDocumentPrivatelyAndPostsOnce) {
     saveSettings(Settings{});
     EXPECT_EQ(test::readAll(path()), defaultDocument);
     EXPECT_EQ(posts, 1);
@@ -64,10 +60,9 @@ TEST_F(SettingsStoreTest, SavesTheExactDocumentPrivatelyAndPostsOnce)
     EXPECT_EQ(posts, 2);
 }
 
-TEST_F(SettingsStoreTest, RoundTripsOddModifierWords)
-{
-    for (std::uint64_t modifiers : {std::uint64_t(0), std::uint64_t(0xFFFFFFFFFFFFFFFF), std::uint64_t(0x8000000000000001),
-                                    std::uint64_t(0x1E0100)}) {
+TEST_F(SettingsStoreTest, RoundTripsOddModifierWords) {
+    for (std::uint64_t modifiers : {std::uint64_t(0), std::uint64_t(0xFFFFFFFFFFFFFFFF),
+                                    std::uint64_t(0x8000000000000001), std::uint64_t(0x1E0100)}) {
         Settings s;
         s.hotkey = {65535, modifiers};
         s.tabCaptureHotkey = {0, modifiers ^ 0x20000};
@@ -81,8 +76,7 @@ TEST_F(SettingsStoreTest, RoundTripsOddModifierWords)
     EXPECT_NE((HotkeyConfiguration{21, 0xA0000}), (HotkeyConfiguration{21, 0xA0100}));
 }
 
-TEST_F(SettingsStoreTest, AnyDecodeFailureGivesAllDefaultsAndLeavesTheFile)
-{
+TEST_F(SettingsStoreTest, AnyDecodeFailureGivesAllDefaultsAndLeavesTheFile) {
     Settings custom;
     custom.hotkey = {5, 0x40000};
     const QByteArray good = encodeSettings(custom);
@@ -93,17 +87,17 @@ TEST_F(SettingsStoreTest, AnyDecodeFailureGivesAllDefaultsAndLeavesTheFile)
         "",
         "not json",
         "[]",
-        replace(R"(,"captureSound":"Frog")", ""),                         // missing key
-        replace(R"("Frog")", R"("Ping")"),                               // unknown sound
+        replace(R"(,"captureSound":"Frog")", ""), // missing key
+        replace(R"("Frog")", R"("Ping")"),        // unknown sound
         replace(R"("Frog")", R"("frog")"),
-        replace(R"("keyCode":5)", R"("keyCode":70000)"),                  // out of range
+        replace(R"("keyCode":5)", R"("keyCode":70000)"), // out of range
         replace(R"("keyCode":5)", R"("keyCode":-1)"),
-        replace(R"("keyCode":5)", R"("keyCode":5.5)"),                    // fraction
+        replace(R"("keyCode":5)", R"("keyCode":5.5)"), // fraction
         replace(R"("keyCode":5)", R"("keyCode":5.0)"),
-        replace(R"("keyCode":5,)", ""),                                   // missing member
+        replace(R"("keyCode":5,)", ""), // missing member
         replace(R"(,"modifierFlagsRaw":262144)", ""),
-        replace(R"(262144)", R"(18446744073709551616)"),                  // 2^64
-        replace(R"("showDockIcon":true)", R"("showDockIcon":1)"),         // wrong type
+        replace(R"(262144)", R"(18446744073709551616)"),          // 2^64
+        replace(R"("showDockIcon":true)", R"("showDockIcon":1)"), // wrong type
         replace(R"("soundEffectsVolume":0.5)", R"("soundEffectsVolume":"0.5")"),
         replace(R"("hotkey":{)", R"("hotkey":[)").replace("},\"tab", "],\"tab"),
     };
@@ -118,8 +112,7 @@ TEST_F(SettingsStoreTest, AnyDecodeFailureGivesAllDefaultsAndLeavesTheFile)
     EXPECT_EQ(posts, 0);
 }
 
-TEST_F(SettingsStoreTest, DecodingIgnoresUnknownKeysAndMemberOrder)
-{
+TEST_F(SettingsStoreTest, DecodingIgnoresUnknownKeysAndMemberOrder) {
     const QByteArray reordered =
         R"({"extra":[1,2],"captureSound":"Pop","soundEffectsVolume":1,"soundEffectsEnabled":false,)"
         R"("copyToClipboard":false,"showDockIcon":false,"tabCaptureHotkey":{"modifierFlagsRaw":0,"keyCode":0},)"
@@ -131,8 +124,7 @@ TEST_F(SettingsStoreTest, DecodingIgnoresUnknownKeysAndMemberOrder)
     EXPECT_EQ(s->captureSound, CaptureSound::pop);
 }
 
-TEST_F(SettingsStoreTest, InterruptedSaveKeepsThePreviousDocument)
-{
+TEST_F(SettingsStoreTest, InterruptedSaveKeepsThePreviousDocument) {
     saveSettings(Settings{});
     ASSERT_EQ(posts, 1);
 
@@ -150,11 +142,11 @@ TEST_F(SettingsStoreTest, InterruptedSaveKeepsThePreviousDocument)
 
     EXPECT_EQ(test::readAll(path()), defaultDocument);
     EXPECT_EQ(posts, 1);
-    EXPECT_EQ(QDir(SettingsStore::shared().directory()).entryList(QDir::Files), QStringList{QStringLiteral("Settings.json")});
+    EXPECT_EQ(QDir(SettingsStore::shared().directory()).entryList(QDir::Files),
+              QStringList{QStringLiteral("Settings.json")});
 }
 
-TEST(SettingsStoreLocation, FollowsXdgConfigHomeWhenAbsolute)
-{
+TEST(SettingsStoreLocation, FollowsXdgConfigHomeWhenAbsolute) {
     const QByteArray saved = qgetenv("XDG_CONFIG_HOME");
     qputenv("XDG_CONFIG_HOME", "/some/where");
     EXPECT_EQ(SettingsStore::defaultDirectory(), QStringLiteral("/some/where/quarlo"));

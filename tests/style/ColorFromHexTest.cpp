@@ -9,15 +9,14 @@ struct HexCase {
 };
 } // namespace
 
-TEST(ColorFromHex, Table)
-{
+TEST(ColorFromHex, Table) {
     const HexCase cases[] = {
         {u"fff", 255, 255, 255, 255},
         {u"80ff0000", 255, 0, 0, 128},
         {u"2d2d2d", 45, 45, 45, 255},
         {u"#2d2d2d", 45, 45, 45, 255},
         {u"  #667eea  ", 102, 126, 234, 255},
-        {u"12345", 0, 0, 0, 255},          // five digits: no such form
+        {u"12345", 0, 0, 0, 255}, // five digits: no such form
         {u"", 0, 0, 0, 255},
         {u"zzzzzz", 0, 0, 0, 255},         // six characters, no digit read
         {u"12zzzz", 0, 0, 0x12, 255},      // reading stops at the first non-hex character

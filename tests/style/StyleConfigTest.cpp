@@ -8,8 +8,7 @@
 #include <gtest/gtest.h>
 #include <thread>
 
-TEST(StyleConfig, DefaultsMatchTheRecordTable)
-{
+TEST(StyleConfig, DefaultsMatchTheRecordTable) {
     const ScreenshotStyleConfig c;
     EXPECT_EQ(c.mockupStyle, MockupStyle::defaultStyle);
     EXPECT_TRUE(c.showMockup);
@@ -39,8 +38,7 @@ TEST(StyleConfig, DefaultsMatchTheRecordTable)
     EXPECT_EQ(defaultGradientConfig().angle, 135);
 }
 
-TEST(StyleConfig, EqualityComparesEveryFieldIncludingPresetIdentity)
-{
+TEST(StyleConfig, EqualityComparesEveryFieldIncludingPresetIdentity) {
     EXPECT_EQ(ScreenshotStyleConfig{}, ScreenshotStyleConfig{});
 
     ScreenshotStyleConfig other;
@@ -57,8 +55,7 @@ TEST(StyleConfig, EqualityComparesEveryFieldIncludingPresetIdentity)
     EXPECT_NE(url, ScreenshotStyleConfig{});
 }
 
-TEST(StyleConfig, BorderStylePresetsWriteRadiusOnlyWhenApplied)
-{
+TEST(StyleConfig, BorderStylePresetsWriteRadiusOnlyWhenApplied) {
     ScreenshotStyleConfig c;
     for (BorderStyle style : {BorderStyle::round, BorderStyle::curved}) {
         c.borderStyle = style;
@@ -71,8 +68,7 @@ TEST(StyleConfig, BorderStylePresetsWriteRadiusOnlyWhenApplied)
     EXPECT_EQ(borderRadiusForStyle(BorderStyle::round), 24);
 }
 
-TEST(StyleEnums, RawValuesRoundTripAndRejectUnknownText)
-{
+TEST(StyleEnums, RawValuesRoundTripAndRejectUnknownText) {
     EXPECT_EQ(fromRawValue<MockupStyle>(u"glassEffect"), MockupStyle::glassEffect);
     EXPECT_EQ(fromRawValue<MockupStyle>(u"GlassEffect"), std::nullopt);
     EXPECT_EQ(fromRawValue<MockupStyle>(u""), std::nullopt);
@@ -91,8 +87,7 @@ TEST(StyleEnums, RawValuesRoundTripAndRejectUnknownText)
     check(allCases<GradientStyle>(), {"linear", "radial", "angular"});
 }
 
-TEST(Catalogues, BuiltOnceWithStableIdentifiersAcrossThreads)
-{
+TEST(Catalogues, BuiltOnceWithStableIdentifiersAcrossThreads) {
     std::vector<QUuid> seen(4);
     std::vector<std::thread> threads;
     for (int i = 0; i < 4; ++i)
@@ -106,14 +101,14 @@ TEST(Catalogues, BuiltOnceWithStableIdentifiersAcrossThreads)
     EXPECT_NE(gradientPresets()[0].id, gradientPresets()[1].id);
 }
 
-TEST(Catalogues, RowsAsListed)
-{
+TEST(Catalogues, RowsAsListed) {
     ASSERT_EQ(magicPresets().size(), 5u);
     EXPECT_EQ(magicPresets()[1].colors, (std::vector<RgbaColor>{{26 / 255.0, 26 / 255.0, 26 / 255.0, 1}}));
 
     ASSERT_EQ(gradientPresets().size(), 5u);
-    const QStringList names = {QStringLiteral("Cinder"), QStringLiteral("Trench"), QStringLiteral("Black Pine"),
-                               QStringLiteral("Obsidian Sand"), QStringLiteral("Midnight Surge")};
+    const QStringList names = {QStringLiteral("Cinder"), QStringLiteral("Trench"),
+                               QStringLiteral("Black Pine"), QStringLiteral("Obsidian Sand"),
+                               QStringLiteral("Midnight Surge")};
     for (size_t i = 0; i < 5; ++i) {
         const auto &row = gradientPresets()[i];
         EXPECT_EQ(row.name, names[qsizetype(i)]);

@@ -35,8 +35,7 @@ PanelSection::PanelSection(const char *titleKey, QWidget *parent)
     column->addWidget(m_group);
 }
 
-bool PanelSection::eventFilter(QObject *watched, QEvent *event)
-{
+bool PanelSection::eventFilter(QObject *watched, QEvent *event) {
     if (watched == m_group && event->type() == QEvent::Paint) {
         // The grouped-form look: a faint rounded plate behind the rows.
         QPainter painter(m_group);

@@ -122,8 +122,9 @@ void SegmentedChoice::paintEvent(QPaintEvent *) {
     const QAbstractButton *selected = button(m_current);
     if (!selected)
         return;
-    const QRectF highlight = m_slide->state() == QAbstractAnimation::Running ? m_slide->currentValue().toRectF()
-                                                                             : QRectF(selected->geometry());
+    const QRectF highlight = m_slide->state() == QAbstractAnimation::Running
+                                 ? m_slide->currentValue().toRectF()
+                                 : QRectF(selected->geometry());
     QPainterPath pill;
     const double pillRadius = radiusFor(m_look.highlightRadius, highlight);
     pill.addRoundedRect(highlight, pillRadius, pillRadius);

@@ -13,8 +13,7 @@ namespace {
 
 class PanelPaint : public PanelFixture {
 protected:
-    void snapshot(const QString &name)
-    {
+    void snapshot(const QString &name) {
         // Let slide animations finish and nested layouts settle.
         test::waitUntil([] { return false; }, 250);
         settle();
@@ -27,8 +26,7 @@ protected:
     }
 };
 
-TEST_F(PanelPaint, EveryTabAndState)
-{
+TEST_F(PanelPaint, EveryTabAndState) {
     column->setPalette(EditorPalette::dark());
     column->setAutoFillBackground(true);
 
