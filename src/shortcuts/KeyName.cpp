@@ -17,8 +17,6 @@ constexpr std::array<std::pair<std::uint16_t, const char16_t *>, 31> kSpecialKey
     {106, u"F16"},
 }};
 
-constexpr int kX11KeyCodeOffset = 8;
-
 } // namespace
 
 std::optional<QString> keyLabelFromLayoutText(const QString &printed) {
@@ -40,7 +38,7 @@ std::optional<QString> layoutKeyName(std::uint16_t keyCode) {
     if (!evdev)
         return std::nullopt;
     const std::optional<QString> printed =
-        XkbKeyboardLayout::keyText(std::uint32_t(*evdev + kX11KeyCodeOffset));
+        XkbKeyboardLayout::keyText(std::uint32_t(*evdev + x11KeycodeOffset));
     if (!printed)
         return std::nullopt;
     return keyLabelFromLayoutText(*printed);

@@ -2,7 +2,7 @@
 
 #include "platform/KeyPress.h"
 #include "settings/HotkeyConfiguration.h"
-#include "shortcuts/KeyCodeTable.h"
+#include "shortcuts/QtKeyEventCodes.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -38,24 +38,11 @@ void LocalKeyMonitor::remove(Token token) {
 }
 
 std::optional<ShortcutKeyEvent> LocalKeyMonitor::shortcutEvent(const QKeyEvent &event) {
-    const int evdev = static_cast<int>(event.nativeScanCode()) - x11KeycodeOffset;
-    if (event.nativeScanCode() == 0 || evdev < 0)
-        return std::nullopt;
-    const std::optional<std::uint16_t> keyCode = virtualKeyFromEvdev(evdev);
+    const std::optional<std::uint16_t> keyCode = virtualKeyFromKeyEvent(event);
     if (!keyCode)
         return std::nullopt;
-
-    const Qt::KeyboardModifiers modifiers = event.modifiers();
-    std::uint64_t flags = 0;
-    if (modifiers & Qt::ShiftModifier)
-        flags |= ModifierFlag::Shift;
-    if (modifiers & Qt::ControlModifier)
-        flags |= ModifierFlag::Control;
-    if (modifiers & Qt::AltModifier)
-        flags |= ModifierFlag::Option;
-    if (modifiers & Qt::MetaModifier)
-        flags |= ModifierFlag::Command;
-    if (modifiers & Qt::KeypadModifier)
+    std::uint64_t flags = shortcutModifierFlags(event.modifiers());
+    if (event.modifiers() & Qt::KeypadModifier)
         flags |= LockFlag::NumericPad;
     return ShortcutKeyEvent{*keyCode, flags};
 }

@@ -1,13 +1,12 @@
 #include "shortcuts/ShortcutRecorderMonitor.h"
 
-#include "shortcuts/KeyCodeTable.h"
+#include "settings/HotkeyConfiguration.h"
+#include "shortcuts/QtKeyEventCodes.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
 
 namespace {
-
-constexpr int kX11KeyCodeOffset = 8;
 
 // The shortcut bit a modifier key itself stands for; AltGr selects characters here, not Option.
 std::optional<std::uint64_t> modifierKeyFlag(int key) {
@@ -53,32 +52,12 @@ void ShortcutRecorderMonitor::uninstall() {
         QCoreApplication::instance()->removeEventFilter(this);
 }
 
-std::uint64_t ShortcutRecorderMonitor::modifierFlags(Qt::KeyboardModifiers modifiers) {
-    std::uint64_t flags = 0;
-    if (modifiers & Qt::ShiftModifier)
-        flags |= ModifierFlag::Shift;
-    if (modifiers & Qt::ControlModifier)
-        flags |= ModifierFlag::Control;
-    if (modifiers & Qt::AltModifier)
-        flags |= ModifierFlag::Option;
-    if (modifiers & Qt::MetaModifier)
-        flags |= ModifierFlag::Command;
-    return flags;
-}
-
-std::optional<std::uint16_t> ShortcutRecorderMonitor::virtualKey(const QKeyEvent &event) {
-    const int x11KeyCode = int(event.nativeScanCode());
-    if (x11KeyCode <= kX11KeyCodeOffset)
-        return std::nullopt;
-    return virtualKeyFromEvdev(x11KeyCode - kX11KeyCodeOffset);
-}
-
 std::vector<RecorderEvent> ShortcutRecorderMonitor::translate(const QKeyEvent &event) {
     const bool press = event.type() == QEvent::KeyPress;
     if (!press && event.type() != QEvent::KeyRelease)
         return {};
-    std::uint64_t flags = modifierFlags(event.modifiers());
-    const std::optional<std::uint16_t> key = virtualKey(event);
+    std::uint64_t flags = shortcutModifierFlags(event.modifiers());
+    const std::optional<std::uint16_t> key = virtualKeyFromKeyEvent(event);
     std::vector<RecorderEvent> events;
     // Qt reports a modifier key with the state from before the key, so the key's own bit is applied here.
     if (const std::optional<std::uint64_t> bit = modifierKeyFlag(event.key())) {
@@ -101,7 +80,7 @@ bool ShortcutRecorderMonitor::eventFilter(QObject *watched, QEvent *event) {
     case QEvent::ShortcutOverride: {
         // Claim the key before any QShortcut of ours can take it; the press itself follows.
         const auto *key = static_cast<QKeyEvent *>(event);
-        const std::optional<std::uint16_t> code = virtualKey(*key);
+        const std::optional<std::uint16_t> code = virtualKeyFromKeyEvent(*key);
         if (code && !ShortcutRecorder::isPassThroughKey(*code) &&
             modifierKeyFlag(key->key()) == std::nullopt) {
             event->accept();

@@ -26,8 +26,6 @@ public:
     // The events one Qt key event stands for: a modifier key gives a flags change (with the
     // pressed or released key's bit already applied) and, for a press, the key itself.
     static std::vector<RecorderEvent> translate(const QKeyEvent &event);
-    static std::uint64_t modifierFlags(Qt::KeyboardModifiers modifiers);
-    static std::optional<std::uint16_t> virtualKey(const QKeyEvent &event);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

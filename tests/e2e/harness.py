@@ -104,9 +104,10 @@ def _samples(raw):
     return samples
 
 
-def png_pixels(data):
+def png_pixels(data, max_rows=None):
     """(width, height, rows) of an 8-bit, non-interlaced grey, RGB or RGBA PNG; each row a list of
-    (r, g, b, a) tuples. Enough to check the pictures quarlo puts on the clipboard."""
+    (r, g, b, a) tuples. Enough to check the pictures quarlo puts on the clipboard. With max_rows,
+    only that many rows from the top are decoded (pure Python is slow on a large export)."""
     size = png_size(data)
     if size is None:
         raise ValueError("not a PNG")
@@ -124,7 +125,7 @@ def png_pixels(data):
     raw = zlib.decompress(compressed)
     stride = width * channels
     rows, previous = [], bytearray(stride)
-    for y in range(height):
+    for y in range(height if max_rows is None else min(height, max_rows)):
         start = y * (stride + 1)
         kind, line = raw[start], bytearray(raw[start + 1:start + 1 + stride])
         for i in range(stride):

@@ -1,12 +1,10 @@
 """The editor end to end: a capture's Edit opens the editor, its controls change the style, Ctrl+C
 puts the rendered picture on the clipboard, closes the editor and confirms with "Copied"."""
 
-import struct
 import time
 import unittest
-import zlib
 
-from harness import AREA_OVERLAY, QuarloTestCase, png_size
+from harness import AREA_OVERLAY, QuarloTestCase, png_pixels, png_size
 
 EDITOR = "Quarlo"
 CAPTURE_TOAST = "copied"
@@ -21,40 +19,8 @@ PADDING_TRACK = (199, 126)  # layout tab, first slider row
 
 
 def png_pixel_alpha(data, x, y):
-    """Alpha of one pixel of an 8-bit RGBA, non-interlaced PNG (what quarlo writes)."""
-    assert data[:8] == b"\x89PNG\r\n\x1a\n"
-    pos, idat, header = 8, b"", None
-    while pos < len(data):
-        length, kind = struct.unpack(">I4s", data[pos : pos + 8])
-        body = data[pos + 8 : pos + 8 + length]
-        if kind == b"IHDR":
-            header = struct.unpack(">IIBBBBB", body)
-        elif kind == b"IDAT":
-            idat += body
-        pos += 12 + length
-    width, height, depth, colour, _, _, interlace = header
-    assert (depth, colour, interlace) == (8, 6, 0), "RGBA 8-bit expected, got %r" % (header,)
-    raw, stride, bpp = zlib.decompress(idat), width * 4, 4
-    previous = bytearray(stride)
-    for row in range(y + 1):
-        start = row * (stride + 1)
-        kind, line = raw[start], bytearray(raw[start + 1 : start + 1 + stride])
-        for i in range(stride):
-            a = line[i - bpp] if i >= bpp else 0
-            b = previous[i]
-            c = previous[i - bpp] if i >= bpp else 0
-            if kind == 1:
-                line[i] = (line[i] + a) & 0xFF
-            elif kind == 2:
-                line[i] = (line[i] + b) & 0xFF
-            elif kind == 3:
-                line[i] = (line[i] + (a + b) // 2) & 0xFF
-            elif kind == 4:
-                p = a + b - c
-                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
-                line[i] = (line[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 0xFF
-        previous = line
-    return previous[x * 4 + 3]
+    """Alpha of one pixel of the PNG quarlo writes."""
+    return png_pixels(data, max_rows=y + 1)[2][y][x][3]
 
 
 class EditorTest(QuarloTestCase):

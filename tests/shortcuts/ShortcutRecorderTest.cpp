@@ -7,6 +7,7 @@
 #include "core/Notifications.h"
 #include "settings/SettingsStore.h"
 #include "shortcuts/HotkeyManager.h"
+#include "shortcuts/QtKeyEventCodes.h"
 #include "shortcuts/ShortcutRecorderMonitor.h"
 
 #include <QCoreApplication>
@@ -233,8 +234,8 @@ TEST_F(ShortcutRecorderTest, MonitorDecidesOnceAtTheWindow) {
 }
 
 TEST(ShortcutRecorderMonitor, TranslatesModifiersAndKeys) {
-    EXPECT_EQ(ShortcutRecorderMonitor::modifierFlags(Qt::ShiftModifier | Qt::ControlModifier |
-                                                     Qt::AltModifier | Qt::MetaModifier | Qt::KeypadModifier),
+    EXPECT_EQ(shortcutModifierFlags(Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier |
+                                    Qt::MetaModifier | Qt::KeypadModifier),
               shortcutModifierMask);
     const QKeyEvent super(QEvent::KeyPress, Qt::Key_Super_L, Qt::NoModifier, 133, 0, 0);
     EXPECT_EQ(ShortcutRecorderMonitor::translate(super),
