@@ -10,6 +10,11 @@
 
 namespace {
 
+// Only regular files are decoded: opening a pipe waits for a writer forever, a device never ends.
+bool isPlainFile(const QString &path) {
+    return QFileInfo(path).isFile();
+}
+
 std::optional<QImage> nonNull(QImage image) {
     if (image.isNull())
         return std::nullopt;
@@ -39,6 +44,8 @@ bool isHeifPath(const QString &path) {
 }
 
 std::optional<QImage> loadImageFile(const QString &path) {
+    if (!isPlainFile(path))
+        return std::nullopt;
     if (isHeifPath(path))
         return decodeHeif(path);
     QImageReader reader(path);
@@ -57,6 +64,8 @@ int jpegReduction(QSize stored, QSize minimum) {
 }
 
 std::optional<QImage> loadBackground(const QString &path, QSize minimumSize) {
+    if (!isPlainFile(path))
+        return std::nullopt;
     if (isHeifPath(path))
         return decodeHeif(path);
     // The image-source step: the decoder named by the extension, without guessing from content.

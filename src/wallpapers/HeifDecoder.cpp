@@ -3,6 +3,7 @@
 #include "wallpapers/DecodeLimits.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <libheif/heif.h>
 #include <memory>
 
@@ -21,6 +22,9 @@ struct ImageDeleter {
 } // namespace
 
 std::optional<QImage> decodeHeif(const QString &path) {
+    // A pipe or device under a picture name would block libheif's read.
+    if (!QFileInfo(path).isFile())
+        return std::nullopt;
     std::unique_ptr<heif_context, ContextDeleter> context(heif_context_alloc());
     if (!context)
         return std::nullopt;

@@ -4,6 +4,7 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QTransform>
 #include <cmath>
 #include <mutex>
@@ -71,6 +72,9 @@ struct VideoFrameGrabber::Private {
 };
 
 bool VideoFrameGrabber::Private::open(const QString &path) {
+    // FFmpeg's file protocol would wait forever in open() on a pipe nobody writes to.
+    if (!QFileInfo(path).isFile())
+        return false;
     // Failures are quiet: FFmpeg would otherwise print every damaged packet on stderr.
     static std::once_flag quiet;
     std::call_once(quiet, [] { av_log_set_level(AV_LOG_QUIET); });

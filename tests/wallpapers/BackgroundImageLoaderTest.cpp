@@ -5,11 +5,13 @@
 #include "wallpapers/BackgroundImageLoad.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QThread>
 #include <QThreadPool>
 #include <gtest/gtest.h>
 #include <memory>
+#include <sys/stat.h>
 
 namespace {
 
@@ -31,6 +33,10 @@ protected:
         test::writeAll(path("empty.png"), {});
         test::writeAll(path("empty.mp4"), {});
         test::writeAll(path("garbage.mov"), QByteArray(4096, '\x42'));
+        // Opening a pipe nobody writes to waits forever; a folder cannot be decoded.
+        for (const char *name : {"pipe.png", "pipe.heic", "pipe.mp4"})
+            ASSERT_EQ(::mkfifo(QFile::encodeName(path(name)).constData(), 0600), 0);
+        ASSERT_TRUE(QDir().mkdir(path("folder.png")));
         ASSERT_TRUE(fixtures::writeHugeBlankPng(path("huge.png"), 20000, 20000));
         ASSERT_TRUE(fixtures::writeHugeBlankPng(path("blank.png"), 300, 200));
         if (!haveTools)
@@ -113,7 +119,8 @@ TEST_F(LoaderFiles, PictureUnderAWrongExtensionFallsBackToThePlainLoad) {
 }
 
 TEST_F(LoaderFiles, BrokenFilesGiveNothingFromEveryLoader) {
-    for (const char *name : {"truncated.png", "empty.png", "missing.png", "empty.mp4", "garbage.mov"}) {
+    for (const char *name : {"truncated.png", "empty.png", "missing.png", "empty.mp4", "garbage.mov",
+                             "pipe.png", "pipe.heic", "pipe.mp4", "folder.png"}) {
         SCOPED_TRACE(name);
         EXPECT_FALSE(loadImageFile(path(name)));
         EXPECT_FALSE(loadBackgroundImage(path(name)));
