@@ -2,7 +2,9 @@
 #include "render/ColorAdjustments.h"
 #include "render/NoiseTexture.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <iterator>
 
 namespace {
 QImage filled(QColor color, QSize size = QSize(16, 8)) {
@@ -88,6 +90,38 @@ TEST(NoiseTexture, GrainSpreadGrowsWithIntensityAndKeepsAlpha) {
     QImage untouched = filled(QColor(90, 140, 200));
     applyNoiseTexture(untouched, 0);
     EXPECT_EQ(untouched, filled(QColor(90, 140, 200)));
+}
+
+// Every pixel is the soft light of its own grain over its un-premultiplied colour, for opaque and
+// partly covered pixels alike, within one level of rounding.
+TEST(NoiseTexture, EachPixelIsTheSoftLightOfItsGrain) {
+    const QRgb colours[] = {qRgba(0, 0, 0, 255),      qRgba(255, 255, 255, 255), qRgba(10, 60, 63, 255),
+                            qRgba(64, 128, 250, 255), qRgba(200, 1, 99, 255),    qRgba(60, 30, 90, 128),
+                            qRgba(3, 2, 1, 4),        qRgba(120, 120, 0, 200)};
+    const int columns = 64;
+    QImage image(columns, int(std::size(colours)), QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < columns; ++x)
+            reinterpret_cast<QRgb *>(image.scanLine(y))[x] = colours[y];
+    for (const float intensity : {0.3f, 1.0f}) {
+        QImage grained = image.copy();
+        applyNoiseTexture(grained, intensity);
+        for (int y = 0; y < image.height(); ++y) {
+            const QRgb in = colours[y];
+            const float a = float(qAlpha(in));
+            for (int x = 0; x < columns; ++x) {
+                const QRgb out = reinterpret_cast<const QRgb *>(grained.constScanLine(y))[x];
+                const float g = noiseGrain(x, y, intensity);
+                const auto expected = [&](int c) {
+                    return std::clamp(softLight(float(c) / a, g), 0.0f, 1.0f) * a;
+                };
+                ASSERT_EQ(qAlpha(out), qAlpha(in));
+                EXPECT_NEAR(qRed(out), expected(qRed(in)), 1.0) << x << "," << y << " at " << intensity;
+                EXPECT_NEAR(qGreen(out), expected(qGreen(in)), 1.0) << x << "," << y << " at " << intensity;
+                EXPECT_NEAR(qBlue(out), expected(qBlue(in)), 1.0) << x << "," << y << " at " << intensity;
+            }
+        }
+    }
 }
 
 TEST(Checkerboard, TwoGreysInSquares) {
