@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QProcess>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -91,6 +92,9 @@ TEST_F(QuarloRender, FailuresExitWithTheirStatusAndLeaveTheOutputAlone) {
     // A real PNG cut short: the decoder's own complaints must not reach stderr.
     const QByteArray png = test::readAll(input());
     test::writeAll(file("cut.png"), png.left(png.size() / 2));
+    // Pipes nobody writes to: opening one to read would wait forever.
+    for (const char *name : {"pipe.png", "pipe.json"})
+        ASSERT_EQ(::mkfifo(QFile::encodeName(file(name)).constData(), 0600), 0);
     struct Case {
         QStringList args;
         int status;
@@ -102,7 +106,9 @@ TEST_F(QuarloRender, FailuresExitWithTheirStatusAndLeaveTheOutputAlone) {
         {{file("missing.png"), file("out.png")}, 2, "cannot read"},
         {{file("broken.png"), file("out.png")}, 2, "cannot read"},
         {{file("cut.png"), file("out.png")}, 2, "cannot read"},
+        {{file("pipe.png"), file("out.png")}, 2, "cannot read"},
         {{"--style", file("missing.json"), input(), file("out.png")}, 2, "cannot read the style file"},
+        {{"--style", file("pipe.json"), input(), file("out.png")}, 2, "cannot read the style file"},
         {{"--style", file("bad.json"), input(), file("out.png")}, 2, "padding: expected a number"},
         {{"--style", file("huge.json"), input(), file("out.png")}, 1, "rendering gave no picture"},
         {{input(), file("no/such/folder/out.png")}, 1, "cannot write"},

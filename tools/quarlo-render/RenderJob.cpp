@@ -55,6 +55,9 @@ RenderOutcome failure(int status, const QString &error) {
 
 // The size the capture will have once decoded (its orientation applied), from its header alone.
 QSize headerSize(const QString &path) {
+    // Only a regular file: a pipe would block here, and a header read from it is gone for the decode.
+    if (!QFileInfo(path).isFile())
+        return {};
     QImageReader header(path);
     header.setAutoTransform(true);
     QSize size = header.size();
@@ -114,7 +117,8 @@ RenderOutcome runRender(const RenderArguments &arguments) {
     ScreenshotStyleConfig style = startingStyle();
     if (!arguments.stylePath.isEmpty()) {
         QFile file(arguments.stylePath);
-        if (!file.open(QIODevice::ReadOnly))
+        // A pipe nobody writes to would block the open; folders and devices are no style files.
+        if (!QFileInfo(arguments.stylePath).isFile() || !file.open(QIODevice::ReadOnly))
             return failure(2, QStringLiteral("cannot read the style file %1").arg(arguments.stylePath));
         const StyleJsonResult parsed =
             parseStyleJson(file.read(16 * 1024 * 1024), style, QFileInfo(arguments.stylePath).absolutePath());
