@@ -29,11 +29,28 @@ QRect desktopPixelsToLocalPoints(const QRect &pixels, const QRect &screenGeometr
 }
 
 std::optional<QRect> windowAt(const std::vector<QRect> &topDown, QPoint point) {
-    for (const QRect &rect : topDown) {
-        if (rect.contains(point))
-            return rect;
+    if (const auto index = windowIndexAt(topDown, point))
+        return topDown[*index];
+    return std::nullopt;
+}
+
+std::optional<std::size_t> windowIndexAt(const std::vector<QRect> &topDown, QPoint point) {
+    for (std::size_t i = 0; i < topDown.size(); ++i) {
+        if (topDown[i].contains(point))
+            return i;
     }
     return std::nullopt;
+}
+
+std::vector<std::size_t> windowsCovering(const std::vector<QRect> &topDown, std::size_t index) {
+    std::vector<std::size_t> covering;
+    if (index >= topDown.size())
+        return covering;
+    for (std::size_t i = 0; i < index; ++i) {
+        if (topDown[i].intersects(topDown[index]))
+            covering.push_back(i);
+    }
+    return covering;
 }
 
 QString sizeLabel(QSize size) {

@@ -9,6 +9,7 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <cstddef>
 #include <optional>
 #include <vector>
 
@@ -26,8 +27,12 @@ QRect toGrabPixels(const QRect &points, qreal devicePixelRatio, QSize grabSize);
 // geometry is `screenGeometry` (Qt's logical geometry, whose origin is in device pixels).
 QRect desktopPixelsToLocalPoints(const QRect &pixels, const QRect &screenGeometry, qreal devicePixelRatio);
 
-// The first of `topDown` (topmost first) that contains `point`.
+// The first of `topDown` (topmost first) that contains `point`, and its index.
 std::optional<QRect> windowAt(const std::vector<QRect> &topDown, QPoint point);
+std::optional<std::size_t> windowIndexAt(const std::vector<QRect> &topDown, QPoint point);
+
+// The indices of the windows stacked above `topDown[index]` that overlap it, topmost first.
+std::vector<std::size_t> windowsCovering(const std::vector<QRect> &topDown, std::size_t index);
 
 // The live size label, e.g. "400 × 300".
 QString sizeLabel(QSize size);

@@ -55,10 +55,10 @@ void CaptureOverlay::setMode(CaptureMode mode) {
     update();
 }
 
-std::optional<QRect> CaptureOverlay::highlighted() const {
+std::optional<std::size_t> CaptureOverlay::highlighted() const {
     if (m_mode != CaptureMode::window || !m_pointer)
         return std::nullopt;
-    return CaptureGeometry::windowAt(m_windows, *m_pointer);
+    return CaptureGeometry::windowIndexAt(m_windows, *m_pointer);
 }
 
 QRect CaptureOverlay::selection() const {
@@ -71,7 +71,8 @@ void CaptureOverlay::paintEvent(QPaintEvent *) {
     QPainter painter(this);
     painter.drawPixmap(rect(), m_frozen);
 
-    const QRect lit = m_mode == CaptureMode::area ? selection() : highlighted().value_or(QRect());
+    const auto window = highlighted();
+    const QRect lit = m_mode == CaptureMode::area ? selection() : window ? m_windows[*window] : QRect();
     QRegion dimmed(rect());
     if (!lit.isEmpty())
         dimmed -= lit;
@@ -132,7 +133,7 @@ void CaptureOverlay::mouseReleaseEvent(QMouseEvent *event) {
     m_pointer = event->position().toPoint();
     if (m_mode == CaptureMode::window) {
         if (const auto window = highlighted())
-            Q_EMIT chosen(window->intersected(rect()));
+            Q_EMIT windowChosen(*window, m_windows[*window].intersected(rect()));
         return;
     }
     const QRect area = selection();

@@ -8,6 +8,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QWidget>
+#include <cstddef>
 #include <optional>
 #include <vector>
 
@@ -27,7 +28,10 @@ public:
     void present(bool focus);
 
 Q_SIGNALS:
+    // An area dragged in area mode.
     void chosen(const QRect &points);
+    // In window mode: the index of the clicked window in `windows`, and its part on this screen.
+    void windowChosen(std::size_t window, const QRect &points);
     void cancelRequested();
     void modeToggleRequested();
 
@@ -40,7 +44,7 @@ protected:
     void leaveEvent(QEvent *event) override;
 
 private:
-    std::optional<QRect> highlighted() const;
+    std::optional<std::size_t> highlighted() const;
     QRect selection() const;
     void paintLabel(QPainter &painter, const QRect &around, const QString &text) const;
 

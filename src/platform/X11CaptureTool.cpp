@@ -2,16 +2,50 @@
 
 #include "platform/CaptureGeometry.h"
 #include "platform/CaptureOverlay.h"
-#include "platform/X11WindowStack.h"
 
 #include <QCursor>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QScreen>
+#include <optional>
+
+namespace {
+// Raising goes through the window manager, so its effect is polled.
+constexpr int pollMs = 5;
+// A raised window repaints what was covered only after the server's Expose reaches its program.
+constexpr qint64 repaintMs = 20;
+// Two grabs this far apart that match mean the window has finished repainting.
+constexpr qint64 stableMs = 15;
+// From the click on: past this, what the screen shows is taken, so a busy or animated window, or
+// one the manager keeps below an always-on-top window, never stalls the capture.
+constexpr qint64 limitMs = 150;
+
+QImage crop(const QPixmap &grab, const QRect &points, qreal ratio) {
+    QImage image = grab.copy(CaptureGeometry::toGrabPixels(points, ratio, grab.size())).toImage();
+    image.setDevicePixelRatio(ratio);
+    return image;
+}
+} // namespace
+
+struct X11CaptureTool::Raise {
+    QPointer<QScreen> screen;
+    QRect points;
+    qreal ratio = 1;
+    quint32 frame = 0;
+    std::vector<quint32> covering;
+    QImage frozen;
+    QElapsedTimer clock;
+    std::optional<qint64> raisedAt;
+    std::optional<qint64> grabbedAt;
+    QImage last;
+};
 
 X11CaptureTool::X11CaptureTool(CapturedImageMimeData::Encoder encoder, QObject *parent)
     : CaptureTool(parent)
     , m_encoder(std::move(encoder)) {
     connect(qGuiApp, &QGuiApplication::screenRemoved, this, &X11CaptureTool::cancel);
+    m_settleTimer.setInterval(pollMs);
+    connect(&m_settleTimer, &QTimer::timeout, this, &X11CaptureTool::settle);
 }
 
 X11CaptureTool::~X11CaptureTool() {
@@ -44,7 +78,7 @@ bool X11CaptureTool::start(CaptureMode mode) {
         grab.setDevicePixelRatio(screen->devicePixelRatio());
         grabs << grab;
     }
-    const std::vector<QRect> desktopFrames = X11WindowStack::topDownFrames();
+    m_windows = X11WindowStack::topDown();
 
     m_mode = mode;
     QScreen *pointerScreen = QGuiApplication::screenAt(QCursor::pos());
@@ -53,15 +87,22 @@ bool X11CaptureTool::start(CaptureMode mode) {
     for (qsizetype i = 0; i < screens.size(); ++i) {
         QScreen *screen = screens[i];
         std::vector<QRect> frames;
-        for (const QRect &frame : desktopFrames) {
-            const QRect local = CaptureGeometry::desktopPixelsToLocalPoints(frame, screen->geometry(),
-                                                                            screen->devicePixelRatio());
-            if (local.intersects(QRect(QPoint(), screen->size())))
+        std::vector<std::size_t> desktopIndices;
+        for (std::size_t w = 0; w < m_windows.size(); ++w) {
+            const QRect local = CaptureGeometry::desktopPixelsToLocalPoints(
+                m_windows[w].rect, screen->geometry(), screen->devicePixelRatio());
+            if (local.intersects(QRect(QPoint(), screen->size()))) {
                 frames.push_back(local);
+                desktopIndices.push_back(w);
+            }
         }
         auto *overlay = new CaptureOverlay(screen, grabs[i], std::move(frames), mode);
         connect(overlay, &CaptureOverlay::chosen, this,
                 [this, overlay](const QRect &points) { take(overlay, points); });
+        connect(overlay, &CaptureOverlay::windowChosen, this,
+                [this, overlay, desktopIndices](std::size_t window, const QRect &points) {
+                    takeWindow(overlay, desktopIndices[window], points);
+                });
         connect(overlay, &CaptureOverlay::cancelRequested, this, &X11CaptureTool::cancel);
         connect(overlay, &CaptureOverlay::modeToggleRequested, this, &X11CaptureTool::toggleMode);
         m_overlays << overlay;
@@ -81,11 +122,79 @@ void X11CaptureTool::toggleMode() {
 
 void X11CaptureTool::take(CaptureOverlay *overlay, const QRect &points) {
     const QPixmap &frozen = overlay->frozen();
-    const qreal ratio = frozen.devicePixelRatio();
-    const QRect pixels = CaptureGeometry::toGrabPixels(points, ratio, frozen.size());
-    QImage image = frozen.copy(pixels).toImage();
-    image.setDevicePixelRatio(ratio);
+    const QImage image = crop(frozen, points, frozen.devicePixelRatio());
     finish();
+    deliver(image);
+}
+
+void X11CaptureTool::takeWindow(CaptureOverlay *overlay, std::size_t window, const QRect &points) {
+    const QPixmap &frozen = overlay->frozen();
+    auto raise = std::make_unique<Raise>();
+    raise->clock.start();
+    raise->screen = overlay->screen();
+    raise->points = points;
+    raise->ratio = frozen.devicePixelRatio();
+    raise->frozen = crop(frozen, points, raise->ratio);
+    const X11WindowStack::TopLevel picked = m_windows[window];
+    raise->frame = picked.frame;
+    std::vector<QRect> frames;
+    for (const auto &topLevel : m_windows)
+        frames.push_back(topLevel.rect);
+    for (const std::size_t above : CaptureGeometry::windowsCovering(frames, window))
+        raise->covering.push_back(m_windows[above].frame);
+    finish();
+
+    // Uncovered, the frozen picture already shows the window alone.
+    if (raise->covering.empty() || !X11WindowStack::requestRaise(picked)) {
+        deliver(raise->frozen);
+        return;
+    }
+    m_raise = std::move(raise);
+    m_settleTimer.start();
+}
+
+void X11CaptureTool::settle() {
+    Raise &raise = *m_raise;
+    if (!raise.screen) {
+        deliver(raise.frozen);
+        return;
+    }
+    const qint64 now = raise.clock.elapsed();
+    const bool late = now >= limitMs;
+    if (!raise.raisedAt) {
+        switch (X11WindowStack::stackingOf(raise.frame, raise.covering)) {
+        case X11WindowStack::Stacking::gone:
+            deliver(raise.frozen);
+            return;
+        case X11WindowStack::Stacking::below:
+            if (!late)
+                return;
+            break;
+        case X11WindowStack::Stacking::above:
+            break;
+        }
+        raise.raisedAt = now;
+    }
+    if (!late &&
+        (now - *raise.raisedAt < repaintMs || (raise.grabbedAt && now - *raise.grabbedAt < stableMs)))
+        return;
+    QPixmap grab = raise.screen->grabWindow(0);
+    if (grab.isNull()) {
+        deliver(raise.frozen);
+        return;
+    }
+    QImage image = crop(grab, raise.points, raise.ratio);
+    if (late || image == raise.last) {
+        deliver(image);
+        return;
+    }
+    raise.last = std::move(image);
+    raise.grabbedAt = now;
+}
+
+void X11CaptureTool::deliver(QImage image) {
+    m_settleTimer.stop();
+    m_raise.reset();
     if (!image.isNull())
         CapturedImageMimeData::publish(image, m_encoder);
     Q_EMIT finished();
@@ -94,11 +203,14 @@ void X11CaptureTool::take(CaptureOverlay *overlay, const QRect &points) {
 void X11CaptureTool::cancel() {
     if (!isRunning())
         return;
+    m_settleTimer.stop();
+    m_raise.reset();
     finish();
     Q_EMIT finished();
 }
 
 void X11CaptureTool::finish() {
+    m_windows.clear();
     const auto overlays = std::exchange(m_overlays, {});
     for (const auto &overlay : overlays) {
         if (overlay) {

@@ -1,15 +1,22 @@
 #pragma once
 // The picker for an X11 desktop. start() freezes every screen (one grab each), then shows one
 // overlay per screen over its frozen picture; the keyboard goes to the overlay under the pointer.
-// The chosen rectangle is cut from the frozen picture of its screen, so the capture shows the
-// desktop as it was when the capture began. The picture (device pixels, with the screen's device
-// pixel ratio set) goes on the clipboard as CapturedImageMimeData, PNG-encoded by `encoder`.
+// A dragged area is cut from the frozen picture of its screen, so it shows the desktop as it was
+// when the capture began. A picked window should show that window alone: when other windows
+// overlap it, the overlays go, the window is raised and its frame is grabbed from the screen once
+// it has come up and repainted (a bounded wait); without a way to raise it, or when it went away,
+// the frozen picture is cut instead. The picture (device pixels, with the screen's device pixel
+// ratio set) goes on the clipboard as CapturedImageMimeData, PNG-encoded by `encoder`.
 // start() fails when a screen cannot be grabbed, or while a pick is already running.
 #include "platform/CaptureTool.h"
 #include "platform/CapturedImageMimeData.h"
+#include "platform/X11WindowStack.h"
 
 #include <QList>
 #include <QPointer>
+#include <QTimer>
+#include <memory>
+#include <vector>
 
 class CaptureOverlay;
 
@@ -22,16 +29,25 @@ public:
     bool start(CaptureMode mode) override;
     void cancel() override;
 
-    bool isRunning() const { return !m_overlays.isEmpty(); }
+    bool isRunning() const { return !m_overlays.isEmpty() || m_raise; }
     // The overlays of the running pick (for tests and measurements).
     QList<CaptureOverlay *> overlays() const;
 
 private:
+    struct Raise;
+
     void take(CaptureOverlay *overlay, const QRect &points);
+    void takeWindow(CaptureOverlay *overlay, std::size_t window, const QRect &points);
+    void settle();
+    void deliver(QImage image);
     void toggleMode();
     void finish();
 
     CapturedImageMimeData::Encoder m_encoder;
     CaptureMode m_mode = CaptureMode::area;
     QList<QPointer<CaptureOverlay>> m_overlays;
+    // The desktop's windows when the pick began, topmost first.
+    std::vector<X11WindowStack::TopLevel> m_windows;
+    std::unique_ptr<Raise> m_raise;
+    QTimer m_settleTimer;
 };

@@ -1,6 +1,7 @@
 #include "platform/X11WindowStack.h"
 
 #include <QGuiApplication>
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -25,6 +26,23 @@ xcb_atom_t atom(xcb_connection_t *c, const char *name) {
 }
 
 // The ancestor of `window` that is a child of the root: the frame a reparenting manager made.
+xcb_window_t rootOf(xcb_connection_t *c) {
+    return xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+}
+
+bool supports(xcb_connection_t *c, xcb_window_t root, xcb_atom_t feature) {
+    const xcb_atom_t supported = atom(c, "_NET_SUPPORTED");
+    if (supported == XCB_ATOM_NONE || feature == XCB_ATOM_NONE)
+        return false;
+    Reply<xcb_get_property_reply_t> list(
+        xcb_get_property_reply(c, xcb_get_property(c, 0, root, supported, XCB_ATOM_ATOM, 0, 4096), nullptr));
+    if (!list || list->format != 32 || list->type != XCB_ATOM_ATOM)
+        return false;
+    const auto *atoms = static_cast<const xcb_atom_t *>(xcb_get_property_value(list.get()));
+    const int count = xcb_get_property_value_length(list.get()) / int(sizeof(xcb_atom_t));
+    return std::find(atoms, atoms + count, feature) != atoms + count;
+}
+
 xcb_window_t frameOf(xcb_connection_t *c, xcb_window_t window, xcb_window_t root) {
     for (int depth = 0; depth < 16; ++depth) {
         Reply<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(c, xcb_query_tree(c, window), nullptr));
@@ -41,11 +59,11 @@ xcb_window_t frameOf(xcb_connection_t *c, xcb_window_t window, xcb_window_t root
 
 namespace X11WindowStack {
 
-std::vector<QRect> topDownFrames() {
+std::vector<TopLevel> topDown() {
     xcb_connection_t *c = connection();
     if (!c)
         return {};
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    const xcb_window_t root = rootOf(c);
     const xcb_atom_t stacking = atom(c, "_NET_CLIENT_LIST_STACKING");
     if (stacking == XCB_ATOM_NONE)
         return {};
@@ -57,7 +75,7 @@ std::vector<QRect> topDownFrames() {
     const int count = xcb_get_property_value_length(list.get()) / int(sizeof(xcb_window_t));
 
     // The property lists bottom to top.
-    std::vector<QRect> frames;
+    std::vector<TopLevel> windows;
     for (int i = count - 1; i >= 0; --i) {
         const xcb_window_t frame = frameOf(c, clients[i], root);
         if (frame == XCB_WINDOW_NONE)
@@ -73,10 +91,57 @@ std::vector<QRect> topDownFrames() {
         // Frames are children of the root, so their position is already in desktop pixels; the
         // border width lies outside the geometry.
         const int border = geometry->border_width;
-        frames.emplace_back(geometry->x, geometry->y, geometry->width + 2 * border,
-                            geometry->height + 2 * border);
+        windows.push_back(
+            {frame, clients[i],
+             QRect(geometry->x, geometry->y, geometry->width + 2 * border, geometry->height + 2 * border)});
     }
-    return frames;
+    return windows;
+}
+
+bool requestRaise(const TopLevel &window) {
+    xcb_connection_t *c = connection();
+    if (!c)
+        return false;
+    const xcb_window_t root = rootOf(c);
+    const xcb_atom_t restack = atom(c, "_NET_RESTACK_WINDOW");
+    if (supports(c, root, restack)) {
+        xcb_client_message_event_t event{};
+        event.response_type = XCB_CLIENT_MESSAGE;
+        event.format = 32;
+        event.window = window.client;
+        event.type = restack;
+        // Source 2 (a pager): managers take restacking from tools, not only from the window's program.
+        event.data.data32[0] = 2;
+        event.data.data32[1] = XCB_WINDOW_NONE;
+        event.data.data32[2] = XCB_STACK_MODE_ABOVE;
+        xcb_send_event(c, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                       reinterpret_cast<const char *>(&event));
+    } else {
+        const uint32_t mode = XCB_STACK_MODE_ABOVE;
+        xcb_configure_window(c, window.client, XCB_CONFIG_WINDOW_STACK_MODE, &mode);
+    }
+    xcb_flush(c);
+    return true;
+}
+
+Stacking stackingOf(quint32 frame, const std::vector<quint32> &others) {
+    xcb_connection_t *c = connection();
+    if (!c)
+        return Stacking::gone;
+    Reply<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(c, xcb_query_tree(c, rootOf(c)), nullptr));
+    if (!tree)
+        return Stacking::gone;
+    // The children come bottom to top.
+    const xcb_window_t *children = xcb_query_tree_children(tree.get());
+    const xcb_window_t *end = children + xcb_query_tree_children_length(tree.get());
+    const xcb_window_t *position = std::find(children, end, frame);
+    if (position == end)
+        return Stacking::gone;
+    for (const quint32 other : others) {
+        if (std::find(position + 1, end, other) != end)
+            return Stacking::below;
+    }
+    return Stacking::above;
 }
 
 } // namespace X11WindowStack

@@ -56,6 +56,21 @@ TEST(CaptureGeometry, TheTopmostWindowUnderThePointerWins) {
     EXPECT_EQ(windowAt(topDown, {1500, 50}), std::nullopt);
 }
 
+TEST(CaptureGeometry, OnlyOverlappingWindowsAboveCoverAWindow) {
+    // Topmost first: a small window over the big one's corner, one beside it, the big one, and
+    // one below it.
+    const std::vector<QRect> topDown = {
+        {900, 900, 200, 200}, {1200, 0, 300, 300}, {0, 0, 1000, 1000}, {100, 100, 50, 50}};
+    EXPECT_EQ(windowsCovering(topDown, 2), std::vector<std::size_t>{0});
+    EXPECT_EQ(windowsCovering(topDown, 3), (std::vector<std::size_t>{2}));
+    EXPECT_EQ(windowsCovering(topDown, 0), std::vector<std::size_t>{});
+    // Touching edges do not overlap.
+    EXPECT_EQ(windowsCovering({{0, 0, 100, 100}, {100, 0, 100, 100}}, 1), std::vector<std::size_t>{});
+    EXPECT_EQ(windowsCovering(topDown, 7), std::vector<std::size_t>{});
+    EXPECT_EQ(windowIndexAt(topDown, {950, 950}), 0u);
+    EXPECT_EQ(windowIndexAt(topDown, {120, 120}), 2u);
+}
+
 TEST(CaptureGeometry, SizeLabel) {
     EXPECT_EQ(sizeLabel({400, 300}), QStringLiteral("400 \u00d7 300"));
 }

@@ -31,8 +31,8 @@ What a Desktop gives (see the methods for details):
 - clipboard: clipboard_targets(), clipboard_bytes(target), set_clipboard_text(text), png_size(),
   png_pixels();
 - desktop: Desktop(monitors=[(x, y, w, h), ...]) splits screen 0 into RandR monitors (class
-  attribute `monitors`); set_background(colour, screen), frame_geometry(window),
-  window_under_pointer_at(x, y);
+  attribute `monitors`); set_background(colour, screen), open_solid_window(title, colour, x, y, w, h),
+  close_window(window), frame_geometry(window), window_under_pointer_at(x, y);
 - sound: start_recording() -> SinkRecorder (audio(), seconds(), stop()) and record_sink(seconds),
   raw s16le stereo 44.1 kHz bytes from test_sink.monitor; peak(), sound_span();
 - wait_until(condition, timeout, message): polls every 20 ms up to a deadline, never a fixed sleep.
@@ -511,6 +511,22 @@ class Desktop:
         if "=" not in text:
             return None
         return tuple(int(v) for v in text.split("=", 1)[1].split(","))
+
+    def open_solid_window(self, title, colour, x, y, width, height):
+        """Opens a managed window of one colour (xmessage, its text and button in the same colour)
+        whose client area is width x height at (x, y); returns its id once it is visible. The X
+        server paints the colour itself, so the window shows it whenever it is exposed. Close it
+        with close_window(), or it stays for the rest of the file's tests."""
+        self._spawn("xmessage-%d" % len(self._children), [
+            "xmessage", "-title", title, "-geometry", "%dx%d+%d+%d" % (width, height, x, y),
+            "-bg", colour, "-fg", colour, "-bd", colour, "-xrm", "*borderWidth: 0", ""])
+        return self.wait_window(title)
+
+    def close_window(self, window):
+        """Ends the program of a window (XKillClient) and waits until the window is gone."""
+        self.run(["xdotool", "windowkill", str(window)], check=False)
+        wait_until(lambda: str(window) not in self.run(["xdotool", "search", "--onlyvisible", "--name", "."],
+                                                       check=False).stdout.split(), 5, "the window to close")
 
     def set_background(self, colour, screen=None):
         """Paints the root window of X screen `screen` (default: the first) in one colour."""

@@ -140,6 +140,46 @@ class AreaCaptureTest(QuarloTestCase, CaptureChecks):
         tx, ty, tw, th = d.window_geometry(toast)
         self.assertEqual(d.window_under_pointer_at(tx + tw // 2, ty + th // 2), toast, "Edit is offered")
 
+    def test_a_window_capture_shows_the_window_alone_when_others_overlap_it(self):
+        d = self.desktop
+        d.start_quarlo()
+        green, red = (0x00, 0xC0, 0x40), (0xD0, 0x20, 0x20)
+        # (picked window, the window over it, where to click in the picked frame) as client areas.
+        rows = [
+            ("a corner covered", (100, 150, 500, 400), (400, 300, 500, 400), (40, 200)),
+            ("the middle covered", (200, 200, 600, 400), (300, 300, 300, 150), (30, 380)),
+            ("partly off screen", (1600, 500, 500, 300), (1500, 600, 300, 300), (250, 60)),
+        ]
+        for name, picked_area, over_area, at in rows:
+            with self.subTest(name):
+                picked = d.open_solid_window("Picked: " + name, "#00c040", *picked_area)
+                over = d.open_solid_window("Over: " + name, "#d02020", *over_area)
+                try:
+                    self.check_window_alone(picked, over, at, green, red)
+                finally:
+                    d.close_window(over)
+                    d.close_window(picked)
+
+    def check_window_alone(self, picked, over, at, colour, covering_colour):
+        d = self.desktop
+        x, y, w, h = d.frame_geometry(picked)
+        self.request("--capture-window", WINDOW_OVERLAY)
+        d.click(x + at[0], y + at[1])
+        d.wait_window(WINDOW_CAPTURED)
+        d.wait_no_window(WINDOW_CAPTURED, timeout=10)
+
+        png = d.clipboard_bytes("image/png")
+        # The whole frame, less what lies off the screen.
+        self.assertEqual(png_size(png), (min(w, 1920 - x), h))
+        _, _, pixels = png_pixels(png)
+        self.assertFalse(any(tuple(p[:3]) == covering_colour for row in pixels for p in row),
+                         "the covering window shows")
+        # Where the other window was, the picked one shows, undimmed.
+        ox, oy, ow, oh = d.frame_geometry(over)
+        left, top = max(x, ox), max(y, oy)
+        right, bottom = min(x + w, ox + ow, 1920), min(y + h, oy + oh)
+        self.assertEqual(tuple(pixels[(top + bottom) // 2 - y][(left + right) // 2 - x][:3]), colour)
+
     def test_a_window_capture_cancelled_with_escape_shows_nothing(self):
         d = self.desktop
         d.start_quarlo()
