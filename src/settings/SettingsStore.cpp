@@ -36,6 +36,9 @@ QString SettingsStore::filePath(const QString &key) const {
 }
 
 Settings SettingsStore::load() const {
+    // Only a regular file is read: opening a pipe waits for a writer, a device never ends.
+    if (!QFileInfo(filePath()).isFile())
+        return {};
     QFile file(filePath());
     if (!file.open(QIODevice::ReadOnly))
         return {};

@@ -5,12 +5,15 @@
 
 #include "TestSupport.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <functional>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -110,6 +113,29 @@ TEST_F(SettingsStoreTest, AnyDecodeFailureGivesAllDefaultsAndLeavesTheFile) {
         EXPECT_EQ(test::readAll(path()), bytes);
     }
     EXPECT_EQ(posts, 0);
+}
+
+TEST_F(SettingsStoreTest, ANonRegularFileGivesDefaultsAtOnceAndStaysAsItWas) {
+    // A pipe nobody writes to would block the read; a device would be read without end.
+    const QByteArray settingsPath = QFile::encodeName(path());
+    const std::function<void()> makers[] = {
+        [&] { ASSERT_EQ(::mkfifo(settingsPath.constData(), 0600), 0); },
+        [&] { ASSERT_EQ(::symlink("/dev/zero", settingsPath.constData()), 0); },
+        [&] { ASSERT_TRUE(QDir().mkdir(path())); },
+    };
+    for (const auto &make : makers) {
+        QDir().mkpath(SettingsStore::shared().directory());
+        make();
+        struct stat before {};
+        ASSERT_EQ(::lstat(settingsPath.constData(), &before), 0);
+        EXPECT_EQ(loadSettings(), Settings{});
+        struct stat after {};
+        ASSERT_EQ(::lstat(settingsPath.constData(), &after), 0);
+        EXPECT_EQ(after.st_mode, before.st_mode);
+        EXPECT_EQ(after.st_ino, before.st_ino);
+        QFile::remove(path());
+        QDir().rmdir(path());
+    }
 }
 
 TEST_F(SettingsStoreTest, DecodingIgnoresUnknownKeysAndMemberOrder) {
