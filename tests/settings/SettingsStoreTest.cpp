@@ -115,27 +115,34 @@ TEST_F(SettingsStoreTest, AnyDecodeFailureGivesAllDefaultsAndLeavesTheFile) {
     EXPECT_EQ(posts, 0);
 }
 
-TEST_F(SettingsStoreTest, ANonRegularFileGivesDefaultsAtOnceAndStaysAsItWas) {
-    // A pipe nobody writes to would block the read; a device would be read without end.
+TEST_F(SettingsStoreTest, ANonRegularFileGivesDefaultsAtOnceAndIsNeverReplaced) {
+    // A pipe nobody writes to would block the read; saving must not put a file in its place.
     const QByteArray settingsPath = QFile::encodeName(path());
     const std::function<void()> makers[] = {
         [&] { ASSERT_EQ(::mkfifo(settingsPath.constData(), 0600), 0); },
-        [&] { ASSERT_EQ(::symlink("/dev/zero", settingsPath.constData()), 0); },
+        [&] {
+            // A link to a pipe elsewhere (never to a real device: a faulty save would replace it).
+            const QByteArray elsewhere = QFile::encodeName(dir.file(QStringLiteral("elsewhere")));
+            ASSERT_EQ(::mkfifo(elsewhere.constData(), 0600), 0);
+            ASSERT_EQ(::symlink(elsewhere.constData(), settingsPath.constData()), 0);
+        },
         [&] { ASSERT_TRUE(QDir().mkdir(path())); },
     };
     for (const auto &make : makers) {
         QDir().mkpath(SettingsStore::shared().directory());
         make();
         struct stat before {};
-        ASSERT_EQ(::lstat(settingsPath.constData(), &before), 0);
+        ASSERT_EQ(::stat(settingsPath.constData(), &before), 0);
         EXPECT_EQ(loadSettings(), Settings{});
+        saveSettings(Settings{});
         struct stat after {};
-        ASSERT_EQ(::lstat(settingsPath.constData(), &after), 0);
+        ASSERT_EQ(::stat(settingsPath.constData(), &after), 0);
         EXPECT_EQ(after.st_mode, before.st_mode);
         EXPECT_EQ(after.st_ino, before.st_ino);
         QFile::remove(path());
         QDir().rmdir(path());
     }
+    EXPECT_EQ(posts, 0);
 }
 
 TEST_F(SettingsStoreTest, DecodingIgnoresUnknownKeysAndMemberOrder) {
