@@ -140,8 +140,12 @@ void X11CaptureTool::takeWindow(CaptureOverlay *overlay, std::size_t window, con
     std::vector<QRect> frames;
     for (const auto &topLevel : m_windows)
         frames.push_back(topLevel.rect);
-    for (const std::size_t above : CaptureGeometry::windowsCovering(frames, window))
-        raise->covering.push_back(m_windows[above].frame);
+    // Raising cannot lift the window over a panel or an always-on-top window, so those do not count.
+    const bool pickedKeptAbove = X11WindowStack::isKeptAbove(picked.client);
+    for (const std::size_t above : CaptureGeometry::windowsCovering(frames, window)) {
+        if (pickedKeptAbove || !X11WindowStack::isKeptAbove(m_windows[above].client))
+            raise->covering.push_back(m_windows[above].frame);
+    }
     finish();
 
     // Uncovered, the frozen picture already shows the window alone.

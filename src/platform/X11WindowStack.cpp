@@ -25,24 +25,30 @@ xcb_atom_t atom(xcb_connection_t *c, const char *name) {
     return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
 }
 
-// The ancestor of `window` that is a child of the root: the frame a reparenting manager made.
 xcb_window_t rootOf(xcb_connection_t *c) {
     return xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
 }
 
-bool supports(xcb_connection_t *c, xcb_window_t root, xcb_atom_t feature) {
-    const xcb_atom_t supported = atom(c, "_NET_SUPPORTED");
-    if (supported == XCB_ATOM_NONE || feature == XCB_ATOM_NONE)
+// Whether the atom list `property` of `window` holds `value`.
+bool hasAtom(xcb_connection_t *c, xcb_window_t window, const char *property, const char *value) {
+    const xcb_atom_t name = atom(c, property);
+    const xcb_atom_t wanted = atom(c, value);
+    if (name == XCB_ATOM_NONE || wanted == XCB_ATOM_NONE)
         return false;
     Reply<xcb_get_property_reply_t> list(
-        xcb_get_property_reply(c, xcb_get_property(c, 0, root, supported, XCB_ATOM_ATOM, 0, 4096), nullptr));
+        xcb_get_property_reply(c, xcb_get_property(c, 0, window, name, XCB_ATOM_ATOM, 0, 4096), nullptr));
     if (!list || list->format != 32 || list->type != XCB_ATOM_ATOM)
         return false;
     const auto *atoms = static_cast<const xcb_atom_t *>(xcb_get_property_value(list.get()));
     const int count = xcb_get_property_value_length(list.get()) / int(sizeof(xcb_atom_t));
-    return std::find(atoms, atoms + count, feature) != atoms + count;
+    return std::find(atoms, atoms + count, wanted) != atoms + count;
 }
 
+bool supports(xcb_connection_t *c, xcb_window_t root, const char *feature) {
+    return hasAtom(c, root, "_NET_SUPPORTED", feature);
+}
+
+// The ancestor of `window` that is a child of the root: the frame a reparenting manager made.
 xcb_window_t frameOf(xcb_connection_t *c, xcb_window_t window, xcb_window_t root) {
     for (int depth = 0; depth < 16; ++depth) {
         Reply<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(c, xcb_query_tree(c, window), nullptr));
@@ -103,13 +109,12 @@ bool requestRaise(const TopLevel &window) {
     if (!c)
         return false;
     const xcb_window_t root = rootOf(c);
-    const xcb_atom_t restack = atom(c, "_NET_RESTACK_WINDOW");
-    if (supports(c, root, restack)) {
+    if (supports(c, root, "_NET_RESTACK_WINDOW")) {
         xcb_client_message_event_t event{};
         event.response_type = XCB_CLIENT_MESSAGE;
         event.format = 32;
         event.window = window.client;
-        event.type = restack;
+        event.type = atom(c, "_NET_RESTACK_WINDOW");
         // Source 2 (a pager): managers take restacking from tools, not only from the window's program.
         event.data.data32[0] = 2;
         event.data.data32[1] = XCB_WINDOW_NONE;
@@ -122,6 +127,14 @@ bool requestRaise(const TopLevel &window) {
     }
     xcb_flush(c);
     return true;
+}
+
+bool isKeptAbove(quint32 client) {
+    xcb_connection_t *c = connection();
+    if (!c)
+        return false;
+    return hasAtom(c, client, "_NET_WM_WINDOW_TYPE", "_NET_WM_WINDOW_TYPE_DOCK") ||
+           hasAtom(c, client, "_NET_WM_STATE", "_NET_WM_STATE_ABOVE");
 }
 
 Stacking stackingOf(quint32 frame, const std::vector<quint32> &others) {

@@ -25,6 +25,10 @@ std::vector<TopLevel> topDown();
 // carries out itself. False when there is no X11 connection. The manager acts asynchronously.
 bool requestRaise(const TopLevel &window);
 
+// Whether the manager keeps `client` above normal windows (a dock or panel, or a window in the
+// "above" state), so raising another window does not bring it over this one.
+bool isKeptAbove(quint32 client);
+
 enum class Stacking { above, below, gone };
 // Where `frame` stands among the children of the root: above each of `others` (windows that are
 // gone count as below it), below one of them, or no longer a child of the root.
