@@ -182,12 +182,15 @@ void X11CaptureTool::settle() {
     if (!late &&
         (now - *raise.raisedAt < repaintMs || (raise.grabbedAt && now - *raise.grabbedAt < stableMs)))
         return;
-    QPixmap grab = raise.screen->grabWindow(0);
-    if (grab.isNull()) {
+    // Only the window's rectangle: a whole large screen takes tens of milliseconds per grab.
+    const QRect &points = raise.points;
+    QImage image =
+        raise.screen->grabWindow(0, points.x(), points.y(), points.width(), points.height()).toImage();
+    if (image.isNull()) {
         deliver(raise.frozen);
         return;
     }
-    QImage image = crop(grab, raise.points, raise.ratio);
+    image.setDevicePixelRatio(raise.ratio);
     if (late || image == raise.last) {
         deliver(image);
         return;

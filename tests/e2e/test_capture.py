@@ -1,6 +1,6 @@
-"""Captures as a user makes them: an area by a real mouse drag, a window by a click, cancelling,
-another program's copy during the pick, and the same on a desktop with two monitors and on one
-with two X screens."""
+"""Captures as a user makes them: an area by a real mouse drag, a window by a click (alone, also
+when other windows overlap it), cancelling, another program's copy during the pick, and the same
+on a desktop with two monitors and on one with two X screens."""
 
 import unittest
 
@@ -9,6 +9,7 @@ from harness import (AREA_OVERLAY, COPIED, EDITOR, PREFERENCES, WINDOW_CAPTURED,
 
 BACKGROUND = "#3366cc"
 BACKGROUND_RGB = (0x33, 0x66, 0xCC)
+GREEN, RED = (0x00, 0xC0, 0x40), (0xD0, 0x20, 0x20)
 
 
 class CaptureChecks:
@@ -33,6 +34,29 @@ class CaptureChecks:
         width, height, rows = png_pixels(png)
         for x, y in ((0, 0), (width - 1, height - 1), (width // 2, height // 2)):
             self.assertEqual(rows[y][x][:3], rgb, "pixel (%d, %d)" % (x, y))
+
+    def assert_window_alone(self, picked, over, at, colour, covering_colour, monitor=(0, 0, 1920, 1080)):
+        """Window-captures `picked` by a click at `at` in its frame, while `over` covers part of
+        it: the picture is the frame (less what lies off the monitor) in the picked colour only."""
+        d = self.desktop
+        x, y, w, h = d.frame_geometry(picked)
+        self.request("--capture-window", WINDOW_OVERLAY)
+        d.click(x + at[0], y + at[1])
+        d.wait_window(WINDOW_CAPTURED)
+        # Gone again, so the next capture's toast is not mistaken for this one.
+        d.wait_no_window(WINDOW_CAPTURED, timeout=10)
+
+        png = d.clipboard_bytes("image/png")
+        right_edge = monitor[0] + monitor[2]
+        self.assertEqual(png_size(png), (min(x + w, right_edge) - x, h))
+        _, _, pixels = png_pixels(png)
+        self.assertFalse(any(tuple(p[:3]) == covering_colour for row in pixels for p in row),
+                         "the covering window shows")
+        # Where the other window was, the picked one shows, undimmed.
+        ox, oy, ow, oh = d.frame_geometry(over)
+        left, top = max(x, ox), max(y, oy)
+        right, bottom = min(x + w, ox + ow, right_edge), min(y + h, oy + oh)
+        self.assertEqual(tuple(pixels[(top + bottom) // 2 - y][(left + right) // 2 - x][:3]), colour)
 
     def toast_centre_x(self, toast):
         x, _, w, _ = self.desktop.window_geometry(toast)
@@ -143,7 +167,6 @@ class AreaCaptureTest(QuarloTestCase, CaptureChecks):
     def test_a_window_capture_shows_the_window_alone_when_others_overlap_it(self):
         d = self.desktop
         d.start_quarlo()
-        green, red = (0x00, 0xC0, 0x40), (0xD0, 0x20, 0x20)
         # (picked window, the window over it, where to click in the picked frame) as client areas.
         rows = [
             ("a corner covered", (100, 150, 500, 400), (400, 300, 500, 400), (40, 200)),
@@ -155,30 +178,10 @@ class AreaCaptureTest(QuarloTestCase, CaptureChecks):
                 picked = d.open_solid_window("Picked: " + name, "#00c040", *picked_area)
                 over = d.open_solid_window("Over: " + name, "#d02020", *over_area)
                 try:
-                    self.check_window_alone(picked, over, at, green, red)
+                    self.assert_window_alone(picked, over, at, GREEN, RED)
                 finally:
                     d.close_window(over)
                     d.close_window(picked)
-
-    def check_window_alone(self, picked, over, at, colour, covering_colour):
-        d = self.desktop
-        x, y, w, h = d.frame_geometry(picked)
-        self.request("--capture-window", WINDOW_OVERLAY)
-        d.click(x + at[0], y + at[1])
-        d.wait_window(WINDOW_CAPTURED)
-        d.wait_no_window(WINDOW_CAPTURED, timeout=10)
-
-        png = d.clipboard_bytes("image/png")
-        # The whole frame, less what lies off the screen.
-        self.assertEqual(png_size(png), (min(w, 1920 - x), h))
-        _, _, pixels = png_pixels(png)
-        self.assertFalse(any(tuple(p[:3]) == covering_colour for row in pixels for p in row),
-                         "the covering window shows")
-        # Where the other window was, the picked one shows, undimmed.
-        ox, oy, ow, oh = d.frame_geometry(over)
-        left, top = max(x, ox), max(y, oy)
-        right, bottom = min(x + w, ox + ow, 1920), min(y + h, oy + oh)
-        self.assertEqual(tuple(pixels[(top + bottom) // 2 - y][(left + right) // 2 - x][:3]), colour)
 
     def test_a_window_capture_cancelled_with_escape_shows_nothing(self):
         d = self.desktop
@@ -214,6 +217,17 @@ class TwoMonitorTest(QuarloTestCase, CaptureChecks):
         self.assert_solid(png, BACKGROUND_RGB)
         # The toast shows on the primary monitor.
         self.assertAlmostEqual(self.toast_centre_x(toast), 960, delta=1)
+
+    def test_a_window_on_the_second_monitor_is_captured_alone(self):
+        d = self.desktop
+        d.start_quarlo()
+        picked = d.open_solid_window("Picked on the second", "#00c040", 2100, 200, 400, 300)
+        over = d.open_solid_window("Over on the second", "#d02020", 2300, 350, 400, 300)
+        try:
+            self.assert_window_alone(picked, over, (30, 200), GREEN, RED, monitor=(1920, 0, 1920, 1080))
+        finally:
+            d.close_window(over)
+            d.close_window(picked)
 
     def test_escape_on_the_second_monitor_cancels_everywhere(self):
         d = self.desktop
