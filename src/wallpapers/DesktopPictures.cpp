@@ -1,6 +1,7 @@
 #include "wallpapers/DesktopPictures.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QXmlStreamReader>
@@ -10,6 +11,9 @@ namespace DesktopPictures {
 namespace {
 
 QByteArray readSmallFile(const QString &path) {
+    // A pipe in its place would block the open until someone writes to it, stalling the scan.
+    if (!QFileInfo(path).isFile())
+        return {};
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};

@@ -11,6 +11,7 @@
 #include <atomic>
 #include <gtest/gtest.h>
 #include <memory>
+#include <sys/stat.h>
 
 namespace {
 
@@ -216,6 +217,20 @@ TEST(DesktopPictures, PlasmaAndXfceFilesListEveryPicture) {
     EXPECT_EQ(DesktopPictures::parseXfceDesktopXml(xfce),
               (QList<QUrl>{QUrl::fromLocalFile("/usr/share/backgrounds/xfce/xfce-verticals.png")}));
     EXPECT_TRUE(DesktopPictures::parseXfceDesktopXml("<not xml").isEmpty());
+}
+
+TEST(DesktopPictures, DesktopFilesThatAreNotRegularFilesAreSkipped) {
+    // Opening a pipe to read waits for a writer, which would stall the whole scan.
+    const test::ScratchDir home;
+    const QString plasma = home.file(QStringLiteral(".config/plasma-org.kde.plasma.desktop-appletsrc"));
+    const QString xfce =
+        home.file(QStringLiteral(".config/xfce4/xfconf/xfce-perchannel-xml/xfce4-desktop.xml"));
+    for (const QString &path : {plasma, xfce}) {
+        QDir().mkpath(QFileInfo(path).path());
+        ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    }
+    // Returning is the point; only the two gsettings keys can still name a picture.
+    EXPECT_LE(DesktopPictures::current(home.path()).size(), 2);
 }
 
 } // namespace
