@@ -112,7 +112,9 @@ TEST_F(QuarloRender, FailuresExitWithTheirStatusAndLeaveTheOutputAlone) {
         {{"--style", file("bad.json"), input(), file("out.png")}, 2, "padding: expected a number"},
         {{"--style", file("huge.json"), input(), file("out.png")}, 1, "rendering gave no picture"},
         {{input(), file("no/such/folder/out.png")}, 1, "cannot write"},
+        {{input(), input()}, 2, "same file as INPUT"},
     };
+    const QByteArray shot = test::readAll(input());
     const QByteArray before = "an older picture";
     for (const Case &c : cases) {
         SCOPED_TRACE(c.args.join(' ').toStdString());
@@ -123,6 +125,7 @@ TEST_F(QuarloRender, FailuresExitWithTheirStatusAndLeaveTheOutputAlone) {
         EXPECT_TRUE(run.err.contains(QString::fromUtf8(c.mentions))) << run.err.toStdString();
         EXPECT_EQ(run.err.count(u'\n'), 1);
         EXPECT_EQ(test::readAll(file("out.png")), before);
+        EXPECT_EQ(test::readAll(input()), shot);
         // No temporary file left behind.
         EXPECT_EQ(outputs().join(", ").toStdString(), "broken.png, cut.png, out.png");
     }

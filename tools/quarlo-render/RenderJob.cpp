@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <future>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -51,6 +52,15 @@ private:
 
 RenderOutcome failure(int status, const QString &error) {
     return {status, error};
+}
+
+// Whether both paths name one file, through links too: writing OUTPUT would then replace INPUT.
+bool sameFile(const QString &a, const QString &b) {
+    struct stat first {};
+    struct stat second {};
+    return ::stat(QFile::encodeName(a).constData(), &first) == 0 &&
+           ::stat(QFile::encodeName(b).constData(), &second) == 0 && first.st_dev == second.st_dev &&
+           first.st_ino == second.st_ino;
 }
 
 // The size the capture will have once decoded (its orientation applied), from its header alone.
@@ -114,6 +124,9 @@ ScreenshotStyleConfig startingStyle() {
 }
 
 RenderOutcome runRender(const RenderArguments &arguments) {
+    if (sameFile(arguments.input, arguments.output))
+        return failure(2, QStringLiteral("OUTPUT %1 is the same file as INPUT; the picture would be replaced")
+                              .arg(arguments.output));
     ScreenshotStyleConfig style = startingStyle();
     if (!arguments.stylePath.isEmpty()) {
         QFile file(arguments.stylePath);
