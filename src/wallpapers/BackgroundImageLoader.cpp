@@ -21,10 +21,15 @@ std::optional<QImage> nonNull(QImage image) {
     return image;
 }
 
+// Qt 6.4 lets a reader allocate only 128 MiB, which a 45-megapixel photo already exceeds; the
+// pixel cap at four bytes a pixel is the real bound.
+constexpr int readerAllocationLimitMiB = int(maxDecodePixels * 4 / (1024 * 1024)) + 1;
+
 std::optional<QImage> readWith(QImageReader &reader) {
     reader.setAutoTransform(true);
-    // Qt's allocation limit already bounds the decode; the header check refuses the same crafted
-    // sizes before any decoder state is built, with the cap the other decoders use.
+    reader.setAllocationLimit(readerAllocationLimitMiB);
+    // The allocation limit bounds the decode; the header check refuses crafted sizes before any
+    // decoder state is built, with the cap the other decoders use.
     const QSize declared = reader.size();
     if (declared.isValid() && !withinDecodeLimit(declared.width(), declared.height()))
         return std::nullopt;

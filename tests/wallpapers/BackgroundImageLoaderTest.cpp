@@ -93,6 +93,18 @@ TEST_F(LoaderFiles, PictureOverThePixelCapIsRefusedThoughItsEncodingIsValid) {
     EXPECT_FALSE(loadBackgroundImage(path("huge.png")));
 }
 
+TEST_F(LoaderFiles, ColourPictureUnderThePixelCapDecodesThoughItNeedsMoreThanQtsDefaultMemory) {
+    // A 45-megapixel photo: 179 MB decoded, more than the 128 MiB Qt 6.4 lets a reader allocate.
+    QImage photo(8192, 5464, QImage::Format_RGB32);
+    photo.fill(red);
+    ASSERT_TRUE(photo.save(path("photo45.jpg"), "JPEG", 50));
+    for (const auto &load : {loadImageFile, loadBackgroundImage}) {
+        const auto image = load(path("photo45.jpg"));
+        ASSERT_TRUE(image);
+        EXPECT_EQ(image->size(), photo.size());
+    }
+}
+
 TEST_F(LoaderFiles, JpegDecodesSmallerOnlyAsFarAsAsked) {
     QImage wide(800, 480, QImage::Format_RGB32);
     wide.fill(red);
