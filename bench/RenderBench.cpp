@@ -5,6 +5,7 @@
 #include "core/DataPaths.h"
 #include "render/CanvasCompositor.h"
 #include "render/GaussianBlur.h"
+#include "render/NoiseTexture.h"
 #include "wallpapers/BackgroundImageLoader.h"
 
 #include <QGuiApplication>
@@ -157,6 +158,19 @@ void BM_Blur(benchmark::State &state) {
     }
 }
 
+// The on-screen grain over a 1600 x 1000 opaque canvas, on one thread (the editor's per-frame
+// share of a blur step with grain set).
+void BM_GrainOneThread(benchmark::State &state) {
+    OneThread one;
+    const QImage canvas =
+        bigWallpaper().scaled(1600, 1000).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        QImage grained = canvas.copy();
+        applyNoiseTexture(grained, 0.3);
+        benchmark::DoNotOptimize(grained.constBits());
+    }
+}
+
 void BM_DecodeDefaultPicture(benchmark::State &state) {
     const QString path = defaultPicturePath();
     if (path.isEmpty()) {
@@ -183,6 +197,7 @@ BENCHMARK(BM_OnScreenBlurChange)->Apply(captures);
 BENCHMARK(BM_EditorDragOneThread)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_EditorBlurChangeOneThread)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Blur)->Arg(40)->Arg(160)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_GrainOneThread)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_DecodeDefaultPicture)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char **argv) {

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <mutex>
 #include <vector>
 
 namespace {
@@ -16,11 +18,15 @@ inline quint32 hashPosition(quint32 x, quint32 y) {
     h ^= h >> 15;
     return h;
 }
+
+inline float grainAt(int x, int y, float intensity) {
+    const float unit = float(hashPosition(quint32(x), quint32(y)) >> 8) * (1.0f / 16777216.0f);
+    return 0.5f + (unit - 0.5f) * intensity;
+}
 } // namespace
 
 float noiseGrain(int x, int y, float intensity) {
-    const float unit = float(hashPosition(quint32(x), quint32(y)) >> 8) * (1.0f / 16777216.0f);
-    return 0.5f + (unit - 0.5f) * intensity;
+    return grainAt(x, y, intensity);
 }
 
 float softLight(float cb, float cs) {
@@ -32,23 +38,56 @@ float softLight(float cb, float cs) {
 
 namespace {
 // Soft light is cb + (2cs - 1) * f(cb), with f = cb(1 - cb) for a dark grain and D(cb) - cb for a
-// light one. For opaque pixels cb takes only 256 values, so f is looked up (in 8-bit units) and
-// the grain costs a multiply-add per channel instead of a square root and a division.
+// light one. For opaque pixels cb takes only 256 values, so f is looked up and the grain costs an
+// integer multiply-add per channel instead of a square root and a division. f is kept in 1/128 of
+// an 8-bit step and 2cs - 1 in 1/4096, far finer than the final rounding.
+constexpr int strengthBits = 12;
+constexpr int tableBits = 7;
+constexpr int productShift = strengthBits + tableBits;
+
 struct SoftLightTables {
-    float dark[256];
-    float light[256];
+    int dark[256];
+    int light[256];
     SoftLightTables() {
         for (int c = 0; c < 256; ++c) {
-            const float cb = float(c) / 255.0f;
-            const float d = cb <= 0.25f ? ((16 * cb - 12) * cb + 4) * cb : std::sqrt(cb);
-            dark[c] = 255.0f * cb * (1 - cb);
-            light[c] = 255.0f * (d - cb);
+            const double cb = c / 255.0;
+            const double d = cb <= 0.25 ? ((16 * cb - 12) * cb + 4) * cb : std::sqrt(cb);
+            dark[c] = int(std::lround(255.0 * cb * (1 - cb) * (1 << tableBits)));
+            light[c] = int(std::lround(255.0 * (d - cb) * (1 << tableBits)));
         }
     }
 };
 
-inline quint32 blendedChannel(float c, float k, float f) {
-    return quint32(std::clamp(c + k * f, 0.0f, 255.0f) + 0.5f);
+// 2 x grain - 1 of every pixel, which depends only on the position and the intensity. The canvas
+// keeps its size while the user moves a slider, so the plane of the last size is kept.
+std::shared_ptr<const std::vector<qint16>> strengthPlane(QSize size, float amount) {
+    static std::mutex mutex;
+    static QSize lastSize;
+    static float lastAmount = -1;
+    static std::shared_ptr<const std::vector<qint16>> last;
+    {
+        const std::lock_guard<std::mutex> lock(mutex);
+        if (last && lastSize == size && lastAmount == amount)
+            return last;
+    }
+    const int width = size.width();
+    auto plane = std::make_shared<std::vector<qint16>>(size_t(width) * size_t(size.height()));
+    parallelFor(size.height(), 32, [&](int begin, int end) {
+        for (int y = begin; y < end; ++y) {
+            qint16 *row = plane->data() + size_t(y) * size_t(width);
+            for (int x = 0; x < width; ++x)
+                row[x] = qint16(std::lround((2 * grainAt(x, y, amount) - 1) * (1 << strengthBits)));
+        }
+    });
+    const std::lock_guard<std::mutex> lock(mutex);
+    lastSize = size;
+    lastAmount = amount;
+    last = std::move(plane);
+    return last;
+}
+
+inline quint32 blendedChannel(int c, int k, int f) {
+    return quint32(std::clamp(c + ((k * f + (1 << (productShift - 1))) >> productShift), 0, 255));
 }
 } // namespace
 
@@ -60,32 +99,30 @@ void applyNoiseTexture(QImage &image, double intensity) {
     static const SoftLightTables tables;
     const float amount = float(std::min(intensity, 1.0));
     const int width = image.width();
+    const std::shared_ptr<const std::vector<qint16>> strengths = strengthPlane(image.size(), amount);
     uchar *bits = image.bits();
     const qsizetype stride = image.bytesPerLine();
     parallelFor(image.height(), 32, [&](int begin, int end) {
-        std::vector<float> strength(static_cast<size_t>(width));
         for (int y = begin; y < end; ++y) {
-            // 2 x grain - 1 for the row first: the hash loop has no branches and vectorises.
-            for (int x = 0; x < width; ++x)
-                strength[size_t(x)] = 2 * noiseGrain(x, y, amount) - 1;
+            const qint16 *strength = strengths->data() + size_t(y) * size_t(width);
             auto *row = reinterpret_cast<quint32 *>(bits + y * stride);
             for (int x = 0; x < width; ++x) {
                 const quint32 p = row[x];
                 const quint32 alpha = p >> 24;
                 if (alpha == 0)
                     continue;
-                const float k = strength[size_t(x)];
+                const int k = strength[x];
                 if (alpha == 255) {
-                    const float *f = k <= 0 ? tables.dark : tables.light;
-                    const quint32 r = (p >> 16) & 0xff, g = (p >> 8) & 0xff, b = p & 0xff;
-                    row[x] = 0xff000000u | (blendedChannel(float(r), k, f[r]) << 16) |
-                             (blendedChannel(float(g), k, f[g]) << 8) | blendedChannel(float(b), k, f[b]);
+                    const int *f = k <= 0 ? tables.dark : tables.light;
+                    const int r = int(p >> 16) & 0xff, g = int(p >> 8) & 0xff, b = int(p) & 0xff;
+                    row[x] = 0xff000000u | (blendedChannel(r, k, f[r]) << 16) |
+                             (blendedChannel(g, k, f[g]) << 8) | blendedChannel(b, k, f[b]);
                     continue;
                 }
                 // Partly covered (soft edges): un-premultiplied values are not on the 8-bit grid.
                 const float a = float(alpha);
                 const float inv = 1.0f / a;
-                const float cs = 0.5f * (k + 1);
+                const float cs = grainAt(x, y, amount);
                 const float r = softLight(float((p >> 16) & 0xff) * inv, cs);
                 const float gr = softLight(float((p >> 8) & 0xff) * inv, cs);
                 const float b = softLight(float(p & 0xff) * inv, cs);
