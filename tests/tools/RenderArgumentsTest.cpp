@@ -26,6 +26,7 @@ TEST(RenderArguments, RefusalsSayWhy) {
         {{"in.png"}, "expected INPUT and OUTPUT"},
         {{"a.png", "b.png", "c.png"}, "expected INPUT and OUTPUT"},
         {{"--style"}, "--style needs a value"},
+        {{"--style", "", "a.png", "b.png"}, "--style needs a value"}, // an unset shell variable
         {{"--frobnicate", "a.png", "b.png"}, "unknown option --frobnicate"},
         {{"--on-screen", "--scale", "0", "a.png", "b.png"}, "--scale needs a number"},
         {{"--on-screen", "--scale", "x", "a.png", "b.png"}, "--scale needs a number"},

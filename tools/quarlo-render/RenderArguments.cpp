@@ -26,7 +26,8 @@ RenderArgumentsResult parseRenderArguments(const QStringList &arguments) {
         } else if (arg == u"--on-screen") {
             parsed.onScreen = true;
         } else if (arg == u"--style" || arg == u"--scale") {
-            if (i + 1 >= arguments.size())
+            // An empty value is most often an unset variable; taking it as "no style" would hide that.
+            if (i + 1 >= arguments.size() || arguments[i + 1].isEmpty())
                 return {std::nullopt, QStringLiteral("%1 needs a value").arg(arg)};
             const QString value = arguments[++i];
             if (arg == u"--style") {
