@@ -68,7 +68,8 @@ void BackgroundSection::refresh() {
         return;
     m_contentType = type;
     QWidget *next = makeContent(type);
-    content()->replaceWidget(m_content, next);
+    // The layout hands the old item back to us.
+    delete content()->replaceWidget(m_content, next);
     // Deferred: the old content may be the sender of the change being handled.
     m_content->hide();
     m_content->deleteLater();
