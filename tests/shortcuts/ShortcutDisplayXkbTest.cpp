@@ -18,12 +18,14 @@ protected:
             return;
         // Display numbers start high so a desktop's own :0 is never touched; a number another
         // server holds makes Xvfb exit at once, and the next is tried. -displayfd reports the
-        // number once the server accepts clients.
+        // number once the server accepts clients. -noreset: each query opens and closes its own
+        // connection, and a server resetting after its last client refuses the next one meanwhile.
         for (int number = 140; number < 240 && display.isEmpty(); ++number) {
             server = new QProcess;
             server->start(QStringLiteral("Xvfb"),
                           {QStringLiteral(":%1").arg(number), QStringLiteral("-displayfd"),
-                           QStringLiteral("1"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+                           QStringLiteral("1"), QStringLiteral("-nolisten"), QStringLiteral("tcp"),
+                           QStringLiteral("-noreset")});
             QByteArray ready;
             while (!ready.contains('\n') && server->waitForReadyRead(10000))
                 ready += server->readAllStandardOutput();
