@@ -20,31 +20,28 @@ double PermissionMonitor::systemClock() {
     return QDateTime::currentMSecsSinceEpoch() / 1000.0;
 }
 
+void PermissionMonitor::registerHotkeys() {
+    if (m_registerHotkeys)
+        m_registerHotkeys();
+}
+
+void PermissionMonitor::queueRegisterHotkeys() {
+    // Queued with this object as context, so nothing runs once the monitor is gone.
+    QMetaObject::invokeMethod(
+        this, [this] { registerHotkeys(); }, Qt::QueuedConnection);
+}
+
 void PermissionMonitor::checkAccessibilityPermission() {
     if (!m_probe.accessibilityTrusted())
         return;
-    // Queued with this object as context, so nothing runs once the monitor is gone.
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            if (m_registerHotkeys)
-                m_registerHotkeys();
-        },
-        Qt::QueuedConnection);
+    queueRegisterHotkeys();
 }
 
 void PermissionMonitor::startPermissionMonitoring() {
     m_lastAccessibilityStatus = m_probe.accessibilityTrusted();
     m_lastScreenRecordingStatus = m_probe.screenRecordingGranted();
-    if (m_lastAccessibilityStatus) {
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                if (m_registerHotkeys)
-                    m_registerHotkeys();
-            },
-            Qt::QueuedConnection);
-    }
+    if (m_lastAccessibilityStatus)
+        queueRegisterHotkeys();
 
     delete m_permissionsCheckTimer;
     m_permissionsCheckTimer = new QTimer(this);
@@ -75,8 +72,7 @@ void PermissionMonitor::checkPermissions() {
             this,
             [this, trusted] {
                 if (trusted) {
-                    if (m_registerHotkeys)
-                        m_registerHotkeys();
+                    registerHotkeys();
                     NotificationCenter::shared().post(Notifications::AccessibilityPermissionsGranted);
                 }
                 NotificationCenter::shared().post(Notifications::PermissionsStatusChanged);

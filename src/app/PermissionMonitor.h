@@ -53,6 +53,9 @@ public:
     static constexpr double screenRecordingRecheckSeconds = 10.0;
 
 private:
+    void registerHotkeys();
+    void queueRegisterHotkeys();
+
     PermissionProbe &m_probe;
     Clock m_clock;
     std::function<void()> m_registerHotkeys;

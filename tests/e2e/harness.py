@@ -89,6 +89,17 @@ def wait_until(condition, timeout=5.0, message="condition", interval=0.02):
         time.sleep(interval)
 
 
+def stop_process(popen):
+    """Terminates a child that still runs, killing it when it ignores that for 5 s."""
+    if popen.poll() is None:
+        popen.terminate()
+        try:
+            popen.wait(timeout=5)
+        except subprocess.TimeoutExpired:
+            popen.kill()
+            popen.wait()
+
+
 def png_size(data):
     """(width, height) of PNG bytes, or None when they are no PNG."""
     if len(data) < 24 or data[:8] != b"\x89PNG\r\n\x1a\n" or data[12:16] != b"IHDR":
@@ -211,13 +222,7 @@ class SinkRecorder:
             return len(self._data) / (self.RATE * self.FRAME)
 
     def stop(self):
-        if self.popen.poll() is None:
-            self.popen.terminate()
-            try:
-                self.popen.wait(timeout=5)
-            except subprocess.TimeoutExpired:
-                self.popen.kill()
-                self.popen.wait()
+        stop_process(self.popen)
         self._thread.join(timeout=5)
         self.popen.stdout.close()
         return self.audio()
@@ -242,13 +247,7 @@ class QuarloProcess:
         return self.popen.wait(timeout=timeout)
 
     def stop(self):
-        if self.popen.poll() is None:
-            self.popen.terminate()
-            try:
-                self.popen.wait(timeout=5)
-            except subprocess.TimeoutExpired:
-                self.popen.kill()
-                self.popen.wait()
+        stop_process(self.popen)
 
     def stderr(self):
         with open(self.stderr_path, "r", errors="replace") as f:
@@ -330,13 +329,7 @@ class Desktop:
             subprocess.run(["pulseaudio", "--kill"], env=self.env, stdout=subprocess.DEVNULL,
                            stderr=subprocess.DEVNULL, timeout=10)
         for name, p in reversed(self._children):
-            if p.poll() is None:
-                p.terminate()
-                try:
-                    p.wait(timeout=5)
-                except subprocess.TimeoutExpired:
-                    p.kill()
-                    p.wait()
+            stop_process(p)
         self._children.clear()
         shutil.rmtree(self.root, ignore_errors=True)
 
