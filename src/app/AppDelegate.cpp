@@ -8,9 +8,10 @@
 #include "feedback/SoundManager.h"
 #include "feedback/ToastManager.h"
 #include "feedback/ToastWindow.h" // ToastManager.h needs it complete
+#include "platform/CaptureToolFactory.h"
 #include "platform/PermissionProbe.h"
+#include "platform/SystemClipboardImage.h"
 #include "platform/TrayIcon.h"
-#include "platform/X11CaptureTool.h"
 #include "preferences/SettingsWindow.h"
 #include "render/PngEncoder.h"
 #include "settings/SettingsStore.h"
@@ -19,20 +20,24 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-AppDelegate::AppDelegate(std::unique_ptr<CaptureTool> tool, QObject *parent)
+AppDelegate::AppDelegate(std::unique_ptr<CaptureTool> tool, std::unique_ptr<ClipboardImage> clipboard,
+                         QObject *parent)
     : QObject(parent)
     , m_toastManager(std::make_unique<ToastManager>())
     , m_permissionMonitor(PermissionProbe::system(), PermissionMonitor::systemClock,
                           [this] { m_hotkeyManager.registerHotkeys(); })
-    , m_captureTool(tool ? std::move(tool) : std::make_unique<X11CaptureTool>([](const QImage &image) {
-        return encodePng(image);
-    }))
-    , m_pipeline(*m_captureTool, m_clipboard, *this) {
+    , m_clipboard(clipboard ? std::move(clipboard)
+                            : std::make_unique<SystemClipboardImage>(
+                                  [](const QImage &image) { return encodePng(image); }))
+    , m_captureTool(tool ? std::move(tool) : createCaptureTool(currentSessionType()))
+    , m_pipeline(*m_captureTool, *m_clipboard, *this) {
     ToastManager::setEditAction(
         [](const QImage &image) { ScreenshotEditorWindow::shared().showEditor(image); });
+    ScreenshotEditorWindow::shared().setServices(m_clipboard.get(), m_toastManager.get());
 }
 
 AppDelegate::~AppDelegate() {
+    ScreenshotEditorWindow::shared().setServices(nullptr, nullptr);
     // The tray icon watches the menu, a member destroyed before the icon (a child) would be.
     delete m_statusItem;
     if (m_settingsWindow)

@@ -9,7 +9,7 @@
 #include "app/CapturePipeline.h"
 #include "app/CommandLine.h"
 #include "app/PermissionMonitor.h"
-#include "platform/ClipboardMonitor.h"
+#include "platform/ClipboardImage.h"
 #include "shortcuts/HotkeyManager.h"
 
 #include <QMenu>
@@ -25,8 +25,10 @@ class TrayIcon;
 class AppDelegate : public QObject, private CaptureEffects {
     Q_OBJECT
 public:
-    // `tool` defaults to the X11 picker.
-    explicit AppDelegate(std::unique_ptr<CaptureTool> tool = {}, QObject *parent = nullptr);
+    // `tool` defaults to the capture backend of this session, `clipboard` to the desktop's
+    // clipboard.
+    explicit AppDelegate(std::unique_ptr<CaptureTool> tool = {},
+                         std::unique_ptr<ClipboardImage> clipboard = {}, QObject *parent = nullptr);
     ~AppDelegate() override;
 
     void applicationDidFinishLaunching();
@@ -44,6 +46,8 @@ public:
     void perform(InstanceAction action);
 
     QMenu &menu() { return m_menu; }
+    ToastManager &toastManager() { return *m_toastManager; }
+    const CaptureTool &captureTool() const { return *m_captureTool; }
     SettingsWindow *settingsWindow() const;
 
 private:
@@ -62,7 +66,7 @@ private:
     QPointer<SettingsWindow> m_settingsWindow;
     HotkeyManager m_hotkeyManager;
     PermissionMonitor m_permissionMonitor;
-    ClipboardMonitor m_clipboard;
+    std::unique_ptr<ClipboardImage> m_clipboard;
     std::unique_ptr<CaptureTool> m_captureTool;
     CapturePipeline m_pipeline;
 };

@@ -1,19 +1,26 @@
 #include "app/CapturePipeline.h"
 
 #include "core/Localization.h"
-#include "platform/ClipboardMonitor.h"
+#include "platform/ClipboardImage.h"
 #include "settings/SettingsStore.h"
 
-#include <QClipboard>
 #include <QEventLoop>
-#include <QGuiApplication>
-#include <QMimeData>
+#include <optional>
+#include <variant>
 
 const CaptureKind CaptureKind::area{CaptureMode::area, "copied", "doc.on.clipboard.fill"};
 const CaptureKind CaptureKind::window{CaptureMode::window, "window.captured", "macwindow"};
 
-CapturePipeline::CapturePipeline(CaptureTool &tool, const ClipboardMonitor &clipboard,
-                                 CaptureEffects &effects, QObject *parent)
+namespace {
+struct Cancelled {};
+struct Failed {
+    QString reason;
+};
+using Outcome = std::variant<Cancelled, Failed, QImage>;
+} // namespace
+
+CapturePipeline::CapturePipeline(CaptureTool &tool, ClipboardImage &clipboard, CaptureEffects &effects,
+                                 QObject *parent)
     : QObject(parent)
     , m_tool(tool)
     , m_clipboard(clipboard)
@@ -24,39 +31,48 @@ void CapturePipeline::run(const CaptureKind &kind) {
     if (m_running)
         return;
     m_running = true;
-    const quint64 before = m_clipboard.changeCount();
 
     QEventLoop loop;
-    bool toolFinished = false;
-    const auto connection = connect(&m_tool, &CaptureTool::finished, &loop, [&] {
-        toolFinished = true;
+    std::optional<Outcome> outcome;
+    bool published = false;
+    const auto report = [&](Outcome result) {
+        if (outcome)
+            return;
+        outcome = std::move(result);
         loop.quit();
-    });
-    if (!m_tool.start(kind.mode)) {
-        disconnect(connection);
-        m_running = false;
-        m_effects.showToast(localized("error"), QStringLiteral("xmark.circle.fill"));
-        return;
-    }
-    if (!toolFinished)
+    };
+    const QList<QMetaObject::Connection> connections = {
+        connect(&m_tool, &CaptureTool::captured, &loop,
+                [&](const QImage &picture) {
+                    // Now, while the tool's surface still has the keyboard.
+                    published = !picture.isNull() && m_clipboard.publish(picture);
+                    report(picture);
+                }),
+        connect(&m_tool, &CaptureTool::cancelled, &loop, [&] { report(Cancelled{}); }),
+        connect(&m_tool, &CaptureTool::failed, &loop, [&](const QString &reason) { report(Failed{reason}); }),
+    };
+    m_tool.start(kind.mode);
+    if (!outcome)
         loop.exec();
-    disconnect(connection);
+    for (const auto &connection : connections)
+        disconnect(connection);
     // The loop also ends when the application quits mid-pick: take the picker down with it.
-    if (!toolFinished)
+    if (!outcome)
         m_tool.cancel();
     m_running = false;
+    if (!outcome)
+        return;
 
-    if (m_clipboard.changeCount() == before)
+    if (const auto *failure = std::get_if<Failed>(&*outcome)) {
+        m_effects.showToast(failure->reason.isEmpty() ? localized("error") : failure->reason,
+                            QString::fromLatin1(errorIcon));
+        return;
+    }
+    const auto *picture = std::get_if<QImage>(&*outcome);
+    if (!picture || !published)
         return;
     const Settings settings = loadSettings();
     if (settings.soundEffectsEnabled)
         m_effects.playSound(settings.captureSound, float(settings.soundEffectsVolume));
-
-    const QMimeData *content = QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard);
-    const QImage image =
-        content && content->hasImage() ? qvariant_cast<QImage>(content->imageData()) : QImage();
-    if (!image.isNull())
-        m_effects.showInteractiveToast(localized(kind.messageKey), QString::fromLatin1(kind.iconName), image);
-    else
-        m_effects.showToast(localized(kind.messageKey), QString::fromLatin1(kind.iconName));
+    m_effects.showInteractiveToast(localized(kind.messageKey), QString::fromLatin1(kind.iconName), *picture);
 }

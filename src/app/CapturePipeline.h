@@ -1,16 +1,19 @@
 #pragma once
-// Runs one capture from request to toast. It remembers the clipboard's change count, starts the
-// capture tool (a tool that cannot start gives the "error" toast), waits for the tool in a nested
-// event loop (the call does not return before the tool is done, but the program keeps painting),
-// and compares the change count: unchanged means cancelled (nothing shown); changed means a sound
-// (when enabled in the settings, read afresh) and then a toast — interactive with the clipboard's
-// image when there is one, plain otherwise. A request while a capture runs is ignored.
+// Runs one capture from request to toast. It starts the capture tool and waits for its outcome in
+// a nested event loop (the call does not return before the tool is done, but the program keeps
+// painting), then decides from that outcome alone:
+//   cancelled, or a picture that is empty        -> nothing
+//   a picture                                    -> clipboard, sound (when enabled in the settings,
+//                                                   read afresh), interactive toast with Edit
+//   failed                                       -> plain "error" toast carrying the tool's reason
+// The picture goes to the clipboard the moment the tool reports it, while the tool's windows are
+// still up. A request while a capture runs is ignored.
 #include "app/CaptureEffects.h"
 #include "platform/CaptureTool.h"
 
 #include <QObject>
 
-class ClipboardMonitor;
+class ClipboardImage;
 
 struct CaptureKind {
     CaptureMode mode;
@@ -24,15 +27,17 @@ struct CaptureKind {
 class CapturePipeline : public QObject {
     Q_OBJECT
 public:
-    CapturePipeline(CaptureTool &tool, const ClipboardMonitor &clipboard, CaptureEffects &effects,
+    CapturePipeline(CaptureTool &tool, ClipboardImage &clipboard, CaptureEffects &effects,
                     QObject *parent = nullptr);
 
     void run(const CaptureKind &kind);
     bool isRunning() const { return m_running; }
 
+    static constexpr const char *errorIcon = "xmark.circle.fill";
+
 private:
     CaptureTool &m_tool;
-    const ClipboardMonitor &m_clipboard;
+    ClipboardImage &m_clipboard;
     CaptureEffects &m_effects;
     bool m_running = false;
 };

@@ -1,20 +1,16 @@
 #include "editor/ScreenshotEditorWindow.h"
 
+#include "core/Localization.h"
 #include "editor/EditorWindow.h"
 #include "editor/EditorWindowGeometry.h"
-#include "editor/RenderedImageMimeData.h"
 #include "editor/ScreenshotEditorView.h"
 #include "feedback/ToastManager.h"
 #include "feedback/ToastWindow.h" // ToastManager.h holds a QPointer to it
+#include "platform/ClipboardImage.h"
 
 #include <QCoreApplication>
 #include <QScreen>
 #include <QTimer>
-
-namespace {
-// A plain toast shows 0.2 + 1.8 + 0.3 s; its one-off manager is dropped well after that.
-constexpr int copiedToastLifetimeMs = 5000;
-} // namespace
 
 ScreenshotEditorWindow &ScreenshotEditorWindow::shared() {
     static ScreenshotEditorWindow *controller = new ScreenshotEditorWindow;
@@ -111,13 +107,19 @@ void ScreenshotEditorWindow::windowWillClose() {
     m_isClosing = false;
 }
 
+void ScreenshotEditorWindow::setServices(ClipboardImage *clipboard, ToastManager *toasts) {
+    m_clipboard = clipboard;
+    m_toasts = toasts;
+}
+
 void ScreenshotEditorWindow::copyAndClose(const QImage &renderedImage) {
-    RenderedImageMimeData::publish(renderedImage);
+    // While the editor still has the keyboard: a Wayland compositor refuses unfocused clients.
+    if (m_clipboard)
+        m_clipboard->publish(renderedImage);
     closeEditor();
     Q_EMIT copied();
-    QTimer::singleShot(copiedToastDelayMs, QCoreApplication::instance(), [] {
-        auto *toasts = new ToastManager(QCoreApplication::instance());
-        toasts->showToast(QStringLiteral("Copied"), QStringLiteral("doc.on.clipboard.fill"));
-        QTimer::singleShot(copiedToastLifetimeMs, toasts, &QObject::deleteLater);
+    QTimer::singleShot(copiedToastDelayMs, this, [toasts = m_toasts] {
+        if (toasts)
+            toasts->showToast(localized("copied"), QStringLiteral("doc.on.clipboard.fill"));
     });
 }

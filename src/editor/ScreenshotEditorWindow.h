@@ -1,14 +1,17 @@
 #pragma once
 // Holds at most one editor window. showEditor replaces any open editor with a new one on `image`:
 // sized from the screen under the pointer, centred, raised and activated. Copy puts the rendered
-// picture on the clipboard (PNG encoded once, plus the image), closes the editor and shows the
-// toast "Copied" 0.3 s later. The close button, Escape and Copy all run one guarded teardown;
+// picture on the clipboard through the application's clipboard service, closes the editor and
+// shows the toast "copied" 0.3 s later through the application's toast manager (either may be
+// absent: then that step is skipped). The close button, Escape and Copy all run one guarded teardown;
 // closing the editor never quits the program. Main thread only.
 #include <QImage>
 #include <QObject>
 #include <QPointer>
 
+class ClipboardImage;
 class EditorWindow;
+class ToastManager;
 class ScreenshotEditorView;
 
 class ScreenshotEditorWindow : public QObject {
@@ -16,6 +19,8 @@ class ScreenshotEditorWindow : public QObject {
 public:
     static ScreenshotEditorWindow &shared();
     void showEditor(const QImage &image);
+    // The application's services; they outlive every editor window or are reset to null first.
+    void setServices(ClipboardImage *clipboard, ToastManager *toasts);
 
     // Teardown without the re-entry guard (the toast's Edit, before showEditor).
     void closeEditorWindow();
@@ -42,5 +47,7 @@ private:
     void releaseWindow(bool hide);
 
     QPointer<EditorWindow> m_editorWindow;
+    ClipboardImage *m_clipboard = nullptr;
+    QPointer<ToastManager> m_toasts;
     bool m_isClosing = false;
 };

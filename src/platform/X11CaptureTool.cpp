@@ -1,5 +1,6 @@
 #include "platform/X11CaptureTool.h"
 
+#include "core/Localization.h"
 #include "platform/CaptureGeometry.h"
 #include "platform/CaptureOverlay.h"
 
@@ -40,9 +41,8 @@ struct X11CaptureTool::Raise {
     QImage last;
 };
 
-X11CaptureTool::X11CaptureTool(CapturedImageMimeData::Encoder encoder, QObject *parent)
-    : CaptureTool(parent)
-    , m_encoder(std::move(encoder)) {
+X11CaptureTool::X11CaptureTool(QObject *parent)
+    : CaptureTool(parent) {
     connect(qGuiApp, &QGuiApplication::screenRemoved, this, &X11CaptureTool::cancel);
     m_settleTimer.setInterval(pollMs);
     connect(&m_settleTimer, &QTimer::timeout, this, &X11CaptureTool::settle);
@@ -62,19 +62,23 @@ QList<CaptureOverlay *> X11CaptureTool::overlays() const {
     return list;
 }
 
-bool X11CaptureTool::start(CaptureMode mode) {
+void X11CaptureTool::start(CaptureMode mode) {
     if (isRunning())
-        return false;
+        return;
     const QList<QScreen *> screens = QGuiApplication::screens();
-    if (screens.isEmpty())
-        return false;
+    if (screens.isEmpty()) {
+        Q_EMIT failed(localized("capture.noScreen"));
+        return;
+    }
 
     // Freeze everything first, so no overlay of ours shows up in another screen's picture.
     QList<QPixmap> grabs;
     for (QScreen *screen : screens) {
         QPixmap grab = screen->grabWindow(0);
-        if (grab.isNull())
-            return false;
+        if (grab.isNull()) {
+            Q_EMIT failed(localized("error"));
+            return;
+        }
         grab.setDevicePixelRatio(screen->devicePixelRatio());
         grabs << grab;
     }
@@ -109,7 +113,6 @@ bool X11CaptureTool::start(CaptureMode mode) {
     }
     for (const auto &overlay : std::as_const(m_overlays))
         overlay->present(overlay->screen() == pointerScreen);
-    return true;
 }
 
 void X11CaptureTool::toggleMode() {
@@ -122,9 +125,9 @@ void X11CaptureTool::toggleMode() {
 
 void X11CaptureTool::take(CaptureOverlay *overlay, const QRect &points) {
     const QPixmap &frozen = overlay->frozen();
-    const QImage image = crop(frozen, points, frozen.devicePixelRatio());
+    // Reported while the overlay still has the keyboard.
+    deliver(crop(frozen, points, frozen.devicePixelRatio()));
     finish();
-    deliver(image);
 }
 
 void X11CaptureTool::takeWindow(CaptureOverlay *overlay, std::size_t window, const QRect &points) {
@@ -202,9 +205,7 @@ void X11CaptureTool::settle() {
 void X11CaptureTool::deliver(QImage image) {
     m_settleTimer.stop();
     m_raise.reset();
-    if (!image.isNull())
-        CapturedImageMimeData::publish(image, m_encoder);
-    Q_EMIT finished();
+    Q_EMIT captured(image);
 }
 
 void X11CaptureTool::cancel() {
@@ -213,7 +214,7 @@ void X11CaptureTool::cancel() {
     m_settleTimer.stop();
     m_raise.reset();
     finish();
-    Q_EMIT finished();
+    Q_EMIT cancelled();
 }
 
 void X11CaptureTool::finish() {

@@ -6,10 +6,9 @@
 // overlap it, the overlays go, the window is raised and its frame is grabbed from the screen once
 // it has come up and repainted (a bounded wait); without a way to raise it, or when it went away,
 // the frozen picture is cut instead. The picture (device pixels, with the screen's device pixel
-// ratio set) goes on the clipboard as CapturedImageMimeData, PNG-encoded by `encoder`.
-// start() fails when a screen cannot be grabbed, or while a pick is already running.
+// ratio set) is reported with captured() while the overlays are still up. start() fails when a
+// screen cannot be grabbed.
 #include "platform/CaptureTool.h"
-#include "platform/CapturedImageMimeData.h"
 #include "platform/X11WindowStack.h"
 
 #include <QList>
@@ -23,10 +22,11 @@ class CaptureOverlay;
 class X11CaptureTool : public CaptureTool {
     Q_OBJECT
 public:
-    explicit X11CaptureTool(CapturedImageMimeData::Encoder encoder, QObject *parent = nullptr);
+    explicit X11CaptureTool(QObject *parent = nullptr);
     ~X11CaptureTool() override;
 
-    bool start(CaptureMode mode) override;
+    CaptureCapabilities capabilities() const override { return {true, false, false}; }
+    void start(CaptureMode mode) override;
     void cancel() override;
 
     bool isRunning() const { return !m_overlays.isEmpty() || m_raise; }
@@ -43,7 +43,6 @@ private:
     void toggleMode();
     void finish();
 
-    CapturedImageMimeData::Encoder m_encoder;
     CaptureMode m_mode = CaptureMode::area;
     QList<QPointer<CaptureOverlay>> m_overlays;
     // The desktop's windows when the pick began, topmost first.

@@ -13,7 +13,8 @@ namespace {
 
 class IdleTool final : public CaptureTool {
 public:
-    bool start(CaptureMode) override { return false; }
+    CaptureCapabilities capabilities() const override { return {}; }
+    void start(CaptureMode) override { Q_EMIT failed(QString()); }
     void cancel() override {}
 };
 

@@ -4,7 +4,7 @@
 #include "app/CapturePipeline.h"
 #include "core/Localization.h"
 #include "platform/CaptureTool.h"
-#include "platform/ClipboardMonitor.h"
+#include "platform/FakeClipboardImage.h"
 #include "settings/SettingsStore.h"
 
 #include <QClipboard>
@@ -17,30 +17,46 @@
 
 namespace {
 
-// What the scripted picker does once it runs, from the event loop like a real pick.
-enum class Outcome { cancel, image, text, failToStart };
+// What the scripted picker reports once it runs, from the event loop like a real pick, except
+// failToStart, which is reported from start() itself.
+enum class Outcome { cancel, image, emptyImage, fail, failToStart };
 
 class ScriptedTool final : public CaptureTool {
 public:
-    bool start(CaptureMode mode) override {
+    CaptureCapabilities capabilities() const override { return {true, false, false}; }
+    void start(CaptureMode mode) override {
         modes.push_back(mode);
-        if (outcome == Outcome::failToStart)
-            return false;
+        if (outcome == Outcome::failToStart) {
+            Q_EMIT failed(QString());
+            return;
+        }
         running = true;
         QTimer::singleShot(0, this, [this] {
             if (duringPick)
                 duringPick();
-            if (outcome == Outcome::image)
-                QGuiApplication::clipboard()->setImage(picture);
-            else if (outcome == Outcome::text)
-                QGuiApplication::clipboard()->setText(QStringLiteral("typed elsewhere"));
-            finish();
+            if (!running)
+                return;
+            running = false;
+            switch (outcome) {
+            case Outcome::image:
+                Q_EMIT captured(picture);
+                break;
+            case Outcome::emptyImage:
+                Q_EMIT captured(QImage());
+                break;
+            case Outcome::fail:
+                Q_EMIT failed(QStringLiteral("Install the screenshot service."));
+                break;
+            default:
+                Q_EMIT cancelled();
+            }
         });
-        return true;
     }
     void cancel() override {
-        if (running)
-            finish();
+        if (!running)
+            return;
+        running = false;
+        Q_EMIT cancelled();
     }
 
     Outcome outcome = Outcome::cancel;
@@ -49,10 +65,6 @@ public:
     std::vector<CaptureMode> modes;
 
 private:
-    void finish() {
-        running = false;
-        Q_EMIT finished();
-    }
     bool running = false;
 };
 
@@ -78,7 +90,6 @@ protected:
     void SetUp() override {
         m_previousDirectory = SettingsStore::shared().directory();
         SettingsStore::shared().setDirectory(m_scratch.path());
-        QGuiApplication::clipboard()->clear();
         tool.picture = QImage(40, 30, QImage::Format_ARGB32);
         tool.picture.fill(Qt::red);
     }
@@ -95,7 +106,7 @@ protected:
     test::ScratchDir m_scratch;
     QString m_previousDirectory;
     ScriptedTool tool;
-    ClipboardMonitor clipboard;
+    FakeClipboardImage clipboard;
     RecordingEffects effects;
     CapturePipeline pipeline{tool, clipboard, effects};
 };
@@ -117,10 +128,7 @@ TEST_F(CapturePipelineTest, DecisionTable) {
          Outcome::image,
          true,
          {QStringLiteral("sound Hero 0.25"), area("interactive") + QStringLiteral(" 40x30")}},
-        {"a change without an image gives the plain toast",
-         Outcome::text,
-         true,
-         {QStringLiteral("sound Hero 0.25"), area("toast")}},
+        {"an empty picture shows and plays nothing", Outcome::emptyImage, true, {}},
         {"sound off keeps the toast silent",
          Outcome::image,
          false,
@@ -129,26 +137,34 @@ TEST_F(CapturePipelineTest, DecisionTable) {
          Outcome::failToStart,
          true,
          {QStringLiteral("toast %1 xmark.circle.fill").arg(localized("error"))}},
+        {"a failed pick shows its reason in the error toast",
+         Outcome::fail,
+         true,
+         {QStringLiteral("toast Install the screenshot service. xmark.circle.fill")}},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
         storeSound(row.soundEnabled, 0.25, CaptureSound::hero);
         tool.outcome = row.outcome;
         effects.log.clear();
+        clipboard.published.clear();
         pipeline.run(CaptureKind::area);
         EXPECT_EQ(effects.log, row.expected);
+        // Only a real picture reaches the clipboard.
+        EXPECT_EQ(clipboard.published.size(), row.outcome == Outcome::image ? 1 : 0);
         EXPECT_FALSE(pipeline.isRunning());
     }
 }
 
 TEST_F(CapturePipelineTest, WindowCaptureUsesItsModeMessageAndIcon) {
     storeSound(false, 1, CaptureSound::frog);
-    tool.outcome = Outcome::text;
+    tool.outcome = Outcome::image;
     pipeline.run(CaptureKind::window);
     ASSERT_EQ(tool.modes.size(), 1u);
     EXPECT_EQ(tool.modes.front(), CaptureMode::window);
-    EXPECT_EQ(effects.log,
-              QStringList{QStringLiteral("toast %1 macwindow").arg(localized("window.captured"))});
+    EXPECT_EQ(
+        effects.log,
+        QStringList{QStringLiteral("interactive %1 macwindow 40x30").arg(localized("window.captured"))});
 }
 
 TEST_F(CapturePipelineTest, TheSettingsAreReadAfreshForEveryCapture) {
@@ -161,13 +177,31 @@ TEST_F(CapturePipelineTest, TheSettingsAreReadAfreshForEveryCapture) {
               (QStringList{QStringLiteral("sound Pop 1"), QStringLiteral("sound Basso 0.5")}));
 }
 
-TEST_F(CapturePipelineTest, AnotherProgramsChangeDuringThePickCountsAsACapture) {
-    // The user copies text elsewhere and then cancels: the clipboard changed, no image is there.
-    storeSound(false, 1, CaptureSound::frog);
+TEST_F(CapturePipelineTest, AnotherProgramsClipboardChangeDuringACancelledPickShowsNothing) {
+    // The user copies text elsewhere and then cancels: only the tool's outcome counts.
+    storeSound(true, 1, CaptureSound::frog);
     tool.outcome = Outcome::cancel;
     tool.duringPick = [] { QGuiApplication::clipboard()->setText(QStringLiteral("from another program")); };
     pipeline.run(CaptureKind::area);
-    EXPECT_EQ(effects.log, QStringList{area("toast")});
+    EXPECT_EQ(effects.log, QStringList{});
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("from another program"));
+}
+
+TEST_F(CapturePipelineTest, ThePictureReachesTheClipboardBeforeTheToolReturnsToItsCaller) {
+    // The tool takes its windows down after captured() returns; by then the clipboard has it.
+    storeSound(false, 1, CaptureSound::frog);
+    qsizetype publishedWhenReported = -1;
+    // Connected during the pick, so it runs after the pipeline's own handler, as the tool's
+    // teardown would.
+    tool.duringPick = [&] {
+        QObject::connect(&tool, &CaptureTool::captured, &tool,
+                         [&] { publishedWhenReported = clipboard.published.size(); });
+    };
+    tool.outcome = Outcome::image;
+    pipeline.run(CaptureKind::area);
+    EXPECT_EQ(publishedWhenReported, 1);
+    ASSERT_EQ(clipboard.published.size(), 1);
+    EXPECT_EQ(clipboard.published.front().size(), QSize(40, 30));
 }
 
 TEST_F(CapturePipelineTest, ASecondRequestWhileOneRunsIsIgnored) {

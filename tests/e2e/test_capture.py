@@ -126,17 +126,16 @@ class AreaCaptureTest(QuarloTestCase, CaptureChecks):
                 self.assert_no_toast_after()
         self.assertNotIn("image/png", d.clipboard_targets())
 
-    def test_text_copied_by_another_program_during_the_pick_gives_a_plain_toast(self):
+    def test_text_copied_by_another_program_during_a_cancelled_pick_shows_nothing(self):
+        # Only the picker's outcome counts: a cancel is a cancel, whatever else the clipboard saw.
         d = self.desktop
         d.start_quarlo()
         self.request("--capture-area", AREA_OVERLAY)
         d.set_clipboard_text("typed elsewhere")
         d.mouse_move(700, 700)
         d.key("Escape")
-        toast = d.wait_window(COPIED)
-        x, y, w, h = d.window_geometry(toast)
-        # No Edit: the plain toast lets the pointer through to what lies below.
-        self.assertNotEqual(d.window_under_pointer_at(x + w // 2, y + h // 2), toast)
+        d.wait_no_window(AREA_OVERLAY)
+        self.assert_no_toast_after()
         self.assertEqual(d.clipboard_bytes("UTF8_STRING"), b"typed elsewhere")
 
     def test_space_switches_to_window_picking(self):

@@ -1,16 +1,22 @@
 #include "editor/EditorWindow.h"
 #include "TestSupport.h"
+#include "core/Localization.h"
 #include "editor/EditorCanvas.h"
 #include "editor/EditorToolbar.h"
 #include "editor/EditorWindowGeometry.h"
 #include "editor/ScreenshotEditorView.h"
 #include "editor/ScreenshotEditorViewModel.h"
 #include "editor/ScreenshotEditorWindow.h"
+#include "feedback/ToastManager.h"
+#include "feedback/ToastWindow.h"
+#include "platform/SystemClipboardImage.h"
+#include "render/PngEncoder.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QLocale>
 #include <QMenu>
 #include <QMimeData>
 #include <QTimer>
@@ -38,10 +44,18 @@ void edit(const QImage &image) {
 }
 
 struct EditorWindowTest : ::testing::Test {
+    void SetUp() override {
+        QLocale::setDefault(QLocale(QLocale::English));
+        installTranslations();
+        controller().setServices(&clipboard, &toasts);
+    }
     void TearDown() override {
         controller().closeEditor();
+        controller().setServices(nullptr, nullptr);
         QApplication::processEvents();
     }
+    SystemClipboardImage clipboard{[](const QImage &image) { return encodePng(image); }};
+    ToastManager toasts;
 };
 
 QWidget *visibleTopLevelTitled(const QString &title) {

@@ -1,6 +1,6 @@
 #include "TestSupport.h"
 
-#include "platform/CapturedImageMimeData.h"
+#include "platform/SystemClipboardImage.h"
 #include "render/PngEncoder.h"
 
 #include <QBuffer>
@@ -10,21 +10,22 @@
 #include <atomic>
 #include <gtest/gtest.h>
 
-TEST(CapturedImageMimeData, OffersTheImageAndPngBytesEncodedOnce) {
+TEST(SystemClipboardImage, OffersThePngBytesEncodedOnceAndTheImageInProcess) {
     QImage picture(64, 48, QImage::Format_ARGB32);
     picture.fill(QColor(10, 200, 30));
     picture.setPixelColor(5, 7, Qt::red);
     std::atomic<int> encodings = 0;
-    CapturedImageMimeData::publish(picture, [&](const QImage &image) {
+    SystemClipboardImage clipboard([&](const QImage &image) {
         ++encodings;
         return encodePng(image);
     });
+    ASSERT_TRUE(clipboard.publish(picture));
 
     const QMimeData *content = QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard);
     ASSERT_NE(content, nullptr);
     EXPECT_TRUE(content->hasImage());
-    EXPECT_TRUE(content->hasFormat(QStringLiteral("image/png")));
-    EXPECT_TRUE(content->formats().contains(QStringLiteral("image/png")));
+    // Other programs are offered the PNG alone: no type that Qt would encode per paste.
+    EXPECT_EQ(content->formats(), QStringList{QStringLiteral("image/png")});
 
     for (int paste = 0; paste < 3; ++paste) {
         QByteArray png = content->data(QStringLiteral("image/png"));
@@ -37,4 +38,12 @@ TEST(CapturedImageMimeData, OffersTheImageAndPngBytesEncodedOnce) {
     }
     EXPECT_EQ(encodings.load(), 1);
     EXPECT_EQ(qvariant_cast<QImage>(content->imageData()).size(), picture.size());
+    EXPECT_EQ(QGuiApplication::clipboard()->image().size(), picture.size());
+}
+
+TEST(SystemClipboardImage, ANullPictureLeavesTheClipboardAsItWas) {
+    QGuiApplication::clipboard()->setText(QStringLiteral("kept"));
+    SystemClipboardImage clipboard([](const QImage &image) { return encodePng(image); });
+    EXPECT_FALSE(clipboard.publish(QImage()));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("kept"));
 }

@@ -1,0 +1,12 @@
+#pragma once
+// The one way a picture reaches the clipboard. publish() replaces the clipboard's content with the
+// picture, offered as "image/png" bytes that are encoded once (pastes never encode again) and, to
+// readers in this process, as the image itself. The content stays available while the program
+// runs. A null picture is refused (false) and leaves the clipboard as it was.
+#include <QImage>
+
+class ClipboardImage {
+public:
+    virtual ~ClipboardImage() = default;
+    virtual bool publish(const QImage &picture) = 0;
+};

@@ -1,0 +1,16 @@
+#pragma once
+// A clipboard double for tests: keeps every picture it was given instead of touching the clipboard.
+#include "platform/ClipboardImage.h"
+
+#include <QList>
+
+class FakeClipboardImage final : public ClipboardImage {
+public:
+    bool publish(const QImage &picture) override {
+        if (picture.isNull())
+            return false;
+        published << picture;
+        return true;
+    }
+    QList<QImage> published;
+};

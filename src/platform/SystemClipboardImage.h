@@ -1,0 +1,16 @@
+#pragma once
+// The desktop's clipboard. The PNG is made by `encoder` on a worker thread, starting at publish();
+// a paste that arrives before it is done waits for it.
+#include "platform/ClipboardImage.h"
+#include "platform/ImageMimeData.h"
+
+class SystemClipboardImage final : public ClipboardImage {
+public:
+    explicit SystemClipboardImage(ImageMimeData::Encoder encoder)
+        : m_encoder(std::move(encoder)) {}
+
+    bool publish(const QImage &picture) override;
+
+private:
+    ImageMimeData::Encoder m_encoder;
+};
