@@ -59,5 +59,13 @@
         <source>Nothing was saved at %1.</source>
         <translation>Unter %1 wurde nichts gesichert.</translation>
     </message>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Wiederholen</translation>
+    </message>
 </context>
 </TS>

@@ -59,5 +59,13 @@
         <source>Nothing was saved at %1.</source>
         <translation>Nothing was saved at %1.</translation>
     </message>
+    <message>
+        <source>Undo</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Redo</translation>
+    </message>
 </context>
 </TS>

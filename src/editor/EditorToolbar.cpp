@@ -5,6 +5,7 @@
 #include "platform/SymbolIcon.h"
 
 #include <QHBoxLayout>
+#include <QKeySequence>
 #include <QMenu>
 #include <QPainter>
 #include <QStyleOptionToolButton>
@@ -56,6 +57,20 @@ EditorToolbar::EditorToolbar(QWidget *parent)
     layout->addWidget(zoomIn);
     layout->addWidget(zoomOut);
     layout->addWidget(reset);
+    layout->addSpacing(8);
+    QToolButton *undo =
+        addButton("toolbar.undo", QStringLiteral("arrow.uturn.backward"), QStringLiteral("Undo"));
+    QToolButton *redo =
+        addButton("toolbar.redo", QStringLiteral("arrow.uturn.forward"), QStringLiteral("Redo"));
+    const auto withKeys = [](const QString &text, QKeyCombination keys) {
+        return QStringLiteral("%1 (%2)").arg(text, QKeySequence(keys).toString(QKeySequence::NativeText));
+    };
+    undo->setToolTip(withKeys(localized("Undo"), Qt::CTRL | Qt::Key_Z));
+    redo->setToolTip(withKeys(localized("Redo"), Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
+    undo->setEnabled(false);
+    redo->setEnabled(false);
+    layout->addWidget(undo);
+    layout->addWidget(redo);
     layout->addStretch(1);
 
     QToolButton *share =
@@ -84,6 +99,8 @@ EditorToolbar::EditorToolbar(QWidget *parent)
     connect(zoomIn, &QToolButton::clicked, this, &EditorToolbar::zoomInClicked);
     connect(zoomOut, &QToolButton::clicked, this, &EditorToolbar::zoomOutClicked);
     connect(reset, &QToolButton::clicked, this, &EditorToolbar::resetClicked);
+    connect(undo, &QToolButton::clicked, this, &EditorToolbar::undoClicked);
+    connect(redo, &QToolButton::clicked, this, &EditorToolbar::redoClicked);
     connect(m_saveAs, &QAction::triggered, this, &EditorToolbar::saveAsChosen);
     connect(m_openWith, &QAction::triggered, this, &EditorToolbar::openWithChosen);
     connect(copy, &QToolButton::clicked, this, &EditorToolbar::copyClicked);
@@ -103,6 +120,11 @@ QToolButton *EditorToolbar::addButton(const char *objectName, const QString &sym
         button->setAccessibleName(localized(tooltipKey));
     }
     return button;
+}
+
+void EditorToolbar::setUndoAvailable(bool canUndo, bool canRedo) {
+    button(QStringLiteral("toolbar.undo"))->setEnabled(canUndo);
+    button(QStringLiteral("toolbar.redo"))->setEnabled(canRedo);
 }
 
 QToolButton *EditorToolbar::button(const QString &objectName) const {

@@ -1,10 +1,11 @@
 #pragma once
 // The editor's toolbar strip: the panel-column toggle on the leading side; zoom in, zoom out and
-// reset; flexible space; the Share menu ("Save As…", "Open With…") and Copy. It only reports
+// reset; undo and redo; flexible space; the Share menu ("Save As…", "Open With…") and Copy. It only reports
 // clicks; the editor view connects them to the editor state.
 //
 // Object names: "toolbar.sidebar", "toolbar.zoomIn", "toolbar.zoomOut", "toolbar.reset",
-// "toolbar.share" (its menu actions "share.saveAs", "share.openWith"), "toolbar.copy".
+// "toolbar.undo", "toolbar.redo", "toolbar.share" (its menu actions "share.saveAs", "share.openWith"),
+// "toolbar.copy".
 #include <QWidget>
 
 class QToolButton;
@@ -20,12 +21,15 @@ public:
     QToolButton *button(const QString &objectName) const;
     QAction *saveAsAction() const { return m_saveAs; }
     QAction *openWithAction() const { return m_openWith; }
+    void setUndoAvailable(bool canUndo, bool canRedo);
 
 Q_SIGNALS:
     void toggleColumnClicked();
     void zoomInClicked();
     void zoomOutClicked();
     void resetClicked();
+    void undoClicked();
+    void redoClicked();
     void saveAsChosen();
     void openWithChosen();
     void copyClicked();

@@ -9,6 +9,7 @@
 #include "editor/ScreenshotEditorViewModel.h"
 #include "editor/panels/StylePanelColumn.h"
 
+#include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
@@ -16,6 +17,7 @@
 #include <QPainter>
 #include <QPropertyAnimation>
 #include <QShortcut>
+#include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -84,15 +86,68 @@ ScreenshotEditorView::ScreenshotEditorView(const QImage &originalImage, CopyCall
     connect(m_toolbar, &EditorToolbar::zoomInClicked, m_model, &ScreenshotEditorViewModel::zoomIn);
     connect(m_toolbar, &EditorToolbar::zoomOutClicked, m_model, &ScreenshotEditorViewModel::zoomOut);
     connect(m_toolbar, &EditorToolbar::resetClicked, m_model, &ScreenshotEditorViewModel::resetPosition);
+    connect(m_toolbar, &EditorToolbar::undoClicked, m_model, &ScreenshotEditorViewModel::undo);
+    connect(m_toolbar, &EditorToolbar::redoClicked, m_model, &ScreenshotEditorViewModel::redo);
+    connect(m_model, &ScreenshotEditorViewModel::historyChanged, this,
+            [this] { m_toolbar->setUndoAvailable(m_model->canUndo(), m_model->canRedo()); });
     connect(m_toolbar, &EditorToolbar::saveAsChosen, this, &ScreenshotEditorView::saveAs);
     connect(m_toolbar, &EditorToolbar::openWithChosen, this, &ScreenshotEditorView::openWith);
     connect(m_toolbar, &EditorToolbar::copyClicked, m_model, &ScreenshotEditorViewModel::copyImage);
+
+    // The colour dialog hands its last colour over a moment after the release: that belongs to
+    // the same step.
+    m_pointerGroupEnd = new QTimer(this);
+    m_pointerGroupEnd->setSingleShot(true);
+    m_pointerGroupEnd->setInterval(50);
+    connect(m_pointerGroupEnd, &QTimer::timeout, this, &ScreenshotEditorView::endPointerGroup);
+    qApp->installEventFilter(this);
 
     installShortcuts();
     layoutChildren();
 }
 
-ScreenshotEditorView::~ScreenshotEditorView() = default;
+ScreenshotEditorView::~ScreenshotEditorView() {
+    qApp->removeEventFilter(this);
+}
+
+void ScreenshotEditorView::beginPointerGroup() {
+    endPointerGroup();
+    m_pointerGroup = true;
+    m_model->beginStyleGroup();
+}
+
+void ScreenshotEditorView::endPointerGroup() {
+    m_pointerGroupEnd->stop();
+    if (!m_pointerGroup)
+        return;
+    m_pointerGroup = false;
+    m_model->endStyleGroup();
+}
+
+bool ScreenshotEditorView::eventFilter(QObject *watched, QEvent *event) {
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        // Presses in this editor or in a dialog it opened (the colour dialog has no parent).
+        if (watched->isWidgetType()) {
+            QWidget *window = static_cast<QWidget *>(watched)->window();
+            if (window == this->window() || !window->parentWidget() || isAncestorOf(window))
+                beginPointerGroup();
+        }
+        break;
+    case QEvent::MouseButtonRelease:
+        if (m_pointerGroup)
+            m_pointerGroupEnd->start();
+        break;
+    case QEvent::KeyPress:
+    case QEvent::Wheel:
+        endPointerGroup();
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
 
 void ScreenshotEditorView::installShortcuts() {
     struct Binding {
@@ -100,6 +155,9 @@ void ScreenshotEditorView::installShortcuts() {
         std::function<void()> action;
     };
     const Binding bindings[] = {
+        {QKeySequence(Qt::CTRL | Qt::Key_Z), [this] { m_model->undo(); }},
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), [this] { m_model->redo(); }},
+        {QKeySequence(Qt::CTRL | Qt::Key_Y), [this] { m_model->redo(); }},
         {QKeySequence(Qt::CTRL | Qt::Key_C), [this] { m_model->copyImage(); }},
         {QKeySequence(Qt::CTRL | Qt::Key_S), [this] { saveAs(); }},
         {QKeySequence(Qt::CTRL | Qt::Key_Equal), [this] { m_model->zoomIn(); }},

@@ -3,8 +3,8 @@
 // lies over its left side below the toolbar strip and can be hidden with the toolbar's toggle
 // (the composition keeps its place either way). Owns the editor state for its image.
 //
-// Keyboard: Ctrl+C copies, Ctrl+S saves ("Save As…"), Ctrl+= / Ctrl++ and Ctrl+- zoom,
-// Ctrl+0 fits, Escape closes the editor.
+// Keyboard: Ctrl+Z undoes, Ctrl+Shift+Z and Ctrl+Y redo, Ctrl+C copies, Ctrl+S saves ("Save As…"), Ctrl+= /
+// Ctrl++ and Ctrl+- zoom, Ctrl+0 fits, Escape closes the editor.
 //
 // Object names: "editor.view", "editor.canvas", "editor.toolbar" (see EditorToolbar for its
 // buttons), "editor.panelColumn" (the column's container; the column's own controls are named as
@@ -18,6 +18,7 @@ class EditorToolbar;
 class ScreenshotEditorViewModel;
 class StylePanelColumn;
 class QPropertyAnimation;
+class QTimer;
 
 class ScreenshotEditorView : public QWidget {
     Q_OBJECT
@@ -53,9 +54,13 @@ public:
 protected:
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void installShortcuts();
+    // One press-drag-release of the pointer is one undo step (a slider drag, a click).
+    void beginPointerGroup();
+    void endPointerGroup();
     // A window-modal message over the editor that does not block the caller.
     void showNotice(const QString &title, const QString &text, const QString &details);
     void layoutChildren();
@@ -71,6 +76,8 @@ private:
     QPropertyAnimation *m_columnAnimation;
     bool m_columnVisible = true;
     bool m_appeared = false;
+    bool m_pointerGroup = false;
+    QTimer *m_pointerGroupEnd;
     SavePathChooser m_chooseSavePath;
     UrlOpener m_openUrl;
 };

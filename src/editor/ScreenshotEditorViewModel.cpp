@@ -81,8 +81,53 @@ QSizeF ScreenshotEditorViewModel::imagePointSize() const {
 void ScreenshotEditorViewModel::setConfig(const ScreenshotStyleConfig &config) {
     if (config == m_config)
         return;
+    const bool couldUndo = canUndo(), couldRedo = canRedo();
+    m_history.recordChange(m_config, config);
+    showConfig(config);
+    noteHistory(couldUndo, couldRedo);
+}
+
+void ScreenshotEditorViewModel::showConfig(const ScreenshotStyleConfig &config) {
+    if (config == m_config)
+        return;
     m_config = config;
     Q_EMIT configChanged();
+}
+
+void ScreenshotEditorViewModel::noteHistory(bool couldUndo, bool couldRedo) {
+    if (couldUndo != canUndo() || couldRedo != canRedo())
+        Q_EMIT historyChanged();
+}
+
+void ScreenshotEditorViewModel::beginStyleGroup() {
+    m_history.beginGroup();
+}
+
+void ScreenshotEditorViewModel::endStyleGroup() {
+    const bool couldUndo = canUndo(), couldRedo = canRedo();
+    m_history.endGroup(m_config);
+    noteHistory(couldUndo, couldRedo);
+}
+
+void ScreenshotEditorViewModel::undo() {
+    const bool couldUndo = canUndo(), couldRedo = canRedo();
+    restore(m_history.undo(m_config));
+    noteHistory(couldUndo, couldRedo);
+}
+
+void ScreenshotEditorViewModel::redo() {
+    const bool couldUndo = canUndo(), couldRedo = canRedo();
+    restore(m_history.redo(m_config));
+    noteHistory(couldUndo, couldRedo);
+}
+
+void ScreenshotEditorViewModel::restore(const std::optional<ScreenshotStyleConfig> &config) {
+    if (!config)
+        return;
+    // The grid marks the picture the restored style draws.
+    if (config->backgroundImageURL)
+        setSelectedWallpaperURL(config->backgroundImageURL);
+    showConfig(*config);
 }
 
 void ScreenshotEditorViewModel::setZoom(double zoom) {
@@ -215,9 +260,12 @@ void ScreenshotEditorViewModel::selectBackgroundImage() {
 
 void ScreenshotEditorViewModel::randomizeGradient() {
     const GradientRandomSource random = m_randomSource ? *m_randomSource : GradientRandomSource::system();
-    // Five successive records, each one change further, so observers see every step.
+    // Five successive records, each one change further, so observers see every step; one undo
+    // step takes them all back.
+    beginStyleGroup();
     for (const ScreenshotStyleConfig &step : randomizedGradientSteps(m_config, random))
         setConfig(step);
+    endStyleGroup();
 }
 
 void ScreenshotEditorViewModel::copyImage() {

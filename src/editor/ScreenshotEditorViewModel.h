@@ -10,6 +10,7 @@
 //
 // Seams for tests: the default-background path and the file chooser are injectable; the render
 // step and the randomness of randomizeGradient too.
+#include "editor/StyleHistory.h"
 #include "editor/panels/GradientRandomizer.h"
 #include "style/ScreenshotStyleConfig.h"
 #include "wallpapers/WallpaperItem.h"
@@ -43,7 +44,17 @@ public:
 
     const ScreenshotStyleConfig &config() const { return m_config; }
     // Replaces the style record whole (controls copy config(), change one member, set it back).
+    // Each change is one undo step, except inside a style group.
     void setConfig(const ScreenshotStyleConfig &config);
+
+    // Undo and redo of the style record (the display zoom stays). Changes between begin and end
+    // of a group (a press and release of the pointer, Randomize) are one step.
+    void beginStyleGroup();
+    void endStyleGroup();
+    void undo();
+    void redo();
+    bool canUndo() const { return m_history.canUndo(); }
+    bool canRedo() const { return m_history.canRedo(); }
 
     const QList<WallpaperItem> &wallpaperImages() const { return m_wallpaperImages; }
     SizeD canvasSize() const { return m_canvasSize; }
@@ -92,6 +103,8 @@ Q_SIGNALS:
     // offset or lastOffset changed.
     void panChangedSignal();
     void selectedWallpaperURLChanged();
+    // canUndo or canRedo may have changed.
+    void historyChanged();
 
 private:
     void scheduleFit(bool clearPan);
@@ -100,6 +113,10 @@ private:
     void setPan(SizeD offset, SizeD lastOffset);
     void setSelectedWallpaperURL(const std::optional<QUrl> &url);
     void useBackgroundURL(const QUrl &url);
+    // Shows `config` without making an undo step.
+    void showConfig(const ScreenshotStyleConfig &config);
+    void restore(const std::optional<ScreenshotStyleConfig> &config);
+    void noteHistory(bool couldUndo, bool couldRedo);
 
     ScreenshotStyleConfig m_config;
     QList<WallpaperItem> m_wallpaperImages;
@@ -108,6 +125,7 @@ private:
     SizeD m_lastOffset;
     std::optional<QUrl> m_selectedWallpaperURL;
     QImage m_originalImage;
+    StyleHistory m_history;
 
     FileChooser m_fileChooser;
     RenderFunction m_render;

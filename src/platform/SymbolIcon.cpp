@@ -24,7 +24,10 @@ const SymbolEntry kSymbols[] = {
     {"sidebar.left", "sidebar-show-symbolic"},
     {"plus.magnifyingglass", "zoom-in-symbolic"},
     {"minus.magnifyingglass", "zoom-out-symbolic"},
-    {"arrow.counterclockwise", "edit-undo-symbolic"},
+    // Our own arrow: the theme's undo arrow is the toolbar's undo button.
+    {"arrow.counterclockwise", ""},
+    {"arrow.uturn.backward", "edit-undo-symbolic"},
+    {"arrow.uturn.forward", "edit-redo-symbolic"},
     {"square.and.arrow.up", "send-to-symbolic"},
     {"doc.on.doc", "edit-copy-symbolic"},
     {"paintbrush", ""},
