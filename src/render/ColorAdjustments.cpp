@@ -1,6 +1,7 @@
 #include "render/ColorAdjustments.h"
 
 #include "render/ParallelFor.h"
+#include "render/TargetClones.h"
 
 #include <algorithm>
 #include <cstring>
@@ -11,15 +12,18 @@ ColorAdjustment colorAdjustmentFromPercent(double saturationPercent, double brig
 
 namespace {
 // Eight pixels at a time; GCC lowers these to AVX2 or to pairs of SSE registers per clone.
-typedef quint32 Pixels8 __attribute__((vector_size(32), aligned(4)));
+typedef quint32 Pixels8 __attribute__((vector_size(32)));
 typedef qint32 Ints8 __attribute__((vector_size(32)));
 typedef float Floats8 __attribute__((vector_size(32)));
 
 // On premultiplied values the adjustment needs no division: saturation about the luma is linear,
 // so it commutes with the multiplication by alpha; adding b becomes adding b x alpha; clamping to
 // 0...1 becomes clamping to 0...alpha. A transparent pixel therefore stays transparent.
-__attribute__((always_inline)) inline void adjustEight(Pixels8 &pixels, float s, float b) {
-    const Pixels8 p = pixels;
+// Rows are only 4-byte aligned: the pixels travel through memcpy, which both compilers turn into
+// unaligned vector moves.
+__attribute__((always_inline)) inline void adjustEight(quint32 *pixels, float s, float b) {
+    Pixels8 p;
+    std::memcpy(&p, pixels, sizeof p);
     const Floats8 a = __builtin_convertvector(Ints8(p >> 24), Floats8);
     const Floats8 r = __builtin_convertvector(Ints8((p >> 16) & 0xff), Floats8);
     const Floats8 g = __builtin_convertvector(Ints8((p >> 8) & 0xff), Floats8);
@@ -39,18 +43,19 @@ __attribute__((always_inline)) inline void adjustEight(Pixels8 &pixels, float s,
     const Pixels8 R = Pixels8(__builtin_convertvector(nr + 0.5f, Ints8));
     const Pixels8 G = Pixels8(__builtin_convertvector(ng + 0.5f, Ints8));
     const Pixels8 B = Pixels8(__builtin_convertvector(nb + 0.5f, Ints8));
-    pixels = (p & 0xff000000u) | (R << 16) | (G << 8) | B;
+    const Pixels8 result = (p & 0xff000000u) | (R << 16) | (G << 8) | B;
+    std::memcpy(pixels, &result, sizeof result);
 }
 
-__attribute__((target_clones("avx2", "default"))) void adjustRow(quint32 *row, int width, float s, float b) {
+QUARLO_AVX2_CLONES void adjustRow(quint32 *row, int width, float s, float b) {
     int x = 0;
     for (; x + 8 <= width; x += 8)
-        adjustEight(*reinterpret_cast<Pixels8 *>(row + x), s, b);
+        adjustEight(row + x, s, b);
     if (x < width) {
-        Pixels8 tail{};
-        std::memcpy(&tail, row + x, size_t(width - x) * 4);
+        quint32 tail[8] = {};
+        std::memcpy(tail, row + x, size_t(width - x) * 4);
         adjustEight(tail, s, b);
-        std::memcpy(row + x, &tail, size_t(width - x) * 4);
+        std::memcpy(row + x, tail, size_t(width - x) * 4);
     }
 }
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "render/ImageBuffers.h"
 #include "render/ParallelFor.h"
+#include "render/TargetClones.h"
 
 #include <algorithm>
 #include <cmath>
@@ -50,29 +51,30 @@ Recursive recursiveFor(double sigma) {
 
 // Eight floats as one value; GCC lowers it to AVX or to pairs of SSE registers per clone.
 typedef float Vec8 __attribute__((vector_size(32)));
-typedef float Vec8Unaligned __attribute__((vector_size(32), aligned(4)));
 constexpr int vecsPerStep = lanes / 8;
 
-// References rather than values, so no function passes a vector by value across the clones' ABIs.
-inline const Vec8Unaligned &load(const float *p) {
-    return *reinterpret_cast<const Vec8Unaligned *>(p);
+// Unaligned access through memcpy: clang keeps a vector type's natural 32-byte alignment for
+// loads through a reference even when the typedef lowers it, and lines are only float-aligned.
+__attribute__((always_inline)) inline void load(const float *p, Vec8 &out) {
+    std::memcpy(&out, p, sizeof(Vec8));
 }
-inline Vec8Unaligned &slot(float *p) {
-    return *reinterpret_cast<Vec8Unaligned *>(p);
+__attribute__((always_inline)) inline void store(float *p, const Vec8 &v) {
+    std::memcpy(p, &v, sizeof(Vec8));
 }
 
 // The Gaussian along the first axis of `in` (length x lanes, zero outside): a causal pass over
 // x[n], x[n-1], ... and an anti-causal pass over x[n+1], x[n+2], ..., each two complex
 // first-order recursions starting from rest, so nothing outside the line is ever needed.
-__attribute__((target_clones("avx2", "default"))) void
-recursivePass(const float *__restrict in, float *__restrict out, int length, const Recursive &f) {
+QUARLO_AVX2_CLONES void recursivePass(const float *__restrict in, float *__restrict out, int length,
+                                      const Recursive &f) {
     const Vec8 z0r = Vec8{} + f.zr[0], z0i = Vec8{} + f.zi[0], z1r = Vec8{} + f.zr[1], z1i = Vec8{} + f.zi[1];
     const Vec8 c0r = Vec8{} + f.cr[0], c0i = Vec8{} + f.ci[0], c1r = Vec8{} + f.cr[1], c1i = Vec8{} + f.ci[1];
     const Vec8 norm = Vec8{} + f.norm;
     Vec8 ar[vecsPerStep] = {}, ai[vecsPerStep] = {}, br[vecsPerStep] = {}, bi[vecsPerStep] = {};
     for (int n = 0; n < length; ++n) {
         for (int v = 0; v < vecsPerStep; ++v) {
-            const Vec8 x = load(in + n * lanes + v * 8);
+            Vec8 x;
+            load(in + n * lanes + v * 8, x);
             const Vec8 nar = x + z0r * ar[v] - z0i * ai[v];
             const Vec8 nai = z0r * ai[v] + z0i * ar[v];
             const Vec8 nbr = x + z1r * br[v] - z1i * bi[v];
@@ -81,7 +83,7 @@ recursivePass(const float *__restrict in, float *__restrict out, int length, con
             ai[v] = nai;
             br[v] = nbr;
             bi[v] = nbi;
-            slot(out + n * lanes + v * 8) = c0r * nar - c0i * nai + c1r * nbr - c1i * nbi;
+            store(out + n * lanes + v * 8, c0r * nar - c0i * nai + c1r * nbr - c1i * nbi);
         }
     }
     for (int v = 0; v < vecsPerStep; ++v)
@@ -89,9 +91,11 @@ recursivePass(const float *__restrict in, float *__restrict out, int length, con
     for (int n = length - 1; n >= 0; --n) {
         for (int v = 0; v < vecsPerStep; ++v) {
             float *o = out + n * lanes + v * 8;
-            slot(o) = (load(o) + c0r * ar[v] - c0i * ai[v] + c1r * br[v] - c1i * bi[v]) * norm;
+            Vec8 y, x;
+            load(o, y);
+            store(o, (y + c0r * ar[v] - c0i * ai[v] + c1r * br[v] - c1i * bi[v]) * norm);
             // Fold x[n] in for position n - 1.
-            const Vec8 x = load(in + n * lanes + v * 8);
+            load(in + n * lanes + v * 8, x);
             const Vec8 sa = x + ar[v], sb = x + br[v];
             const Vec8 nar = z0r * sa - z0i * ai[v];
             const Vec8 nai = z0r * ai[v] + z0i * sa;
@@ -107,17 +111,20 @@ recursivePass(const float *__restrict in, float *__restrict out, int length, con
 
 // Direct convolution with `weights` (2 x radius + 1, centred) over positions [0, length); `in`
 // is readable and zero over [-radius, length + radius).
-__attribute__((target_clones("avx2", "default"))) void
-kernelPass(const float *__restrict in, float *__restrict out, int length, const float *weights, int radius) {
+QUARLO_AVX2_CLONES void kernelPass(const float *__restrict in, float *__restrict out, int length,
+                                   const float *weights, int radius) {
     for (int i = 0; i < length; ++i) {
         Vec8 acc[vecsPerStep] = {};
         for (int j = -radius; j <= radius; ++j) {
             const Vec8 w = Vec8{} + weights[j + radius];
-            for (int v = 0; v < vecsPerStep; ++v)
-                acc[v] += w * load(in + (i + j) * lanes + v * 8);
+            for (int v = 0; v < vecsPerStep; ++v) {
+                Vec8 x;
+                load(in + (i + j) * lanes + v * 8, x);
+                acc[v] += w * x;
+            }
         }
         for (int v = 0; v < vecsPerStep; ++v)
-            slot(out + i * lanes + v * 8) = acc[v];
+            store(out + i * lanes + v * 8, acc[v]);
     }
 }
 
@@ -326,8 +333,8 @@ typedef qint32 Int4 __attribute__((vector_size(16)));
 typedef quint8 Bytes16 __attribute__((vector_size(16)));
 
 // One output row from a row of the plane already interpolated vertically.
-__attribute__((target_clones("avx2", "default"))) void enlargeRow(const Pixel4 *line, const Tap *columns,
-                                                                  int width, int second, quint32 *out) {
+QUARLO_AVX2_CLONES void enlargeRow(const Pixel4 *line, const Tap *columns, int width, int second,
+                                   quint32 *out) {
     const Pixel4 low{}, high = Pixel4{} + 255.0f;
     for (int x = 0; x < width; ++x) {
         const Tap column = columns[x];
@@ -337,12 +344,12 @@ __attribute__((target_clones("avx2", "default"))) void enlargeRow(const Pixel4 *
         v = v < low ? low : v;
         v = v > high ? high : v;
         // Rounding may lift a colour channel just above alpha; keep it premultiplied.
-        const Pixel4 alpha = __builtin_shuffle(v, Int4{3, 3, 3, 3});
+        const Pixel4 alpha = __builtin_shufflevector(v, v, 3, 3, 3, 3);
         v = v > alpha ? alpha : v;
         // The low byte of each 32-bit lane, gathered into one pixel.
         const Bytes16 lanes = Bytes16(__builtin_convertvector(v, Int4));
         const Bytes16 packed =
-            __builtin_shuffle(lanes, Bytes16{0, 4, 8, 12, 0, 4, 8, 12, 0, 4, 8, 12, 0, 4, 8, 12});
+            __builtin_shufflevector(lanes, lanes, 0, 4, 8, 12, 0, 4, 8, 12, 0, 4, 8, 12, 0, 4, 8, 12);
         std::memcpy(out + x, &packed, 4);
     }
 }

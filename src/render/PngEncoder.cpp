@@ -1,5 +1,6 @@
 #include "render/PngEncoder.h"
 
+#include "render/TargetClones.h"
 #include <QtEndian>
 #include <algorithm>
 #include <atomic>
@@ -108,8 +109,7 @@ __attribute__((always_inline)) inline void store(const Shorts16 &v, uchar *out) 
 // heuristic libpng uses). `prior` is the row above, zeros for the first row. One pass sums the
 // five costs without storing anything; a second writes only the chosen filter. Past the first
 // pixel both passes run sixteen bytes at a time.
-__attribute__((target_clones("avx2", "default"))) void filterRow(const uchar *row, const uchar *prior,
-                                                                 int length, int bpp, uchar *out) {
+QUARLO_AVX2_CLONES void filterRow(const uchar *row, const uchar *prior, int length, int bpp, uchar *out) {
     int none = 0, sub = 0, up = 0, avg = 0, pae = 0;
     const int head = std::min(bpp, length);
     for (int i = 0; i < head; ++i) {
