@@ -1,4 +1,7 @@
-// Runs every test of one program inside a QApplication, offscreen unless the caller chose a platform.
+// Runs every test of one program inside a QApplication, offscreen unless the caller chose a platform,
+// with the English texts whatever the machine's language.
+#include "core/Localization.h"
+
 #include <QApplication>
 #include <gtest/gtest.h>
 
@@ -6,6 +9,7 @@ int main(int argc, char **argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    installTranslations({QStringLiteral("en")});
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,7 +1,6 @@
 #include "app/AppDelegate.h"
 
 #include "app/ActivationPolicy.h"
-#include "core/Localization.h"
 #include "core/NotificationCenter.h"
 #include "core/Notifications.h"
 #include "editor/ScreenshotEditorWindow.h"
@@ -71,12 +70,15 @@ void AppDelegate::setupStatusItem() {
                 Qt::QueuedConnection);
         };
     };
-    m_menu.addAction(localized("screenshot"), this, queued(&AppDelegate::screenshotCapture));
-    m_menu.addAction(localized("window capture"), this, queued(&AppDelegate::tabCapture));
-    m_menu.addAction(localized("preferences"), QKeySequence(Qt::CTRL | Qt::Key_Comma), this,
+    //% "Screenshot"
+    m_menu.addAction(qtTrId("screenshot"), this, queued(&AppDelegate::screenshotCapture));
+    //% "Window Capture"
+    m_menu.addAction(qtTrId("window capture"), this, queued(&AppDelegate::tabCapture));
+    //% "Preferences…"
+    m_menu.addAction(qtTrId("preferences"), QKeySequence(Qt::CTRL | Qt::Key_Comma), this,
                      queued(&AppDelegate::openSettings));
-    m_menu.addAction(localized("quit"), QKeySequence(Qt::CTRL | Qt::Key_Q), this,
-                     queued(&AppDelegate::quitApp));
+    //% "Quit"
+    m_menu.addAction(qtTrId("quit"), QKeySequence(Qt::CTRL | Qt::Key_Q), this, queued(&AppDelegate::quitApp));
     m_statusItem = new TrayIcon(&m_menu, this);
     m_statusItem->show();
 }
@@ -119,7 +121,8 @@ void AppDelegate::openSettings() {
     if (!m_settingsWindow) {
         auto *window = new SettingsWindow;
         window->setAttribute(Qt::WA_DeleteOnClose);
-        window->setWindowTitle(QStringLiteral("Preferences"));
+        //% "Preferences"
+        window->setWindowTitle(qtTrId("Preferences"));
         window->resize(window->sizeHint().expandedTo(window->minimumSizeHint()).expandedTo(QSize(200, 200)));
         if (const QScreen *screen =
                 QGuiApplication::screenAt(QCursor::pos()) ?: QGuiApplication::primaryScreen()) {

@@ -1,6 +1,5 @@
 #include "app/CapturePipeline.h"
 
-#include "core/Localization.h"
 #include "platform/ClipboardImage.h"
 #include "settings/SettingsStore.h"
 
@@ -8,8 +7,12 @@
 #include <optional>
 #include <variant>
 
-const CaptureKind CaptureKind::area{CaptureMode::area, "copied", "doc.on.clipboard.fill"};
-const CaptureKind CaptureKind::window{CaptureMode::window, "window.captured", "macwindow"};
+const CaptureKind CaptureKind::area{CaptureMode::area,
+                                    //% "Copied"
+                                    QT_TRID_NOOP("copied"), "doc.on.clipboard.fill"};
+const CaptureKind CaptureKind::window{CaptureMode::window,
+                                      //% "Window captured"
+                                      QT_TRID_NOOP("window.captured"), "macwindow"};
 
 namespace {
 struct Cancelled {};
@@ -64,7 +67,8 @@ void CapturePipeline::run(const CaptureKind &kind) {
         return;
 
     if (const auto *failure = std::get_if<Failed>(&*outcome)) {
-        m_effects.showToast(failure->reason.isEmpty() ? localized("error") : failure->reason,
+        //% "Capture failed"
+        m_effects.showToast(failure->reason.isEmpty() ? qtTrId("error") : failure->reason,
                             QString::fromLatin1(errorIcon));
         return;
     }
@@ -74,5 +78,5 @@ void CapturePipeline::run(const CaptureKind &kind) {
     const Settings settings = loadSettings();
     if (settings.soundEffectsEnabled)
         m_effects.playSound(settings.captureSound, float(settings.soundEffectsVolume));
-    m_effects.showInteractiveToast(localized(kind.messageKey), QString::fromLatin1(kind.iconName), *picture);
+    m_effects.showInteractiveToast(qtTrId(kind.messageKey), QString::fromLatin1(kind.iconName), *picture);
 }

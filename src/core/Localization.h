@@ -1,13 +1,27 @@
 #pragma once
-// User-visible texts are keys looked up in the translation tables (context "Quarlo"); a key with
-// no translation shows as itself.
+// Shown texts are Qt id-based translations: the id is the text's key, the English text follows in
+// a "//%" comment so that lupdate writes it into every table:
 //
-//   button->setText(localized("copied"));
+//   //% "Copied"
+//   button->setText(qtTrId("copied"));
+//
+// A key chosen at run time is marked where it is written, with QT_TRID_NOOP and its "//%" text,
+// and translated with qtTrId where it is shown. Placeholders are %1, %2 (QString::arg), numbers go
+// through QLocale. `cmake --build build --target quarlo_lupdate` refreshes the tables.
+#include <QLocale>
 #include <QString>
+#include <QStringList>
 
-QString localized(const char *key);
-QString localized(const QString &key);
+// The table names ("de", "pt_BR", ...) to load for these UI languages, best first; English, the
+// table that holds every text, always comes last so that a language missing a text shows English.
+QStringList translationLanguages(const QStringList &uiLanguages, const QStringList &available);
 
-// Installs the translator for the system locale (falling back to the English table). Call once
-// after the application object exists.
-void installTranslations();
+// Installs Quarlo's tables and Qt's own (qtbase: dialogs, key names in shortcuts) for the user's
+// language (LANGUAGE, then LC_ALL/LC_MESSAGES/LANG). Call once after the application object
+// exists. Returns the language chosen ("en" when none of the user's languages is shipped).
+QString installTranslations();
+// The same for the given UI languages ("de-DE", "pt-BR"), best first; tests pin their language so.
+QString installTranslations(const QStringList &uiLanguages);
+
+// The table names shipped with the program.
+QStringList availableTranslations();

@@ -1,6 +1,5 @@
 #include "editor/EditorToolbar.h"
 
-#include "core/Localization.h"
 #include "editor/EditorPalette.h"
 #include "platform/SymbolIcon.h"
 
@@ -45,28 +44,34 @@ EditorToolbar::EditorToolbar(QWidget *parent)
     layout->setSpacing(4);
 
     QToolButton *sidebar = addButton("toolbar.sidebar", QStringLiteral("sidebar.left"), {});
-    sidebar->setAccessibleName(localized("Toggle Sidebar"));
+    //% "Toggle Sidebar"
+    sidebar->setAccessibleName(qtTrId("Toggle Sidebar"));
     layout->addWidget(sidebar);
     layout->addSpacing(contentToolbarStart - 8 - sidebar->sizeHint().width() - 4);
+    //% "Zoom In"
     QToolButton *zoomIn =
-        addButton("toolbar.zoomIn", QStringLiteral("plus.magnifyingglass"), QStringLiteral("Zoom In"));
+        addButton("toolbar.zoomIn", QStringLiteral("plus.magnifyingglass"), qtTrId("Zoom In"));
+    //% "Zoom Out"
     QToolButton *zoomOut =
-        addButton("toolbar.zoomOut", QStringLiteral("minus.magnifyingglass"), QStringLiteral("Zoom Out"));
-    QToolButton *reset = addButton("toolbar.reset", QStringLiteral("arrow.counterclockwise"),
-                                   QStringLiteral("Reset Disposition"));
+        addButton("toolbar.zoomOut", QStringLiteral("minus.magnifyingglass"), qtTrId("Zoom Out"));
+    //% "Reset Disposition"
+    QToolButton *reset =
+        addButton("toolbar.reset", QStringLiteral("arrow.counterclockwise"), qtTrId("Reset Disposition"));
     layout->addWidget(zoomIn);
     layout->addWidget(zoomOut);
     layout->addWidget(reset);
     layout->addSpacing(8);
-    QToolButton *undo =
-        addButton("toolbar.undo", QStringLiteral("arrow.uturn.backward"), QStringLiteral("Undo"));
-    QToolButton *redo =
-        addButton("toolbar.redo", QStringLiteral("arrow.uturn.forward"), QStringLiteral("Redo"));
+    //% "Undo"
+    QToolButton *undo = addButton("toolbar.undo", QStringLiteral("arrow.uturn.backward"), qtTrId("Undo"));
+    //% "Redo"
+    QToolButton *redo = addButton("toolbar.redo", QStringLiteral("arrow.uturn.forward"), qtTrId("Redo"));
     const auto withKeys = [](const QString &text, QKeyCombination keys) {
-        return QStringLiteral("%1 (%2)").arg(text, QKeySequence(keys).toString(QKeySequence::NativeText));
+        // The keys in the language's own names ("Strg+Z"), through Qt's translations.
+        //% "%1 (%2)"
+        return qtTrId("tooltip.withKeys").arg(text, QKeySequence(keys).toString(QKeySequence::NativeText));
     };
-    undo->setToolTip(withKeys(localized("Undo"), Qt::CTRL | Qt::Key_Z));
-    redo->setToolTip(withKeys(localized("Redo"), Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
+    undo->setToolTip(withKeys(undo->toolTip(), Qt::CTRL | Qt::Key_Z));
+    redo->setToolTip(withKeys(redo->toolTip(), Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
     undo->setEnabled(false);
     redo->setEnabled(false);
     layout->addWidget(undo);
@@ -75,23 +80,27 @@ EditorToolbar::EditorToolbar(QWidget *parent)
 
     QToolButton *share =
         addButton("toolbar.share", QStringLiteral("square.and.arrow.up"), {}, new MenuToolButton(this));
-    share->setText(localized("Share"));
-    share->setAccessibleName(localized("Share"));
+    //% "Share"
+    share->setText(qtTrId("Share"));
+    share->setAccessibleName(share->text());
     share->setPopupMode(QToolButton::InstantPopup);
     auto *menu = new QMenu(share);
     menu->setObjectName(QStringLiteral("share.menu"));
     // A popup is a window and does not take the editor window's palette by itself.
     menu->setPalette(EditorPalette::dark());
-    m_saveAs = menu->addAction(localized("Save As…"));
+    //% "Save As…"
+    m_saveAs = menu->addAction(qtTrId("Save As…"));
     m_saveAs->setObjectName(QStringLiteral("share.saveAs"));
-    m_openWith = menu->addAction(localized("Open With…"));
+    //% "Open With…"
+    m_openWith = menu->addAction(qtTrId("Open With…"));
     m_openWith->setObjectName(QStringLiteral("share.openWith"));
     share->setMenu(menu);
     layout->addWidget(share);
 
     QToolButton *copy = addButton("toolbar.copy", QStringLiteral("doc.on.doc"), {});
-    copy->setText(localized("Copy"));
-    copy->setAccessibleName(localized("Copy"));
+    //% "Copy"
+    copy->setText(qtTrId("Copy"));
+    copy->setAccessibleName(copy->text());
     copy->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     layout->addWidget(copy);
 
@@ -106,8 +115,8 @@ EditorToolbar::EditorToolbar(QWidget *parent)
     connect(copy, &QToolButton::clicked, this, &EditorToolbar::copyClicked);
 }
 
-QToolButton *EditorToolbar::addButton(const char *objectName, const QString &symbol,
-                                      const QString &tooltipKey, QToolButton *button) {
+QToolButton *EditorToolbar::addButton(const char *objectName, const QString &symbol, const QString &tooltip,
+                                      QToolButton *button) {
     if (!button)
         button = new QToolButton(this);
     button->setObjectName(QLatin1String(objectName));
@@ -115,9 +124,9 @@ QToolButton *EditorToolbar::addButton(const char *objectName, const QString &sym
     button->setIcon(symbolIcon(symbol, iconColor));
     button->setIconSize(QSize(iconSize, iconSize));
     button->setFocusPolicy(Qt::TabFocus);
-    if (!tooltipKey.isEmpty()) {
-        button->setToolTip(localized(tooltipKey));
-        button->setAccessibleName(localized(tooltipKey));
+    if (!tooltip.isEmpty()) {
+        button->setToolTip(tooltip);
+        button->setAccessibleName(tooltip);
     }
     return button;
 }

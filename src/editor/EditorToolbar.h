@@ -39,7 +39,7 @@ protected:
 
 private:
     // Sets up `button` (a new plain tool button when null) as one of the bar's buttons.
-    QToolButton *addButton(const char *objectName, const QString &symbol, const QString &tooltipKey,
+    QToolButton *addButton(const char *objectName, const QString &symbol, const QString &tooltip,
                            QToolButton *button = nullptr);
 
     QAction *m_saveAs = nullptr;

@@ -1,6 +1,5 @@
 #include "editor/ScreenshotEditorView.h"
 
-#include "core/Localization.h"
 #include "editor/EditorCanvas.h"
 #include "editor/EditorPalette.h"
 #include "editor/EditorToolbar.h"
@@ -37,9 +36,10 @@ protected:
 };
 
 QString chooseSavePathWithDialog(QWidget *parent, QString *selectedFilter) {
-    const QString suggestion =
-        QDir(picturesFolder()).filePath(localized("Screenshot") + QStringLiteral(".png"));
-    QFileDialog dialog(parent, localized("Save As…"), suggestion, ImageExport::saveFilters());
+    //% "Screenshot"
+    const QString suggestion = QDir(picturesFolder()).filePath(qtTrId("Screenshot") + QStringLiteral(".png"));
+    //% "Save As…"
+    QFileDialog dialog(parent, qtTrId("Save As…"), suggestion, ImageExport::saveFilters());
     dialog.setPalette(EditorPalette::dark());
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
@@ -221,22 +221,33 @@ bool ScreenshotEditorView::saveAs() {
     if (ImageExport::writeImageFile(m_model->renderedImage(), path))
         return true;
     // The write is atomic, so a file already there is untouched.
-    showNotice(localized("Save As…"), localized("The picture could not be written."),
-               localized("Nothing was saved at %1.").arg(QDir::toNativeSeparators(path)));
+    //% "Save As…"
+    showNotice(qtTrId("Save As…"),
+               //% "The picture could not be written."
+               qtTrId("The picture could not be written."),
+               //% "Nothing was saved at %1."
+               qtTrId("Nothing was saved at %1.").arg(QDir::toNativeSeparators(path)));
     return false;
 }
 
 bool ScreenshotEditorView::openWith() {
     const QString path = ImageExport::writeTemporaryPng(m_model->renderedImage());
     if (path.isEmpty()) {
-        showNotice(localized("Open With…"), localized("The picture could not be written."), QString());
+        //% "Open With…"
+        showNotice(qtTrId("Open With…"),
+                   //% "The picture could not be written."
+                   qtTrId("The picture could not be written."), QString());
         return false;
     }
     if (m_openUrl && m_openUrl(QUrl::fromLocalFile(path)))
         return true;
     // Without a desktop launcher nothing would happen at all: say so, and where the file is.
-    showNotice(localized("Open With…"), localized("No application was found to open the picture."),
-               localized("It is kept at %1 until Quarlo quits. Use Save As… to keep it elsewhere.")
+    //% "Open With…"
+    showNotice(qtTrId("Open With…"),
+               //% "No application was found to open the picture."
+               qtTrId("No application was found to open the picture."),
+               //% "It is kept at %1 until Quarlo quits. Use Save As… to keep it elsewhere."
+               qtTrId("It is kept at %1 until Quarlo quits. Use Save As… to keep it elsewhere.")
                    .arg(QDir::toNativeSeparators(path)));
     return false;
 }

@@ -1,7 +1,6 @@
 #include "editor/ScreenshotEditorViewModel.h"
 
 #include "core/DataPaths.h"
-#include "core/Localization.h"
 #include "editor/EditorPalette.h"
 #include "editor/PicturesFolder.h"
 #include "editor/ZoomRules.h"
@@ -61,13 +60,15 @@ QString ScreenshotEditorViewModel::defaultBackgroundPath() {
 }
 
 QString ScreenshotEditorViewModel::runImageFileDialog() {
-    QFileDialog dialog(QApplication::activeWindow(), QStringLiteral("Select an image for background"));
+    //% "Select an image for background"
+    QFileDialog dialog(QApplication::activeWindow(), qtTrId("Select an image for background"));
     // A dialog is a window of its own and does not take the editor window's palette by itself.
     dialog.setPalette(EditorPalette::dark());
     dialog.setDirectory(picturesFolder());
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setNameFilter(localized("Images") +
+    //% "Images"
+    dialog.setNameFilter(qtTrId("Images") +
                          QStringLiteral(" (*.png *.jpg *.jpeg *.heic *.heif *.tif *.tiff *.webp)"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};

@@ -1,6 +1,5 @@
 #include "editor/ScreenshotEditorWindow.h"
 
-#include "core/Localization.h"
 #include "editor/EditorWindow.h"
 #include "editor/EditorWindowGeometry.h"
 #include "editor/ScreenshotEditorView.h"
@@ -120,6 +119,8 @@ void ScreenshotEditorWindow::copyAndClose(const QImage &renderedImage) {
     Q_EMIT copied();
     QTimer::singleShot(copiedToastDelayMs, this, [toasts = m_toasts] {
         if (toasts)
-            toasts->showToast(localized("copied"), QStringLiteral("doc.on.clipboard.fill"));
+            // The same text as the capture's toast.
+            //% "Copied"
+            toasts->showToast(qtTrId("copied"), QStringLiteral("doc.on.clipboard.fill"));
     });
 }

@@ -1,6 +1,5 @@
 #include "feedback/InteractiveToastView.h"
 
-#include "core/Localization.h"
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
@@ -25,7 +24,8 @@ InteractiveToastView::InteractiveToastView(const QString &message, const QString
     : ToastWindow(message, true)
     , m_message(message)
     , m_icon(icon)
-    , m_editText(localized("Edit"))
+    //% "Edit"
+    , m_editText(qtTrId("Edit"))
     , m_onEdit(std::move(onEdit))
     , m_fill(kRestFill) {
     setMouseTracking(true);

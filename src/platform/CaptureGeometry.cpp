@@ -1,5 +1,6 @@
 #include "platform/CaptureGeometry.h"
 
+#include <QLocale>
 #include <QtMath>
 #include <algorithm>
 
@@ -54,7 +55,10 @@ std::vector<std::size_t> windowsCovering(const std::vector<QRect> &topDown, std:
 }
 
 QString sizeLabel(QSize size) {
-    return QString::number(size.width()) + QStringLiteral(" \u00d7 ") + QString::number(size.height());
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    //% "%1 × %2"
+    return qtTrId("%lld × %lld").arg(locale.toString(size.width()), locale.toString(size.height()));
 }
 
 } // namespace CaptureGeometry

@@ -49,7 +49,8 @@ void CaptureOverlay::present(bool focus) {
 void CaptureOverlay::setMode(CaptureMode mode) {
     m_mode = mode;
     m_dragStart.reset();
-    // Screen readers and scripts tell the two modes apart by the title.
+    // Scripts tell the two modes apart by the title, which is never shown (the overlay has no
+    // frame), so it stays in English.
     setWindowTitle(mode == CaptureMode::area ? QStringLiteral("Quarlo area capture")
                                              : QStringLiteral("Quarlo window capture"));
     update();

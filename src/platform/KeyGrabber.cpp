@@ -1,6 +1,5 @@
 #include "platform/KeyGrabber.h"
 
-#include "core/Localization.h"
 #include "platform/SessionType.h"
 #include "platform/X11KeyGrabber.h"
 
@@ -16,10 +15,10 @@ std::unique_ptr<KeyGrabber> createKeyGrabber(SessionType session) {
         // Wayland gives no program the keys aimed at others. A desktop-portal
         // (org.freedesktop.portal.GlobalShortcuts) backend belongs here; until then the desktop's
         // own shortcut settings run the capture commands.
-        const QString hint =
-            localized("Global shortcuts are not available in a Wayland session. Bind the commands "
-                      "\"quarlo --capture-area\" and \"quarlo --capture-window\" to keys in your desktop's "
-                      "keyboard settings.");
+        //% "Global shortcuts are not available in a Wayland session. Bind the commands "
+        //% "\"quarlo --capture-area\" and \"quarlo --capture-window\" to keys in your desktop's "
+        //% "keyboard settings."
+        const QString hint = qtTrId("wayland.shortcuts.unavailable");
         std::fprintf(stderr, "quarlo: %s\n", qPrintable(hint));
     }
     return std::make_unique<NullKeyGrabber>();

@@ -1,6 +1,5 @@
 #include "platform/X11CaptureTool.h"
 
-#include "core/Localization.h"
 #include "platform/CaptureGeometry.h"
 #include "platform/CaptureOverlay.h"
 
@@ -67,7 +66,8 @@ void X11CaptureTool::start(CaptureMode mode) {
         return;
     const QList<QScreen *> screens = QGuiApplication::screens();
     if (screens.isEmpty()) {
-        Q_EMIT failed(localized("capture.noScreen"));
+        //% "No screen is connected."
+        Q_EMIT failed(qtTrId("capture.noScreen"));
         return;
     }
 
@@ -76,7 +76,8 @@ void X11CaptureTool::start(CaptureMode mode) {
     for (QScreen *screen : screens) {
         QPixmap grab = screen->grabWindow(0);
         if (grab.isNull()) {
-            Q_EMIT failed(localized("error"));
+            //% "Capture failed"
+            Q_EMIT failed(qtTrId("error"));
             return;
         }
         grab.setDevicePixelRatio(screen->devicePixelRatio());

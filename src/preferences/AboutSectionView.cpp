@@ -1,6 +1,5 @@
 #include "preferences/AboutSectionView.h"
 
-#include "core/Localization.h"
 #include "preferences/FormRows.h"
 
 #include <QHBoxLayout>
@@ -14,7 +13,7 @@ QWidget *aboutRow(const QString &symbol, const char *labelKey, QLabel *value) {
     auto *layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(FormRows::symbolLabel(symbol));
-    layout->addWidget(new QLabel(localized(labelKey)));
+    layout->addWidget(new QLabel(qtTrId(labelKey)));
     layout->addStretch(1);
     value->setObjectName(QString::fromUtf8(labelKey));
     value->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -37,11 +36,29 @@ QString AboutSectionView::versionText() {
 #endif
 }
 
+QString AboutSectionView::localizedVersion(const QString &version, const QLocale &locale) {
+    QStringList parts = version.split(QLatin1Char('.'));
+    for (QString &part : parts) {
+        bool number = false;
+        const qulonglong value = part.toULongLong(&number);
+        // "07" keeps its zero: only plain numbers are rewritten.
+        if (number && QString::number(value) == part)
+            part = locale.toString(value).remove(locale.groupSeparator());
+    }
+    return parts.join(QLatin1Char('.'));
+}
+
 AboutSectionView::AboutSectionView(QWidget *parent)
-    : QGroupBox(localized("about"), parent) {
+    //% "About"
+    : QGroupBox(qtTrId("about"), parent) {
     setObjectName(QStringLiteral("about"));
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(aboutRow(QStringLiteral("info.circle"), "version", new QLabel(versionText())));
-    layout->addWidget(
-        aboutRow(QStringLiteral("camera.viewfinder"), "app", FormRows::secondaryLabel(localized("Quarlo"))));
+    layout->addWidget(aboutRow(QStringLiteral("info.circle"),
+                               //% "Version"
+                               QT_TRID_NOOP("version"), new QLabel(localizedVersion(versionText()))));
+    layout->addWidget(aboutRow(QStringLiteral("camera.viewfinder"),
+                               //% "Application"
+                               QT_TRID_NOOP("app"),
+                               //% "Quarlo"
+                               FormRows::secondaryLabel(qtTrId("Quarlo"))));
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The "about" section: the program's version and its name.
 #include <QGroupBox>
+#include <QLocale>
 
 class AboutSectionView : public QGroupBox {
     Q_OBJECT
@@ -11,4 +12,7 @@ public:
     // stamped.
     static QString versionText(const char *stamped);
     static QString versionText();
+    // The version in the digits of `locale`; the dots between its numbers stay dots, as a version
+    // is no decimal number.
+    static QString localizedVersion(const QString &version, const QLocale &locale = QLocale());
 };

@@ -1,6 +1,5 @@
 #include "preferences/AppSettingsView.h"
 
-#include "core/Localization.h"
 #include "platform/SymbolIcon.h"
 #include "preferences/AboutContentView.h"
 #include "preferences/SettingsContentView.h"
@@ -18,11 +17,20 @@ AppSettingsView::AppSettingsView(PermissionProbe &probe, SettingsTab initialTab,
     m_sidebar = new QListWidget;
     m_sidebar->setMinimumWidth(sidebarMinimumWidth);
     m_sidebar->setIconSize(QSize(16, 16));
-    const std::pair<SettingsTab, const char *> entries[] = {{SettingsTab::settings, "gearshape"},
-                                                            {SettingsTab::about, "info.circle"}};
-    for (const auto &[tab, symbol] : entries) {
-        auto *item =
-            new QListWidgetItem(symbolIcon(QString::fromUtf8(symbol)), localized(rawValue(tab)), m_sidebar);
+    // The entry's raw value is the key of its text.
+    struct Entry {
+        SettingsTab tab;
+        const char *symbol;
+        const char *titleId;
+    };
+    const Entry entries[] = {
+        //% "Settings"
+        {SettingsTab::settings, "gearshape", QT_TRID_NOOP("Settings")},
+        //% "About"
+        {SettingsTab::about, "info.circle", QT_TRID_NOOP("About")},
+    };
+    for (const auto &[tab, symbol, titleId] : entries) {
+        auto *item = new QListWidgetItem(symbolIcon(QString::fromUtf8(symbol)), qtTrId(titleId), m_sidebar);
         item->setData(Qt::UserRole, rawValue(tab));
     }
     m_sidebar->setVisible(sidebarVisible);
@@ -73,10 +81,12 @@ void AppSettingsView::showDetail() {
         m_content->deleteLater();
     }
     if (m_selectedTab == SettingsTab::about) {
-        m_title->setText(localized("About"));
+        //% "About"
+        m_title->setText(qtTrId("About"));
         m_content = new AboutContentView;
     } else {
-        m_title->setText(localized("Preferences"));
+        //% "Preferences"
+        m_title->setText(qtTrId("Preferences"));
         m_content = new SettingsContentView(m_probe);
     }
     m_detailLayout->addWidget(m_content, 1);

@@ -1,5 +1,6 @@
 #include "preferences/AppearanceSectionView.h"
 
 AppearanceSectionView::AppearanceSectionView(SettingsEditor &editor, QWidget *parent)
-    : SwitchSectionView(editor, &Settings::showDockIcon, QStringLiteral("dock.rectangle"), "show dock icon",
-                        parent) {}
+    : SwitchSectionView(editor, &Settings::showDockIcon, QStringLiteral("dock.rectangle"),
+                        //% "Show in the taskbar"
+                        QT_TRID_NOOP("show dock icon"), parent) {}

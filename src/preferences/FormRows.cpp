@@ -1,6 +1,5 @@
 #include "preferences/FormRows.h"
 
-#include "core/Localization.h"
 #include "platform/SymbolIcon.h"
 
 #include <QGroupBox>
@@ -10,7 +9,7 @@
 namespace FormRows {
 
 QGroupBox *section(const char *titleKey, QWidget *parent) {
-    auto *box = new QGroupBox(localized(titleKey), parent);
+    auto *box = new QGroupBox(qtTrId(titleKey), parent);
     box->setObjectName(QString::fromUtf8(titleKey));
     return box;
 }

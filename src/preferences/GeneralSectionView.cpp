@@ -2,4 +2,5 @@
 
 GeneralSectionView::GeneralSectionView(SettingsEditor &editor, QWidget *parent)
     : SwitchSectionView(editor, &Settings::copyToClipboard, QStringLiteral("doc.on.clipboard"),
-                        "copy to clipboard", parent) {}
+                        //% "Copy captures to the clipboard"
+                        QT_TRID_NOOP("copy to clipboard"), parent) {}

@@ -1,6 +1,5 @@
 #include "preferences/HotKeySectionView.h"
 
-#include "core/Localization.h"
 #include "preferences/FormRows.h"
 #include "preferences/HotKeyView.h"
 #include "preferences/SettingsEditor.h"
@@ -12,12 +11,15 @@
 #include <QVBoxLayout>
 
 HotKeySectionView::HotKeySectionView(SettingsEditor &editor, QWidget *parent)
-    : HotKeySectionView({&Settings::hotkey, "Global Shortcut",
-                         "Click the area above then type the desired key combination"},
+    : HotKeySectionView({&Settings::hotkey,
+                         //% "Area capture shortcut"
+                         QT_TRID_NOOP("Global Shortcut"),
+                         //% "Click the box above, then type the key combination you want"
+                         QT_TRID_NOOP("Click the area above then type the desired key combination")},
                         editor, parent) {}
 
 HotKeySectionView::HotKeySectionView(const Variant &variant, SettingsEditor &editor, QWidget *parent)
-    : QGroupBox(localized(variant.titleKey), parent)
+    : QGroupBox(qtTrId(variant.titleKey), parent)
     , m_editor(editor)
     , m_field(variant.field) {
     setObjectName(QString::fromUtf8(variant.titleKey));
@@ -27,12 +29,13 @@ HotKeySectionView::HotKeySectionView(const Variant &variant, SettingsEditor &edi
     layout->setSpacing(12);
     m_hotKeyView = new HotKeyView;
     layout->addWidget(m_hotKeyView);
-    m_modifierOnly = FormRows::secondaryLabel(localized("Modifier-only shortcut"));
+    //% "Modifier-only shortcut"
+    m_modifierOnly = FormRows::secondaryLabel(qtTrId("Modifier-only shortcut"));
     m_modifierOnly->setFont(QFontDatabase::systemFont(QFontDatabase::SmallestReadableFont));
     FormRows::makeSecondary(m_modifierOnly);
     m_modifierOnly->setAlignment(Qt::AlignCenter);
     layout->addWidget(m_modifierOnly);
-    QLabel *explanation = FormRows::secondaryLabel(localized(variant.explanationKey), 11);
+    QLabel *explanation = FormRows::secondaryLabel(qtTrId(variant.explanationKey), 11);
     explanation->setAlignment(Qt::AlignCenter);
     layout->addWidget(explanation);
 

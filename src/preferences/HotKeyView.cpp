@@ -1,6 +1,5 @@
 #include "preferences/HotKeyView.h"
 
-#include "core/Localization.h"
 #include "preferences/KeyView.h"
 #include "shortcuts/ShortcutDisplay.h"
 
@@ -103,6 +102,7 @@ void HotKeyView::paintEvent(QPaintEvent *) {
 
     if (showsPrompt()) {
         painter.setPen(pal.color(QPalette::PlaceholderText));
-        painter.drawText(box, Qt::AlignCenter, localized("Enter a key combination"));
+        //% "Enter a key combination"
+        painter.drawText(box, Qt::AlignCenter, qtTrId("Enter a key combination"));
     }
 }

@@ -1,6 +1,5 @@
 #include "preferences/PermissionRowView.h"
 
-#include "core/Localization.h"
 #include "platform/SymbolIcon.h"
 #include "preferences/FormRows.h"
 
@@ -17,7 +16,7 @@ PermissionRowView::PermissionRowView(const QString &symbol, const char *titleKey
     layout->setContentsMargins(12, 8, 12, 8);
     layout->setSpacing(8);
     layout->addWidget(FormRows::symbolLabel(symbol, 16, true));
-    auto *title = new QLabel(localized(titleKey));
+    auto *title = new QLabel(qtTrId(titleKey));
     QFont font = title->font();
     font.setWeight(QFont::Medium);
     title->setFont(font);
@@ -29,7 +28,8 @@ PermissionRowView::PermissionRowView(const QString &symbol, const char *titleKey
     m_check->setPixmap(
         symbolIcon(QStringLiteral("checkmark.circle.fill"), QColor(0x34, 0xC7, 0x59)).pixmap(16, 16));
     layout->addWidget(m_check);
-    m_allow = new QPushButton(localized("allow"));
+    //% "Allow"
+    m_allow = new QPushButton(qtTrId("allow"));
     m_allow->setObjectName(QStringLiteral("allow"));
     layout->addWidget(m_allow);
     connect(m_allow, &QPushButton::clicked, this, &PermissionRowView::allowClicked);

@@ -1,6 +1,5 @@
 #include "preferences/PermissionsSectionView.h"
 
-#include "core/Localization.h"
 #include "core/NotificationCenter.h"
 #include "core/Notifications.h"
 #include "platform/PermissionProbe.h"
@@ -30,7 +29,7 @@ QWidget *noteRow(const char *textKey) {
     icon->setPixmap(
         symbolIcon(QStringLiteral("exclamationmark.triangle.fill"), QColor(0xFF, 0xCC, 0x00)).pixmap(16, 16));
     layout->addWidget(icon, 0, Qt::AlignTop);
-    auto *text = new QLabel(localized(textKey));
+    auto *text = new QLabel(qtTrId(textKey));
     text->setWordWrap(true);
     layout->addWidget(text, 1);
     return row;
@@ -46,14 +45,19 @@ void openDesktopSettings(PermissionsSectionView::Permission permission) {
 } // namespace
 
 PermissionsSectionView::PermissionsSectionView(PermissionProbe &probe, QWidget *parent)
-    : QGroupBox(localized("permissions"), parent)
+    //% "Permissions"
+    : QGroupBox(qtTrId("permissions"), parent)
     , m_probe(probe)
     , m_opener(openDesktopSettings) {
     setObjectName(QStringLiteral("permissions"));
     auto *layout = new QVBoxLayout(this);
     layout->setSpacing(12);
-    m_accessibilityRow = new PermissionRowView(QStringLiteral("accessibility"), "accessibility");
-    m_screenRecordingRow = new PermissionRowView(QStringLiteral("record.circle"), "screen.recording");
+    m_accessibilityRow = new PermissionRowView(QStringLiteral("accessibility"),
+                                               //% "Global shortcuts"
+                                               QT_TRID_NOOP("accessibility"));
+    m_screenRecordingRow = new PermissionRowView(QStringLiteral("record.circle"),
+                                                 //% "Screen capture"
+                                                 QT_TRID_NOOP("screen.recording"));
     layout->addWidget(m_accessibilityRow);
     layout->addWidget(m_screenRecordingRow);
 
@@ -65,15 +69,21 @@ PermissionsSectionView::PermissionsSectionView(PermissionProbe &probe, QWidget *
     auto *info = new QVBoxLayout(m_information);
     info->setContentsMargins(12, 12, 12, 12);
     info->setSpacing(8);
-    m_accessibilityNote = noteRow("accessibility.description");
-    m_screenRecordingNote = noteRow("screen.recording.description");
+    //% "This session does not pass key presses to Quarlo while other programs are in front. "
+    //% "Set the capture shortcuts in the desktop's keyboard settings instead."
+    m_accessibilityNote = noteRow(QT_TRID_NOOP("accessibility.description"));
+    //% "This session does not let Quarlo read the screen directly; captures go through the "
+    //% "desktop's own screenshot service."
+    m_screenRecordingNote = noteRow(QT_TRID_NOOP("screen.recording.description"));
     info->addWidget(m_accessibilityNote);
     info->addWidget(m_screenRecordingNote);
     auto *buttons = new QHBoxLayout;
     buttons->setSpacing(8);
-    m_openAccessibility = new QPushButton(localized("open.accessibility.settings"));
+    //% "Open keyboard settings"
+    m_openAccessibility = new QPushButton(qtTrId("open.accessibility.settings"));
     m_openAccessibility->setDefault(true);
-    m_openScreenRecording = new QPushButton(localized("open.screen.recording.settings"));
+    //% "Open screen capture settings"
+    m_openScreenRecording = new QPushButton(qtTrId("open.screen.recording.settings"));
     m_openScreenRecording->setDefault(true);
     buttons->addStretch(1);
     buttons->addWidget(m_openAccessibility);

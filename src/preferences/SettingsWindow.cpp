@@ -11,7 +11,8 @@ SettingsWindow::SettingsWindow(QWidget *parent)
 
 SettingsWindow::SettingsWindow(PermissionProbe &probe, QWidget *parent)
     : QWidget(parent) {
-    setWindowTitle(QStringLiteral("Preferences"));
+    //% "Preferences"
+    setWindowTitle(qtTrId("Preferences"));
     setObjectName(QStringLiteral("Preferences"));
     m_content = new AppSettingsView(probe, SettingsTab::settings, true);
     auto *layout = new QVBoxLayout(this);

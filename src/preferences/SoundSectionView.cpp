@@ -1,6 +1,5 @@
 #include "preferences/SoundSectionView.h"
 
-#include "core/Localization.h"
 #include "feedback/SoundManager.h"
 #include "platform/SymbolIcon.h"
 #include "preferences/FormRows.h"
@@ -27,21 +26,24 @@ QString SoundSectionView::percentText(double volume) {
 }
 
 SoundSectionView::SoundSectionView(SettingsEditor &editor, QWidget *parent)
-    : QGroupBox(localized("sound"), parent)
+    //% "Sound"
+    : QGroupBox(qtTrId("sound"), parent)
     , m_editor(editor) {
     setObjectName(QStringLiteral("sound"));
     const Settings &settings = editor.settings();
     auto *layout = new QVBoxLayout(this);
 
     // Switch with its caption.
-    m_enabled = new QCheckBox(localized("sound effects"));
+    //% "Sound effects"
+    m_enabled = new QCheckBox(qtTrId("sound effects"));
     m_enabled->setChecked(settings.soundEffectsEnabled);
     auto *switchTitle = new QWidget;
     auto *switchLayout = new QVBoxLayout(switchTitle);
     switchLayout->setContentsMargins(0, 0, 0, 0);
     switchLayout->setSpacing(2);
     switchLayout->addWidget(m_enabled);
-    QLabel *caption = FormRows::secondaryLabel(localized("activate sound effects when capturing"));
+    //% "Play a sound when a capture is made"
+    QLabel *caption = FormRows::secondaryLabel(qtTrId("activate sound effects when capturing"));
     caption->setFont(QFontDatabase::systemFont(QFontDatabase::SmallestReadableFont));
     FormRows::makeSecondary(caption);
     switchLayout->addWidget(caption);
@@ -55,7 +57,8 @@ SoundSectionView::SoundSectionView(SettingsEditor &editor, QWidget *parent)
     auto *pickerRow = new QWidget;
     auto *pickerLayout = new QHBoxLayout(pickerRow);
     pickerLayout->setContentsMargins(0, 0, 0, 0);
-    pickerLayout->addWidget(new QLabel(localized("capture sound")));
+    //% "Capture sound"
+    pickerLayout->addWidget(new QLabel(qtTrId("capture sound")));
     pickerLayout->addStretch(1);
     m_picker = new QComboBox;
     m_picker->setFixedWidth(120);
@@ -67,8 +70,9 @@ SoundSectionView::SoundSectionView(SettingsEditor &editor, QWidget *parent)
     m_test->setAutoRaise(true);
     m_test->setIcon(symbolIcon(QStringLiteral("play.circle.fill")));
     m_test->setIconSize(QSize(16, 16));
-    m_test->setToolTip(localized("test the sound"));
-    m_test->setAccessibleName(localized("test the sound"));
+    //% "Play the sound"
+    m_test->setToolTip(qtTrId("test the sound"));
+    m_test->setAccessibleName(m_test->toolTip());
     pickerLayout->addWidget(m_test);
     detailsLayout->addWidget(FormRows::labeledRow(QStringLiteral("music.note"), pickerRow));
 
@@ -79,7 +83,8 @@ SoundSectionView::SoundSectionView(SettingsEditor &editor, QWidget *parent)
     volumeLayout->setSpacing(8);
     auto *volumeRow = new QHBoxLayout;
     volumeRow->addWidget(FormRows::symbolLabel(QStringLiteral("speaker.wave.1.fill"), 12, true));
-    volumeRow->addWidget(new QLabel(localized("volume")));
+    //% "Volume"
+    volumeRow->addWidget(new QLabel(qtTrId("volume")));
     volumeRow->addStretch(1);
     m_percent = FormRows::secondaryLabel(percentText(settings.soundEffectsVolume));
     m_percent->setWordWrap(false);
@@ -99,7 +104,8 @@ SoundSectionView::SoundSectionView(SettingsEditor &editor, QWidget *parent)
     layout->addWidget(m_details);
 
     m_footer =
-        FormRows::secondaryLabel(localized("choose a sound that will be played each time a capture is made"));
+        //% "Choose the sound played each time a capture is made."
+        FormRows::secondaryLabel(qtTrId("choose a sound that will be played each time a capture is made"));
     QFont footnote = m_footer->font();
     footnote.setPointSizeF(footnote.pointSizeF() * 0.9);
     m_footer->setFont(footnote);

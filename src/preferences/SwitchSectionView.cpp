@@ -1,6 +1,5 @@
 #include "preferences/SwitchSectionView.h"
 
-#include "core/Localization.h"
 #include "preferences/FormRows.h"
 #include "preferences/SettingsEditor.h"
 
@@ -9,9 +8,10 @@
 
 SwitchSectionView::SwitchSectionView(SettingsEditor &editor, bool Settings::*field, const QString &symbol,
                                      const char *titleKey, QWidget *parent)
-    : QGroupBox(localized("general"), parent) {
+    //% "General"
+    : QGroupBox(qtTrId("general"), parent) {
     setObjectName(QString::fromUtf8(titleKey));
-    m_switch = new QCheckBox(localized(titleKey));
+    m_switch = new QCheckBox(qtTrId(titleKey));
     m_switch->setObjectName(QString::fromUtf8(titleKey));
     m_switch->setChecked(editor.settings().*field);
 

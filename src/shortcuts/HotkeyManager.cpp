@@ -1,6 +1,5 @@
 #include "shortcuts/HotkeyManager.h"
 
-#include "core/Localization.h"
 #include "platform/KeyGrabber.h"
 #include "settings/SettingsStore.h"
 #include "shortcuts/KeyCodeTable.h"
@@ -29,13 +28,17 @@ int &suspendCount() {
 QString describe(const HotkeyConfiguration &configuration) {
     QString text;
     if (configuration.modifiers & ModifierFlag::Control)
-        text += QStringLiteral("Ctrl+");
+        //% "Ctrl"
+        text += qtTrId("modifier.ctrl") + QLatin1Char('+');
     if (configuration.modifiers & ModifierFlag::Shift)
-        text += QStringLiteral("Shift+");
+        //% "Shift"
+        text += qtTrId("modifier.shift") + QLatin1Char('+');
     if (configuration.modifiers & ModifierFlag::Option)
-        text += QStringLiteral("Alt+");
+        //% "Alt"
+        text += qtTrId("modifier.alt") + QLatin1Char('+');
     if (configuration.modifiers & ModifierFlag::Command)
-        text += QStringLiteral("Super+");
+        //% "Super"
+        text += qtTrId("modifier.super") + QLatin1Char('+');
     return text + keyName(configuration.keyCode);
 }
 
@@ -123,9 +126,9 @@ void HotkeyManager::reportTakenElsewhere(const HotkeyConfiguration &configuratio
     if (reported.contains(combination))
         return;
     reported.insert(combination);
+    //% "%1 is already taken by another program; Quarlo leaves that shortcut off."
     const QString message =
-        localized("%1 is already taken by another program; Quarlo leaves that shortcut off.")
-            .arg(combination);
+        qtTrId("%1 is already taken by another program; Quarlo leaves that shortcut off.").arg(combination);
     std::fprintf(stderr, "quarlo: %s\n", qPrintable(message));
 }
 

@@ -3,18 +3,35 @@
 #include "platform/XkbKeyboardLayout.h"
 #include "shortcuts/KeyCodeTable.h"
 
+#include <QLocale>
 #include <array>
 #include <utility>
 
 namespace {
 
-constexpr std::array<std::pair<std::uint16_t, const char16_t *>, 31> kSpecialKeyNames{{
-    {36, u"↩"},     {48, u"Tab"},   {49, u"Space"},    {51, u"⌫"},    {117, u"⌦"},         {53, u"⎋"},
-    {114, u"Help"}, {115, u"Home"}, {116, u"Page Up"}, {119, u"End"}, {121, u"Page Down"}, {123, u"←"},
-    {124, u"→"},    {125, u"↓"},    {126, u"↑"},       {122, u"F1"},  {120, u"F2"},        {99, u"F3"},
-    {118, u"F4"},   {96, u"F5"},    {97, u"F6"},       {98, u"F7"},   {100, u"F8"},        {101, u"F9"},
-    {109, u"F10"},  {103, u"F11"},  {111, u"F12"},     {105, u"F13"}, {107, u"F14"},       {113, u"F15"},
-    {106, u"F16"},
+// Symbols and function keys read the same in every language; the worded names are translation ids.
+constexpr std::array<std::pair<std::uint16_t, const char16_t *>, 24> kSymbolKeyNames{{
+    {36, u"↩"},    {51, u"⌫"},    {117, u"⌦"},   {53, u"⎋"},    {123, u"←"},   {124, u"→"},
+    {125, u"↓"},   {126, u"↑"},   {122, u"F1"},  {120, u"F2"},  {99, u"F3"},   {118, u"F4"},
+    {96, u"F5"},   {97, u"F6"},   {98, u"F7"},   {100, u"F8"},  {101, u"F9"},  {109, u"F10"},
+    {103, u"F11"}, {111, u"F12"}, {105, u"F13"}, {107, u"F14"}, {113, u"F15"}, {106, u"F16"},
+}};
+
+constexpr std::array<std::pair<std::uint16_t, const char *>, 7> kWordedKeyNames{{
+    //% "Tab"
+    {48, QT_TRID_NOOP("key.tab")},
+    //% "Space"
+    {49, QT_TRID_NOOP("key.space")},
+    //% "Help"
+    {114, QT_TRID_NOOP("key.help")},
+    //% "Home"
+    {115, QT_TRID_NOOP("key.home")},
+    //% "Page Up"
+    {116, QT_TRID_NOOP("key.pageUp")},
+    //% "End"
+    {119, QT_TRID_NOOP("key.end")},
+    //% "Page Down"
+    {121, QT_TRID_NOOP("key.pageDown")},
 }};
 
 } // namespace
@@ -45,9 +62,13 @@ std::optional<QString> layoutKeyName(std::uint16_t keyCode) {
 }
 
 std::optional<QString> specialKeyName(std::uint16_t keyCode) {
-    for (const auto &[code, name] : kSpecialKeyNames) {
+    for (const auto &[code, name] : kSymbolKeyNames) {
         if (code == keyCode)
             return QString::fromUtf16(name);
+    }
+    for (const auto &[code, id] : kWordedKeyNames) {
+        if (code == keyCode)
+            return qtTrId(id);
     }
     return std::nullopt;
 }
@@ -63,5 +84,6 @@ QString keyName(std::uint16_t keyCode, const LayoutKeyLookup &layout) {
     }
     if (std::optional<QString> name = specialKeyName(keyCode))
         return *name;
-    return QStringLiteral("Key ") + QString::number(keyCode);
+    //% "Key %1"
+    return qtTrId("key.code").arg(QLocale().toString(keyCode));
 }

@@ -112,7 +112,7 @@ protected:
 };
 
 QString area(const char *what) {
-    return QStringLiteral("%1 %2 doc.on.clipboard.fill").arg(QLatin1String(what), localized("copied"));
+    return QStringLiteral("%1 %2 doc.on.clipboard.fill").arg(QLatin1String(what), qtTrId("copied"));
 }
 
 TEST_F(CapturePipelineTest, DecisionTable) {
@@ -136,7 +136,7 @@ TEST_F(CapturePipelineTest, DecisionTable) {
         {"a tool that cannot start says error",
          Outcome::failToStart,
          true,
-         {QStringLiteral("toast %1 xmark.circle.fill").arg(localized("error"))}},
+         {QStringLiteral("toast %1 xmark.circle.fill").arg(qtTrId("error"))}},
         {"a failed pick shows its reason in the error toast",
          Outcome::fail,
          true,
@@ -162,9 +162,8 @@ TEST_F(CapturePipelineTest, WindowCaptureUsesItsModeMessageAndIcon) {
     pipeline.run(CaptureKind::window);
     ASSERT_EQ(tool.modes.size(), 1u);
     EXPECT_EQ(tool.modes.front(), CaptureMode::window);
-    EXPECT_EQ(
-        effects.log,
-        QStringList{QStringLiteral("interactive %1 macwindow 40x30").arg(localized("window.captured"))});
+    EXPECT_EQ(effects.log,
+              QStringList{QStringLiteral("interactive %1 macwindow 40x30").arg(qtTrId("window.captured"))});
 }
 
 TEST_F(CapturePipelineTest, TheSettingsAreReadAfreshForEveryCapture) {

@@ -58,23 +58,23 @@ TEST_F(SettingsWindowTest, SidebarDetailAndTitles) {
     EXPECT_EQ(window->windowTitle(), u"Preferences");
     AppSettingsView *view = window->content();
     ASSERT_EQ(view->sidebar()->count(), 2);
-    EXPECT_EQ(view->sidebar()->item(0)->text(), localized("Settings"));
-    EXPECT_EQ(view->sidebar()->item(1)->text(), localized("About"));
+    EXPECT_EQ(view->sidebar()->item(0)->text(), qtTrId("Settings"));
+    EXPECT_EQ(view->sidebar()->item(1)->text(), qtTrId("About"));
     EXPECT_GE(view->sidebar()->width(), 200);
     EXPECT_GE(view->detail()->parentWidget()->width(), 400);
     EXPECT_GE(view->detail()->parentWidget()->height(), 600);
     EXPECT_EQ(view->selectedTab(), SettingsTab::settings);
-    EXPECT_EQ(view->detailTitle(), localized("Preferences"));
+    EXPECT_EQ(view->detailTitle(), qtTrId("Preferences"));
 
     view->sidebar()->setCurrentRow(1);
     EXPECT_EQ(view->selectedTab(), SettingsTab::about);
-    EXPECT_EQ(view->detailTitle(), localized("About"));
+    EXPECT_EQ(view->detailTitle(), qtTrId("About"));
     auto *version = view->detail()->findChild<QLabel *>(QStringLiteral("version"));
     ASSERT_TRUE(version);
     EXPECT_EQ(version->text(), QStringLiteral(QUARLO_VERSION)) << "the version CMake stamped, unchanged";
     auto *app = view->detail()->findChild<QLabel *>(QStringLiteral("app"));
     ASSERT_TRUE(app);
-    EXPECT_EQ(app->text(), localized("Quarlo"));
+    EXPECT_EQ(app->text(), qtTrId("Quarlo"));
 }
 
 TEST(AboutSectionView, VersionTextFallsBackToOnePointZero) {
@@ -118,7 +118,7 @@ TEST_F(SettingsWindowTest, GeneralSectionsShareTheirHeader) {
     auto *appearance = form(*window)->findChild<AppearanceSectionView *>();
     auto *general = form(*window)->findChild<GeneralSectionView *>();
     ASSERT_TRUE(appearance && general);
-    EXPECT_EQ(appearance->title(), localized("general"));
+    EXPECT_EQ(appearance->title(), qtTrId("general"));
     EXPECT_EQ(general->title(), appearance->title());
 }
 

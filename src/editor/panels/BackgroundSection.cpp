@@ -1,6 +1,5 @@
 #include "editor/panels/BackgroundSection.h"
 
-#include "core/Localization.h"
 #include "editor/panels/ColorPresetRow.h"
 #include "editor/panels/ConfigEdit.h"
 #include "editor/panels/GradientEditor.h"
@@ -27,16 +26,35 @@ const char *typeSymbol(BackgroundType type) {
     }
     return "";
 }
+// The segment titles; the type's raw value is the key.
+const char *typeTitleId(BackgroundType type) {
+    switch (type) {
+    case BackgroundType::transparent:
+        //% "Transparent"
+        return QT_TRID_NOOP("transparent");
+    case BackgroundType::color:
+        //% "Color"
+        return QT_TRID_NOOP("color");
+    case BackgroundType::gradient:
+        //% "Gradient"
+        return QT_TRID_NOOP("gradient");
+    case BackgroundType::image:
+        //% "Image"
+        return QT_TRID_NOOP("image");
+    }
+    return "";
+}
 } // namespace
 
 BackgroundSection::BackgroundSection(ScreenshotEditorViewModel *model, ColorPanel *colorPanel,
                                      QWidget *parent)
-    : PanelSection("background", parent)
+    //% "Background"
+    : PanelSection(QT_TRID_NOOP("background"), parent)
     , m_model(model)
     , m_colorPanel(colorPanel) {
     QList<SegmentedOption> options;
     for (BackgroundType type : allCases<BackgroundType>())
-        options.append({QStringLiteral("backgroundType.") + rawValue(type), localized(rawValue(type)),
+        options.append({QStringLiteral("backgroundType.") + rawValue(type), qtTrId(typeTitleId(type)),
                         typeSymbol(type)});
     SegmentedLook look;
     look.backdropRadius = 10;
@@ -88,7 +106,8 @@ QWidget *BackgroundSection::makeContent(BackgroundType type) {
         icon->setFlat(true);
         icon->setEnabled(false);
         setSymbol(icon, "checkerboard.rectangle", 13, toneColor(TextTone::secondary));
-        auto *text = new QLabel(localized("transparent"), note);
+        //% "Transparent"
+        auto *text = new QLabel(qtTrId("transparent"), note);
         setLabelTone(text, TextTone::secondary);
         row->addWidget(icon);
         row->addWidget(text);
@@ -105,7 +124,8 @@ QWidget *BackgroundSection::makeContent(BackgroundType type) {
         auto *layout = new QVBoxLayout(column);
         layout->setContentsMargins(0, 0, 0, 0);
         layout->setSpacing(10);
-        auto *import = new QPushButton(localized("import.image"), column);
+        //% "Import Image"
+        auto *import = new QPushButton(qtTrId("import.image"), column);
         import->setObjectName(QStringLiteral("importImage.button"));
         import->setIcon(panelIcon("plus.circle.fill"));
         connect(import, &QPushButton::clicked, m_model, &ScreenshotEditorViewModel::selectBackgroundImage);

@@ -1,6 +1,5 @@
 #include "editor/panels/ColorPanel.h"
 
-#include "core/Localization.h"
 #include "editor/EditorPalette.h"
 
 #include <QColorDialog>
@@ -23,7 +22,8 @@ QColorDialog *ColorPanel::dialog() {
         m_dialog->setModal(false);
         // Its own window, so it would otherwise take the light application palette.
         m_dialog->setPalette(EditorPalette::dark());
-        m_dialog->setWindowTitle(localized("color"));
+        //% "Color"
+        m_dialog->setWindowTitle(qtTrId("color"));
         connect(m_dialog, &QColorDialog::currentColorChanged, this, &ColorPanel::colorChanged);
         connect(m_dialog, &QDialog::finished, this, &ColorPanel::dropRegistration);
     }

@@ -5,12 +5,16 @@
 #include "editor/panels/SliderWithDefault.h"
 
 CornersSection::CornersSection(ScreenshotEditorViewModel *model, QWidget *parent)
-    : PanelSection("corners", parent)
+    //% "Corners"
+    : PanelSection(QT_TRID_NOOP("corners"), parent)
     , m_model(model) {
     const QList<SegmentedOption> options = {
-        {QStringLiteral("borderStyle.sharp"), QStringLiteral("Sharp")},
-        {QStringLiteral("borderStyle.curved"), QStringLiteral("Curved")},
-        {QStringLiteral("borderStyle.round"), QStringLiteral("Round")},
+        //% "Sharp"
+        {QStringLiteral("borderStyle.sharp"), qtTrId("Sharp")},
+        //% "Curved"
+        {QStringLiteral("borderStyle.curved"), qtTrId("Curved")},
+        //% "Round"
+        {QStringLiteral("borderStyle.round"), qtTrId("Round")},
     };
     SegmentedLook look;
     look.backdropRadius = 7;
@@ -18,7 +22,9 @@ CornersSection::CornersSection(ScreenshotEditorViewModel *model, QWidget *parent
     look.verticalPadding = 4;
     m_style = new SegmentedChoice(options, look, this);
     m_style->setObjectName(QStringLiteral("borderStyle.choice"));
-    m_style->setAccessibleName(QStringLiteral("Style")); // the choice's title, not shown
+    // The choice's title, not shown.
+    //% "Style"
+    m_style->setAccessibleName(qtTrId("Style"));
     connect(m_style, &SegmentedChoice::chosen, this, [this](int index) {
         const BorderStyle style = allCases<BorderStyle>().at(index);
         editConfig(m_model, [style](ScreenshotStyleConfig &config) {
@@ -35,7 +41,8 @@ CornersSection::CornersSection(ScreenshotEditorViewModel *model, QWidget *parent
     connect(m_radius, &SliderWithDefault::valueChanged, this, [this](double value) {
         editConfig(m_model, [value](ScreenshotStyleConfig &config) { config.borderRadius = value; });
     });
-    addTitledRow("radius", m_radius);
+    //% "Radius"
+    addTitledRow(QT_TRID_NOOP("radius"), m_radius);
 
     connect(model, &ScreenshotEditorViewModel::configChanged, this, &CornersSection::refresh);
     refresh();

@@ -14,15 +14,20 @@ struct EffectRow {
 };
 
 constexpr EffectRow effectRows[] = {
-    {"blur", "blurAmount", &SimpleGradientConfig::blurAmount, {0, 80}, 0, ""},
-    {"saturation", "saturation", &SimpleGradientConfig::saturation, {0, 200}, 100, "%"},
-    {"brightness", "brightness", &SimpleGradientConfig::brightness, {50, 150}, 100, "%"},
-    {"noise", "noiseAmount", &SimpleGradientConfig::noiseAmount, {0, 100}, 0, ""},
+    //% "Blur"
+    {QT_TRID_NOOP("blur"), "blurAmount", &SimpleGradientConfig::blurAmount, {0, 80}, 0, ""},
+    //% "Saturation"
+    {QT_TRID_NOOP("saturation"), "saturation", &SimpleGradientConfig::saturation, {0, 200}, 100, "%"},
+    //% "Brightness"
+    {QT_TRID_NOOP("brightness"), "brightness", &SimpleGradientConfig::brightness, {50, 150}, 100, "%"},
+    //% "Noise"
+    {QT_TRID_NOOP("noise"), "noiseAmount", &SimpleGradientConfig::noiseAmount, {0, 100}, 0, ""},
 };
 } // namespace
 
 EffectsSection::EffectsSection(ScreenshotEditorViewModel *model, QWidget *parent)
-    : PanelSection("effects", parent)
+    //% "Effects"
+    : PanelSection(QT_TRID_NOOP("effects"), parent)
     , m_model(model) {
     for (const EffectRow &row : effectRows) {
         auto *slider = new SliderWithDefault(row.range, row.defaultValue, std::nullopt, true,

@@ -1,17 +1,18 @@
 #include "editor/panels/ExportSizeSection.h"
 
-#include "core/Localization.h"
 #include "editor/panels/ConfigEdit.h"
-#include "editor/panels/FormatKey.h"
 #include "editor/panels/PanelStyle.h"
+#include "editor/panels/SocialPresetNames.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLocale>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 ExportSizeSection::ExportSizeSection(ScreenshotEditorViewModel *model, QWidget *parent)
-    : PanelSection("export.size", parent)
+    //% "Export Size"
+    : PanelSection(QT_TRID_NOOP("export.size"), parent)
     , m_model(model) {
     auto *row = new QWidget(this);
     auto *layout = new QHBoxLayout(row);
@@ -47,7 +48,13 @@ void ExportSizeSection::refresh() {
     const std::optional<SocialMediaPreset> &preset = m_model->config().selectedSocialPreset;
     if (!preset)
         return;
-    m_title->setText(fillFormatKey(localized("%@ — %@"), {preset->platform, preset->name}));
-    m_dimensions->setText(fillFormatKey(localized("%lld × %lld"),
-                                        {QString::number(preset->width), QString::number(preset->height)}));
+    //% "%1 — %2"
+    m_title->setText(
+        qtTrId("%@ — %@").arg(shownPresetPlatform(preset->platform), shownPresetName(preset->name)));
+    // Pixel sizes read as one figure each ("1080", not "1.080").
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    //% "%1 × %2"
+    m_dimensions->setText(
+        qtTrId("%lld × %lld").arg(locale.toString(preset->width), locale.toString(preset->height)));
 }

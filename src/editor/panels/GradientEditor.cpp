@@ -1,6 +1,5 @@
 #include "editor/panels/GradientEditor.h"
 
-#include "core/Localization.h"
 #include "editor/panels/ColorWell.h"
 #include "editor/panels/ConfigEdit.h"
 #include "editor/panels/FlowGridLayout.h"
@@ -11,6 +10,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLocale>
 #include <QSlider>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -22,11 +22,14 @@ constexpr int angleStep = 15;
 QString styleLabel(GradientStyle style) {
     switch (style) {
     case GradientStyle::linear:
-        return localized("Linear");
+        //% "Linear"
+        return qtTrId("Linear");
     case GradientStyle::radial:
-        return localized("Radial");
+        //% "Radial"
+        return qtTrId("Radial");
     case GradientStyle::angular:
-        return localized("Angular");
+        //% "Angular"
+        return qtTrId("Angular");
     }
     return {};
 }
@@ -101,7 +104,8 @@ QWidget *GradientEditor::makeColorRow(ColorPanel *colorPanel) {
     auto *randomize = new QToolButton(row);
     randomize->setObjectName(QStringLiteral("randomize.button"));
     setSymbol(randomize, "dice.fill", 14);
-    randomize->setToolTip(localized("Randomize"));
+    //% "Randomize"
+    randomize->setToolTip(qtTrId("Randomize"));
     connect(randomize, &QToolButton::clicked, this, [this] { m_model->randomizeGradient(); });
     layout->addWidget(randomize);
     return row;
@@ -174,7 +178,11 @@ void GradientEditor::refresh() {
     m_wells.at(1)->setVisible(recipe.useThreeColors);
     m_wells.at(2)->setColor(recipe.color3);
     setSymbol(m_colorCount, recipe.useThreeColors ? "3.circle.fill" : "2.circle.fill", 14);
-    m_colorCount->setToolTip(localized(recipe.useThreeColors ? "Use 2 colors" : "Use 3 colors"));
+    //% "Use 2 colors"
+    const char *twoColors = QT_TRID_NOOP("Use 2 colors");
+    //% "Use 3 colors"
+    const char *threeColors = QT_TRID_NOOP("Use 3 colors");
+    m_colorCount->setToolTip(qtTrId(recipe.useThreeColors ? twoColors : threeColors));
 
     m_angleRow->setVisible(recipe.style == GradientStyle::linear);
     {
@@ -183,7 +191,8 @@ void GradientEditor::refresh() {
     }
     const long long degrees =
         std::isfinite(recipe.angle) ? static_cast<long long>(std::trunc(recipe.angle)) : 0;
-    m_angleLabel->setText(QString::number(degrees) + QStringLiteral("°"));
+    //% "%1°"
+    m_angleLabel->setText(qtTrId("%lld°").arg(QLocale().toString(degrees)));
 
     for (GradientPresetSwatch *swatch : m_presets)
         swatch->setSelected(config.selectedGradientPreset &&

@@ -4,14 +4,16 @@
 #include "editor/panels/SliderWithDefault.h"
 
 LayoutSection::LayoutSection(ScreenshotEditorViewModel *model, QWidget *parent)
-    : PanelSection("layout", parent)
+    //% "Layout"
+    : PanelSection(QT_TRID_NOOP("layout"), parent)
     , m_model(model) {
     m_padding = new SliderWithDefaultCGFloat({0, 200}, 80, std::nullopt, true, QString(), 0, this);
     m_padding->setObjectName(QStringLiteral("padding.slider"));
     connect(m_padding, &SliderWithDefault::valueChanged, this, [this](double value) {
         editConfig(m_model, [value](ScreenshotStyleConfig &config) { config.padding = value; });
     });
-    addTitledRow("padding", m_padding);
+    //% "Padding"
+    addTitledRow(QT_TRID_NOOP("padding"), m_padding);
 
     m_imageScale =
         new SliderWithDefaultCGFloat({10, 200}, 100, std::nullopt, true, QStringLiteral("%"), 0, this);
@@ -19,7 +21,8 @@ LayoutSection::LayoutSection(ScreenshotEditorViewModel *model, QWidget *parent)
     connect(m_imageScale, &SliderWithDefault::valueChanged, this, [this](double value) {
         editConfig(m_model, [value](ScreenshotStyleConfig &config) { config.imageScale = value; });
     });
-    addTitledRow("scale", m_imageScale);
+    //% "Scale"
+    addTitledRow(QT_TRID_NOOP("scale"), m_imageScale);
 
     connect(model, &ScreenshotEditorViewModel::configChanged, this, &LayoutSection::refresh);
     refresh();

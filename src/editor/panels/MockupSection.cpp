@@ -7,7 +7,8 @@
 #include "editor/panels/SliderWithDefault.h"
 
 MockupSection::MockupSection(ScreenshotEditorViewModel *model, ColorPanel *colorPanel, QWidget *parent)
-    : PanelSection("mockup", parent)
+    //% "Mockup"
+    : PanelSection(QT_TRID_NOOP("mockup"), parent)
     , m_model(model) {
     auto *grid = new QWidget(this);
     auto *layout = new FlowGridLayout(80, 8, 8, grid);
@@ -33,7 +34,8 @@ MockupSection::MockupSection(ScreenshotEditorViewModel *model, ColorPanel *color
     connect(m_size, &SliderWithDefault::valueChanged, this, [this](double value) {
         editConfig(m_model, [value](ScreenshotStyleConfig &config) { config.mockupBorderSize = value; });
     });
-    m_sizeRow = addTitledRow("size", m_size);
+    //% "Size"
+    m_sizeRow = addTitledRow(QT_TRID_NOOP("size"), m_size);
 
     m_color = new ColorWell(
         colorPanel, false, model, [model] { return model->config().borderColor; },
@@ -42,7 +44,8 @@ MockupSection::MockupSection(ScreenshotEditorViewModel *model, ColorPanel *color
         },
         this);
     m_color->setObjectName(QStringLiteral("borderColor.well"));
-    m_colorRow = addTitledRow("color", m_color);
+    //% "Color"
+    m_colorRow = addTitledRow(QT_TRID_NOOP("color"), m_color);
 
     connect(model, &ScreenshotEditorViewModel::configChanged, this, &MockupSection::refresh);
     refresh();

@@ -13,11 +13,14 @@ constexpr int labelHeight = 12;
 QString plainName(MockupStyle style) {
     switch (style) {
     case MockupStyle::defaultStyle:
-        return QStringLiteral("Default");
+        //% "Default"
+        return qtTrId("Default");
     case MockupStyle::glassEffect:
-        return QStringLiteral("Glass");
+        //% "Glass"
+        return qtTrId("Glass");
     case MockupStyle::border:
-        return QStringLiteral("Border");
+        //% "Border"
+        return qtTrId("Border");
     }
     return {};
 }

@@ -1,6 +1,5 @@
 #include "editor/panels/PanelSection.h"
 
-#include "core/Localization.h"
 #include "editor/panels/PanelStyle.h"
 
 #include <QEvent>
@@ -19,7 +18,7 @@ PanelSection::PanelSection(const char *titleKey, QWidget *parent)
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(4);
     if (titled) {
-        m_title = new QLabel(localized(titleKey), this);
+        m_title = new QLabel(qtTrId(titleKey), this);
         m_title->setObjectName(QStringLiteral("title"));
         m_title->setFont(panelFont(11, QFont::DemiBold));
         setLabelTone(m_title, TextTone::secondary);
@@ -57,7 +56,7 @@ QWidget *PanelSection::addTitledRow(const char *titleKey, QWidget *control) {
     auto *layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(6);
-    auto *title = new QLabel(localized(titleKey), row);
+    auto *title = new QLabel(qtTrId(titleKey), row);
     title->setObjectName(QStringLiteral("rowTitle"));
     title->setFont(panelFont(12));
     layout->addWidget(title);

@@ -9,11 +9,11 @@ class QVBoxLayout;
 class PanelSection : public QWidget {
     Q_OBJECT
 public:
-    // `titleKey` empty: a section without title.
+    // `titleKey` is a translation id (QT_TRID_NOOP); empty: a section without title.
     explicit PanelSection(const char *titleKey, QWidget *parent = nullptr);
 
     void addRow(QWidget *row);
-    // A row with a title at the left and the control at the right.
+    // A row with a title (a translation id) at the left and the control at the right.
     QWidget *addTitledRow(const char *titleKey, QWidget *control);
     QVBoxLayout *content() const { return m_content; }
     QLabel *titleLabel() const { return m_title; }

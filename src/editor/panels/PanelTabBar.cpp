@@ -11,10 +11,15 @@
 namespace {
 struct TabEntry {
     const char *symbol;
-    const char *tooltip; // shown as it stands
+    const char *tooltipId;
 };
 constexpr TabEntry tabs[] = {
-    {"paintbrush", "Appearance"}, {"photo", "Background"}, {"square.on.square", "Layout"}};
+    //% "Appearance"
+    {"paintbrush", QT_TRID_NOOP("Appearance")},
+    //% "Background"
+    {"photo", QT_TRID_NOOP("Background")},
+    //% "Layout"
+    {"square.on.square", QT_TRID_NOOP("Layout")}};
 
 class TabButton : public QAbstractButton {
 public:
@@ -66,8 +71,8 @@ PanelTabBar::PanelTabBar(QWidget *parent)
         auto *button = new TabButton(this);
         button->setObjectName(QStringLiteral("tab.%1").arg(i));
         setSymbol(button, tabs[i].symbol, 12, Qt::white);
-        button->setToolTip(QString::fromLatin1(tabs[i].tooltip));
-        button->setAccessibleName(QString::fromLatin1(tabs[i].tooltip));
+        button->setToolTip(qtTrId(tabs[i].tooltipId));
+        button->setAccessibleName(button->toolTip());
         connect(button, &QAbstractButton::clicked, this, [this, i] {
             setCurrentIndex(m_current);
             Q_EMIT tabClicked(i);

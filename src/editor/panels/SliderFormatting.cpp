@@ -3,7 +3,25 @@
 #include <cmath>
 #include <cstdio>
 
-QString formattedSliderValue(double value, int decimals, const QString &unit) {
+namespace {
+// The C text of a number in the locale's symbols; "inf" and "nan" stay as C writes them.
+QString inLocale(const char *text, const QLocale &locale) {
+    QString out;
+    for (const char *c = text; *c; ++c) {
+        if (*c >= '0' && *c <= '9')
+            out += locale.toString(*c - '0');
+        else if (*c == '.')
+            out += locale.decimalPoint();
+        else if (*c == '-')
+            out += locale.negativeSign();
+        else
+            out += QLatin1Char(*c);
+    }
+    return out;
+}
+} // namespace
+
+QString formattedSliderValue(double value, int decimals, const QString &unit, const QLocale &locale) {
     char buffer[64];
     if (decimals >= 1) {
         char format[16];
@@ -14,7 +32,7 @@ QString formattedSliderValue(double value, int decimals, const QString &unit) {
     } else {
         std::snprintf(buffer, sizeof buffer, "%.0f", value);
     }
-    return QString::fromLatin1(buffer) + unit;
+    return inLocale(buffer, locale) + unit;
 }
 
 double defaultTickFraction(double defaultValue, double lower, double upper) {

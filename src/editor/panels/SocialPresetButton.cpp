@@ -1,6 +1,7 @@
 #include "editor/panels/SocialPresetButton.h"
 
 #include "editor/panels/PanelStyle.h"
+#include "editor/panels/SocialPresetNames.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -15,9 +16,10 @@ constexpr int nameHeight = 12;
 SocialPresetButton::SocialPresetButton(const SocialMediaPreset &preset, QWidget *parent)
     : QAbstractButton(parent)
     , m_preset(preset) {
-    setText(preset.name);
-    setToolTip(preset.platform + QStringLiteral(" — ") + preset.name + QStringLiteral(" (") + preset.ratio +
-               QStringLiteral(")"));
+    setText(shownPresetName(preset.name));
+    //% "%1 — %2 (%3)"
+    setToolTip(qtTrId("social.preset.tooltip")
+                   .arg(shownPresetPlatform(preset.platform), shownPresetName(preset.name), preset.ratio));
     setCursor(Qt::PointingHandCursor);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }

@@ -1,6 +1,5 @@
 #include "editor/panels/SocialPresetChooser.h"
 
-#include "core/Localization.h"
 #include "editor/panels/ConfigEdit.h"
 #include "editor/panels/FlowGridLayout.h"
 #include "editor/panels/PanelStyle.h"
@@ -21,7 +20,8 @@ SocialPresetChooser::SocialPresetChooser(ScreenshotEditorViewModel *model, QWidg
     m_header->setAutoRaise(true);
     m_header->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     m_header->setArrowType(Qt::RightArrow);
-    m_header->setText(localized("social.presets"));
+    //% "Social Media Sizes"
+    m_header->setText(qtTrId("social.presets"));
     m_header->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     connect(m_header, &QToolButton::toggled, this, &SocialPresetChooser::setExpanded);
     addRow(m_header);

@@ -1,13 +1,12 @@
 #include "editor/panels/TransformSection.h"
 
-#include "core/Localization.h"
 #include "editor/panels/ConfigEdit.h"
-#include "editor/panels/FormatKey.h"
 #include "editor/panels/PanelStyle.h"
 #include "editor/panels/SliderWithDefault.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLocale>
 #include <QToolButton>
 #include <cmath>
 
@@ -22,14 +21,16 @@ QToolButton *borderedButton(const char *symbol, const QString &objectName, QWidg
 } // namespace
 
 TransformSection::TransformSection(ScreenshotEditorViewModel *model, QWidget *parent)
-    : PanelSection("transform", parent)
+    //% "Transform"
+    : PanelSection(QT_TRID_NOOP("transform"), parent)
     , m_model(model) {
     m_scale = new SliderWithDefaultCGFloat({0.1, 3.0}, 1.0, std::nullopt, true, QString(), 2, this);
     m_scale->setObjectName(QStringLiteral("scale.slider"));
     connect(m_scale, &SliderWithDefault::valueChanged, this, [this](double value) {
         editConfig(m_model, [value](ScreenshotStyleConfig &config) { config.scale = value; });
     });
-    addTitledRow("scale", m_scale);
+    //% "Scale"
+    addTitledRow(QT_TRID_NOOP("scale"), m_scale);
 
     auto *turns = new QWidget(this);
     auto *turnsLayout = new QHBoxLayout(turns);
@@ -50,10 +51,15 @@ TransformSection::TransformSection(ScreenshotEditorViewModel *model, QWidget *pa
             [this] { editConfig(m_model, [](ScreenshotStyleConfig &config) { config.rotation -= 90; }); });
     connect(right, &QToolButton::clicked, this,
             [this] { editConfig(m_model, [](ScreenshotStyleConfig &config) { config.rotation += 90; }); });
-    addTitledRow("rotation", turns);
+    //% "Rotation"
+    addTitledRow(QT_TRID_NOOP("rotation"), turns);
 
-    m_rotationX = addTiltRow("rotation.x", "rotationX", &ScreenshotStyleConfig::rotationX, &m_rotationXRow);
-    m_rotationY = addTiltRow("rotation.y", "rotationY", &ScreenshotStyleConfig::rotationY, &m_rotationYRow);
+    m_rotationX = addTiltRow(
+        //% "Tilt X"
+        QT_TRID_NOOP("rotation.x"), "rotationX", &ScreenshotStyleConfig::rotationX, &m_rotationXRow);
+    m_rotationY = addTiltRow(
+        //% "Tilt Y"
+        QT_TRID_NOOP("rotation.y"), "rotationY", &ScreenshotStyleConfig::rotationY, &m_rotationYRow);
 
     connect(model, &ScreenshotEditorViewModel::configChanged, this, &TransformSection::refresh);
     refresh();
@@ -70,7 +76,8 @@ SliderWithDefault *TransformSection::addTiltRow(const char *titleKey, const char
     auto *reset = borderedButton("arrow.counterclockwise",
                                  QString::fromLatin1(field) + QStringLiteral(".reset.button"), control);
     reset->setFont(panelFont(11));
-    reset->setToolTip(localized("Reset"));
+    //% "Reset"
+    reset->setToolTip(qtTrId("Reset"));
     layout->addWidget(slider);
     layout->addWidget(reset);
     connect(slider, &SliderWithDefault::valueChanged, this, [this, member](double value) {
@@ -88,7 +95,8 @@ void TransformSection::refresh() {
     m_scale->setValue(config.scale);
     const long long turns =
         std::isfinite(config.rotation) ? static_cast<long long>(std::trunc(config.rotation)) : 0;
-    m_rotation->setText(fillFormatKey(localized("%lld°"), {QString::number(turns)}));
+    //% "%1°"
+    m_rotation->setText(qtTrId("%lld°").arg(QLocale().toString(turns)));
     const bool tilts = config.mockupStyle != MockupStyle::glassEffect;
     m_rotationXRow->setVisible(tilts);
     m_rotationYRow->setVisible(tilts);

@@ -1,6 +1,5 @@
 #include "editor/panels/WallpaperList.h"
 
-#include "core/Localization.h"
 #include "editor/ScreenshotEditorViewModel.h"
 #include "editor/panels/FlowGridLayout.h"
 #include "editor/panels/PanelStyle.h"
@@ -32,7 +31,8 @@ WallpaperList::WallpaperList(ScreenshotEditorViewModel *model, QWidget *parent)
     spinner->setTextVisible(false);
     spinner->setFixedSize(28, 6);
     loadingRow->addWidget(spinner);
-    auto *text = new QLabel(localized("loading.wallpapers"), m_loading);
+    //% "Loading wallpapers…"
+    auto *text = new QLabel(qtTrId("loading.wallpapers"), m_loading);
     text->setFont(panelFont(11));
     setLabelTone(text, TextTone::tertiary);
     loadingRow->addWidget(text);

@@ -1,7 +1,6 @@
-// Pure helpers of the panels: value labels, tick placement, format keys, grid columns, preset
+// Pure helpers of the panels: value labels, tick placement, grid columns, preset
 // shapes and the order of export sizes.
 #include "editor/panels/FlowGridLayout.h"
-#include "editor/panels/FormatKey.h"
 #include "editor/panels/SliderFormatting.h"
 #include "editor/panels/SocialPresetButton.h"
 #include "editor/panels/SocialPresetOrder.h"
@@ -22,7 +21,7 @@ class SliderFormatting : public ::testing::TestWithParam<FormatCase> {};
 
 TEST_P(SliderFormatting, FormatsLikeC) {
     const FormatCase &c = GetParam();
-    EXPECT_EQ(formattedSliderValue(c.value, c.decimals, QString::fromUtf8(c.unit)),
+    EXPECT_EQ(formattedSliderValue(c.value, c.decimals, QString::fromUtf8(c.unit), QLocale::c()),
               QString::fromUtf8(c.expected));
 }
 
@@ -46,15 +45,15 @@ TEST(DefaultTick, FractionIsUnclamped) {
     EXPECT_DOUBLE_EQ(defaultTickFraction(5, 5, 5), 0.0); // an empty range does not divide by zero
 }
 
-TEST(FormatKey, FillsPlaceholdersInOrder) {
-    EXPECT_EQ(fillFormatKey(QStringLiteral("%lld°"), {QStringLiteral("-360")}), QStringLiteral("-360°"));
-    EXPECT_EQ(fillFormatKey(QStringLiteral("%@ — %@"), {QStringLiteral("Twitter"), QStringLiteral("Tweet")}),
-              QStringLiteral("Twitter — Tweet"));
-    EXPECT_EQ(fillFormatKey(QStringLiteral("%lld × %lld"), {QStringLiteral("1200"), QStringLiteral("675")}),
-              QStringLiteral("1200 × 675"));
-    // Missing arguments leave the placeholder; extra ones are ignored.
-    EXPECT_EQ(fillFormatKey(QStringLiteral("%@ and %@"), {QStringLiteral("a")}), QStringLiteral("a and %@"));
-    EXPECT_EQ(fillFormatKey(QStringLiteral("plain"), {QStringLiteral("x")}), QStringLiteral("plain"));
+TEST(SliderLocale, UsesTheLocaleSymbols) {
+    const QLocale german(QLocale::German, QLocale::Germany);
+    EXPECT_EQ(formattedSliderValue(0.5, 1, QString(), german), QStringLiteral("0,5"));
+    EXPECT_EQ(formattedSliderValue(-1.25, 2, QStringLiteral("x"), german), QStringLiteral("-1,25x"));
+    EXPECT_EQ(formattedSliderValue(99.9, 0, QStringLiteral("%"), german), QStringLiteral("99%"));
+    const QLocale arabic(QLocale::Arabic, QLocale::Egypt);
+    EXPECT_EQ(formattedSliderValue(12, 0, QString(), arabic), QStringLiteral("\u0661\u0662"));
+    // The C locale's text stays as it was.
+    EXPECT_EQ(formattedSliderValue(1.5, 1, QString(), QLocale::c()), QStringLiteral("1.5"));
 }
 
 TEST(FlowGrid, ColumnsAdaptToWidth) {

@@ -1,0 +1,683 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name></name>
+    <message id="screenshot">
+        <location filename="../../src/app/AppDelegate.cpp"/>
+        <source>Screenshot</source>
+        <translation>Bildschirmfoto</translation>
+    </message>
+    <message id="window capture">
+        <location filename="../../src/app/AppDelegate.cpp"/>
+        <source>Window Capture</source>
+        <translation>Fensteraufnahme</translation>
+    </message>
+    <message id="preferences">
+        <location filename="../../src/app/AppDelegate.cpp"/>
+        <source>Preferences…</source>
+        <translation>Einstellungen…</translation>
+    </message>
+    <message id="quit">
+        <location filename="../../src/app/AppDelegate.cpp"/>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message id="Preferences">
+        <location filename="../../src/app/AppDelegate.cpp"/>
+        <location filename="../../src/preferences/AppSettingsView.cpp"/>
+        <location filename="../../src/preferences/SettingsWindow.cpp"/>
+        <source>Preferences</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message id="copied">
+        <location filename="../../src/app/CapturePipeline.cpp"/>
+        <location filename="../../src/editor/ScreenshotEditorWindow.cpp"/>
+        <source>Copied</source>
+        <translation>Kopiert</translation>
+    </message>
+    <message id="window.captured">
+        <location filename="../../src/app/CapturePipeline.cpp"/>
+        <source>Window captured</source>
+        <translation>Fenster aufgenommen</translation>
+    </message>
+    <message id="error">
+        <location filename="../../src/app/CapturePipeline.cpp"/>
+        <location filename="../../src/platform/X11CaptureTool.cpp"/>
+        <source>Capture failed</source>
+        <translation>Aufnahme fehlgeschlagen</translation>
+    </message>
+    <message id="Toggle Sidebar">
+        <location filename="../../src/editor/EditorToolbar.cpp"/>
+        <source>Toggle Sidebar</source>
+        <translation>Seitenleiste ein-/ausblenden</translation>
+    </message>
+    <message id="Zoom In">
+        <location filename="../../src/editor/EditorToolbar.cpp"/>
+        <source>Zoom In</source>
+        <translation>Vergrößern</translation>
+    </message>
+    <message id="Zoom Out">
+        <location filename="../../src/editor/EditorToolbar.cpp"/>
+        <source>Zoom Out</source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message id="Reset Disposition">
+        <location filename="../../src/editor/EditorToolbar.cpp"/>
+        <source>Reset Disposition</source>
+        <translation>Anordnung zurücksetzen</translation>
+    </message>
+    <message id="Undo">
+        <location filename="../../src/editor/EditorToolbar.cpp"/>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message id="Redo">
+        <location filename="../../src/editor/EditorToolbar.cpp"/>
+        <source>Redo</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message id="tooltip.withKeys">
+        <location filename="../../src/editor/EditorToolbar.cpp"/>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message id="Share">
+        <location filename="../../src/editor/EditorToolbar.cpp"/>
+        <source>Share</source>
+        <translation>Teilen</translation>
+    </message>
+    <message id="Save As…">
+        <location filename="../../src/editor/EditorToolbar.cpp"/>
+        <location filename="../../src/editor/ScreenshotEditorView.cpp"/>
+        <source>Save As…</source>
+        <translation>Speichern unter …</translation>
+    </message>
+    <message id="Open With…">
+        <location filename="../../src/editor/EditorToolbar.cpp"/>
+        <location filename="../../src/editor/ScreenshotEditorView.cpp"/>
+        <source>Open With…</source>
+        <translation>Öffnen mit …</translation>
+    </message>
+    <message id="Copy">
+        <location filename="../../src/editor/EditorToolbar.cpp"/>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message id="transparent">
+        <location filename="../../src/editor/panels/BackgroundSection.cpp"/>
+        <source>Transparent</source>
+        <translation>Transparent</translation>
+    </message>
+    <message id="color">
+        <location filename="../../src/editor/panels/BackgroundSection.cpp"/>
+        <location filename="../../src/editor/panels/ColorPanel.cpp"/>
+        <location filename="../../src/editor/panels/MockupSection.cpp"/>
+        <source>Color</source>
+        <translation>Farbe</translation>
+    </message>
+    <message id="gradient">
+        <location filename="../../src/editor/panels/BackgroundSection.cpp"/>
+        <source>Gradient</source>
+        <translation>Verlauf</translation>
+    </message>
+    <message id="image">
+        <location filename="../../src/editor/panels/BackgroundSection.cpp"/>
+        <source>Image</source>
+        <translation>Bild</translation>
+    </message>
+    <message id="background">
+        <location filename="../../src/editor/panels/BackgroundSection.cpp"/>
+        <source>Background</source>
+        <translation>Hintergrund</translation>
+    </message>
+    <message id="import.image">
+        <location filename="../../src/editor/panels/BackgroundSection.cpp"/>
+        <source>Import Image</source>
+        <translation>Bild importieren</translation>
+    </message>
+    <message id="corners">
+        <location filename="../../src/editor/panels/CornersSection.cpp"/>
+        <source>Corners</source>
+        <translation>Ecken</translation>
+    </message>
+    <message id="Sharp">
+        <location filename="../../src/editor/panels/CornersSection.cpp"/>
+        <source>Sharp</source>
+        <translation>Eckig</translation>
+    </message>
+    <message id="Curved">
+        <location filename="../../src/editor/panels/CornersSection.cpp"/>
+        <source>Curved</source>
+        <translation>Abgerundet</translation>
+    </message>
+    <message id="Round">
+        <location filename="../../src/editor/panels/CornersSection.cpp"/>
+        <source>Round</source>
+        <translation>Rund</translation>
+    </message>
+    <message id="Style">
+        <location filename="../../src/editor/panels/CornersSection.cpp"/>
+        <source>Style</source>
+        <translation>Stil</translation>
+    </message>
+    <message id="radius">
+        <location filename="../../src/editor/panels/CornersSection.cpp"/>
+        <source>Radius</source>
+        <translation>Radius</translation>
+    </message>
+    <message id="blur">
+        <location filename="../../src/editor/panels/EffectsSection.cpp"/>
+        <source>Blur</source>
+        <translation>Unschärfe</translation>
+    </message>
+    <message id="saturation">
+        <location filename="../../src/editor/panels/EffectsSection.cpp"/>
+        <source>Saturation</source>
+        <translation>Sättigung</translation>
+    </message>
+    <message id="brightness">
+        <location filename="../../src/editor/panels/EffectsSection.cpp"/>
+        <source>Brightness</source>
+        <translation>Helligkeit</translation>
+    </message>
+    <message id="noise">
+        <location filename="../../src/editor/panels/EffectsSection.cpp"/>
+        <source>Noise</source>
+        <translation>Körnung</translation>
+    </message>
+    <message id="effects">
+        <location filename="../../src/editor/panels/EffectsSection.cpp"/>
+        <source>Effects</source>
+        <translation>Effekte</translation>
+    </message>
+    <message id="export.size">
+        <location filename="../../src/editor/panels/ExportSizeSection.cpp"/>
+        <source>Export Size</source>
+        <translation>Exportgröße</translation>
+    </message>
+    <message id="%@ — %@">
+        <location filename="../../src/editor/panels/ExportSizeSection.cpp"/>
+        <source>%1 — %2</source>
+        <translation>%1 — %2</translation>
+    </message>
+    <message id="%lld × %lld">
+        <location filename="../../src/editor/panels/ExportSizeSection.cpp"/>
+        <location filename="../../src/platform/CaptureGeometry.cpp"/>
+        <source>%1 × %2</source>
+        <translation>%1 × %2</translation>
+    </message>
+    <message id="Linear">
+        <location filename="../../src/editor/panels/GradientEditor.cpp"/>
+        <source>Linear</source>
+        <translation>Linear</translation>
+    </message>
+    <message id="Radial">
+        <location filename="../../src/editor/panels/GradientEditor.cpp"/>
+        <source>Radial</source>
+        <translation>Radial</translation>
+    </message>
+    <message id="Angular">
+        <location filename="../../src/editor/panels/GradientEditor.cpp"/>
+        <source>Angular</source>
+        <translation>Konisch</translation>
+    </message>
+    <message id="Randomize">
+        <location filename="../../src/editor/panels/GradientEditor.cpp"/>
+        <source>Randomize</source>
+        <translation>Zufällig</translation>
+    </message>
+    <message id="Use 2 colors">
+        <location filename="../../src/editor/panels/GradientEditor.cpp"/>
+        <source>Use 2 colors</source>
+        <translation>2 Farben verwenden</translation>
+    </message>
+    <message id="Use 3 colors">
+        <location filename="../../src/editor/panels/GradientEditor.cpp"/>
+        <source>Use 3 colors</source>
+        <translation>3 Farben verwenden</translation>
+    </message>
+    <message id="%lld°">
+        <location filename="../../src/editor/panels/GradientEditor.cpp"/>
+        <location filename="../../src/editor/panels/TransformSection.cpp"/>
+        <source>%1°</source>
+        <translation>%1°</translation>
+    </message>
+    <message id="layout">
+        <location filename="../../src/editor/panels/LayoutSection.cpp"/>
+        <source>Layout</source>
+        <translation>Layout</translation>
+    </message>
+    <message id="padding">
+        <location filename="../../src/editor/panels/LayoutSection.cpp"/>
+        <source>Padding</source>
+        <translation>Rand</translation>
+    </message>
+    <message id="scale">
+        <location filename="../../src/editor/panels/LayoutSection.cpp"/>
+        <location filename="../../src/editor/panels/TransformSection.cpp"/>
+        <source>Scale</source>
+        <translation>Skalierung</translation>
+    </message>
+    <message id="mockup">
+        <location filename="../../src/editor/panels/MockupSection.cpp"/>
+        <source>Mockup</source>
+        <translation>Rahmen</translation>
+    </message>
+    <message id="size">
+        <location filename="../../src/editor/panels/MockupSection.cpp"/>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message id="Default">
+        <location filename="../../src/editor/panels/MockupTile.cpp"/>
+        <source>Default</source>
+        <translation>Standard</translation>
+    </message>
+    <message id="Glass">
+        <location filename="../../src/editor/panels/MockupTile.cpp"/>
+        <source>Glass</source>
+        <translation>Glas</translation>
+    </message>
+    <message id="Border">
+        <location filename="../../src/editor/panels/MockupTile.cpp"/>
+        <source>Border</source>
+        <translation>Rand</translation>
+    </message>
+    <message id="Appearance">
+        <location filename="../../src/editor/panels/PanelTabBar.cpp"/>
+        <source>Appearance</source>
+        <translation>Darstellung</translation>
+    </message>
+    <message id="Background">
+        <location filename="../../src/editor/panels/PanelTabBar.cpp"/>
+        <source>Background</source>
+        <translation>Hintergrund</translation>
+    </message>
+    <message id="Layout">
+        <location filename="../../src/editor/panels/PanelTabBar.cpp"/>
+        <source>Layout</source>
+        <translation>Layout</translation>
+    </message>
+    <message id="social.preset.tooltip">
+        <location filename="../../src/editor/panels/SocialPresetButton.cpp"/>
+        <source>%1 — %2 (%3)</source>
+        <translation>%1 — %2 (%3)</translation>
+    </message>
+    <message id="social.presets">
+        <location filename="../../src/editor/panels/SocialPresetChooser.cpp"/>
+        <source>Social Media Sizes</source>
+        <translation>Größen für soziale Medien</translation>
+    </message>
+    <message id="social.tweet">
+        <location filename="../../src/editor/panels/SocialPresetNames.cpp"/>
+        <source>Tweet</source>
+        <translation>Tweet</translation>
+    </message>
+    <message id="social.cover">
+        <location filename="../../src/editor/panels/SocialPresetNames.cpp"/>
+        <source>Cover</source>
+        <translation>Titelbild</translation>
+    </message>
+    <message id="social.thumbnail">
+        <location filename="../../src/editor/panels/SocialPresetNames.cpp"/>
+        <source>Thumbnail</source>
+        <translation>Vorschaubild</translation>
+    </message>
+    <message id="social.banner">
+        <location filename="../../src/editor/panels/SocialPresetNames.cpp"/>
+        <source>Banner</source>
+        <translation>Banner</translation>
+    </message>
+    <message id="social.post">
+        <location filename="../../src/editor/panels/SocialPresetNames.cpp"/>
+        <source>Post</source>
+        <translation>Beitrag</translation>
+    </message>
+    <message id="social.portrait">
+        <location filename="../../src/editor/panels/SocialPresetNames.cpp"/>
+        <source>Portrait</source>
+        <translation>Hochformat</translation>
+    </message>
+    <message id="social.story">
+        <location filename="../../src/editor/panels/SocialPresetNames.cpp"/>
+        <source>Story</source>
+        <translation>Story</translation>
+    </message>
+    <message id="social.long">
+        <location filename="../../src/editor/panels/SocialPresetNames.cpp"/>
+        <source>Long</source>
+        <translation>Lang</translation>
+    </message>
+    <message id="social.optimal">
+        <location filename="../../src/editor/panels/SocialPresetNames.cpp"/>
+        <source>Optimal</source>
+        <translation>Optimal</translation>
+    </message>
+    <message id="social.square">
+        <location filename="../../src/editor/panels/SocialPresetNames.cpp"/>
+        <source>Square</source>
+        <translation>Quadrat</translation>
+    </message>
+    <message id="social.shot">
+        <location filename="../../src/editor/panels/SocialPresetNames.cpp"/>
+        <source>Shot</source>
+        <translation>Shot</translation>
+    </message>
+    <message id="social.full">
+        <location filename="../../src/editor/panels/SocialPresetNames.cpp"/>
+        <source>Full</source>
+        <translation>Voll</translation>
+    </message>
+    <message id="social.standard">
+        <location filename="../../src/editor/panels/SocialPresetNames.cpp"/>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message id="transform">
+        <location filename="../../src/editor/panels/TransformSection.cpp"/>
+        <source>Transform</source>
+        <translation>Transformieren</translation>
+    </message>
+    <message id="rotation">
+        <location filename="../../src/editor/panels/TransformSection.cpp"/>
+        <source>Rotation</source>
+        <translation>Drehung</translation>
+    </message>
+    <message id="rotation.x">
+        <location filename="../../src/editor/panels/TransformSection.cpp"/>
+        <source>Tilt X</source>
+        <translation>Neigung X</translation>
+    </message>
+    <message id="rotation.y">
+        <location filename="../../src/editor/panels/TransformSection.cpp"/>
+        <source>Tilt Y</source>
+        <translation>Neigung Y</translation>
+    </message>
+    <message id="Reset">
+        <location filename="../../src/editor/panels/TransformSection.cpp"/>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message id="loading.wallpapers">
+        <location filename="../../src/editor/panels/WallpaperList.cpp"/>
+        <source>Loading wallpapers…</source>
+        <translation>Hintergrundbilder werden geladen …</translation>
+    </message>
+    <message id="Screenshot">
+        <location filename="../../src/editor/ScreenshotEditorView.cpp"/>
+        <source>Screenshot</source>
+        <translation>Bildschirmfoto</translation>
+    </message>
+    <message id="The picture could not be written.">
+        <location filename="../../src/editor/ScreenshotEditorView.cpp"/>
+        <source>The picture could not be written.</source>
+        <translation>Das Bild konnte nicht gespeichert werden.</translation>
+    </message>
+    <message id="Nothing was saved at %1.">
+        <location filename="../../src/editor/ScreenshotEditorView.cpp"/>
+        <source>Nothing was saved at %1.</source>
+        <translation>Unter %1 wurde nichts gespeichert.</translation>
+    </message>
+    <message id="No application was found to open the picture.">
+        <location filename="../../src/editor/ScreenshotEditorView.cpp"/>
+        <source>No application was found to open the picture.</source>
+        <translation>Es wurde kein Programm gefunden, das das Bild öffnet.</translation>
+    </message>
+    <message id="It is kept at %1 until Quarlo quits. Use Save As… to keep it elsewhere.">
+        <location filename="../../src/editor/ScreenshotEditorView.cpp"/>
+        <source>It is kept at %1 until Quarlo quits. Use Save As… to keep it elsewhere.</source>
+        <translation>Es liegt unter %1, bis Quarlo beendet wird. Mit „Speichern unter …“ bewahren Sie es an anderer Stelle auf.</translation>
+    </message>
+    <message id="Select an image for background">
+        <location filename="../../src/editor/ScreenshotEditorViewModel.cpp"/>
+        <source>Select an image for background</source>
+        <translation>Bild für den Hintergrund auswählen</translation>
+    </message>
+    <message id="Images">
+        <location filename="../../src/editor/ScreenshotEditorViewModel.cpp"/>
+        <source>Images</source>
+        <translation>Bilder</translation>
+    </message>
+    <message id="Edit">
+        <location filename="../../src/feedback/InteractiveToastView.cpp"/>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message id="about">
+        <location filename="../../src/preferences/AboutSectionView.cpp"/>
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+    <message id="version">
+        <location filename="../../src/preferences/AboutSectionView.cpp"/>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message id="app">
+        <location filename="../../src/preferences/AboutSectionView.cpp"/>
+        <source>Application</source>
+        <translation>Programm</translation>
+    </message>
+    <message id="Quarlo">
+        <location filename="../../src/preferences/AboutSectionView.cpp"/>
+        <source>Quarlo</source>
+        <translation>Quarlo</translation>
+    </message>
+    <message id="show dock icon">
+        <location filename="../../src/preferences/AppearanceSectionView.cpp"/>
+        <source>Show in the taskbar</source>
+        <translation>In der Taskleiste zeigen</translation>
+    </message>
+    <message id="Settings">
+        <location filename="../../src/preferences/AppSettingsView.cpp"/>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message id="About">
+        <location filename="../../src/preferences/AppSettingsView.cpp"/>
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+    <message id="copy to clipboard">
+        <location filename="../../src/preferences/GeneralSectionView.cpp"/>
+        <source>Copy captures to the clipboard</source>
+        <translation>Aufnahmen in die Zwischenablage kopieren</translation>
+    </message>
+    <message id="Global Shortcut">
+        <location filename="../../src/preferences/HotKeySectionView.cpp"/>
+        <source>Area capture shortcut</source>
+        <translation>Tastenkürzel für Bereichsaufnahme</translation>
+    </message>
+    <message id="Click the area above then type the desired key combination">
+        <location filename="../../src/preferences/HotKeySectionView.cpp"/>
+        <source>Click the box above, then type the key combination you want</source>
+        <translation>Klicken Sie auf das Feld oben und drücken Sie dann die gewünschte Tastenkombination</translation>
+    </message>
+    <message id="Modifier-only shortcut">
+        <location filename="../../src/preferences/HotKeySectionView.cpp"/>
+        <source>Modifier-only shortcut</source>
+        <translation>Tastenkürzel nur aus Sondertasten</translation>
+    </message>
+    <message id="Enter a key combination">
+        <location filename="../../src/preferences/HotKeyView.cpp"/>
+        <source>Enter a key combination</source>
+        <translation>Tastenkombination eingeben</translation>
+    </message>
+    <message id="allow">
+        <location filename="../../src/preferences/PermissionRowView.cpp"/>
+        <source>Allow</source>
+        <translation>Erlauben</translation>
+    </message>
+    <message id="permissions">
+        <location filename="../../src/preferences/PermissionsSectionView.cpp"/>
+        <source>Permissions</source>
+        <translation>Berechtigungen</translation>
+    </message>
+    <message id="accessibility">
+        <location filename="../../src/preferences/PermissionsSectionView.cpp"/>
+        <source>Global shortcuts</source>
+        <translation>Globale Tastenkürzel</translation>
+    </message>
+    <message id="screen.recording">
+        <location filename="../../src/preferences/PermissionsSectionView.cpp"/>
+        <source>Screen capture</source>
+        <translation>Bildschirmaufnahme</translation>
+    </message>
+    <message id="accessibility.description">
+        <location filename="../../src/preferences/PermissionsSectionView.cpp"/>
+        <source>This session does not pass key presses to Quarlo while other programs are in front. Set the capture shortcuts in the desktop&apos;s keyboard settings instead.</source>
+        <translation>Diese Sitzung gibt Tastendrücke nicht an Quarlo weiter, solange andere Programme im Vordergrund sind. Legen Sie die Aufnahme-Tastenkürzel stattdessen in den Tastatureinstellungen der Arbeitsumgebung fest.</translation>
+    </message>
+    <message id="screen.recording.description">
+        <location filename="../../src/preferences/PermissionsSectionView.cpp"/>
+        <source>This session does not let Quarlo read the screen directly; captures go through the desktop&apos;s own screenshot service.</source>
+        <translation>Diese Sitzung lässt Quarlo den Bildschirm nicht direkt lesen; Aufnahmen laufen über den Bildschirmfoto-Dienst der Arbeitsumgebung.</translation>
+    </message>
+    <message id="open.accessibility.settings">
+        <location filename="../../src/preferences/PermissionsSectionView.cpp"/>
+        <source>Open keyboard settings</source>
+        <translation>Tastatureinstellungen öffnen</translation>
+    </message>
+    <message id="open.screen.recording.settings">
+        <location filename="../../src/preferences/PermissionsSectionView.cpp"/>
+        <source>Open screen capture settings</source>
+        <translation>Einstellungen der Bildschirmaufnahme öffnen</translation>
+    </message>
+    <message id="sound">
+        <location filename="../../src/preferences/SoundSectionView.cpp"/>
+        <source>Sound</source>
+        <translation>Ton</translation>
+    </message>
+    <message id="sound effects">
+        <location filename="../../src/preferences/SoundSectionView.cpp"/>
+        <source>Sound effects</source>
+        <translation>Toneffekte</translation>
+    </message>
+    <message id="activate sound effects when capturing">
+        <location filename="../../src/preferences/SoundSectionView.cpp"/>
+        <source>Play a sound when a capture is made</source>
+        <translation>Bei jeder Aufnahme einen Ton abspielen</translation>
+    </message>
+    <message id="capture sound">
+        <location filename="../../src/preferences/SoundSectionView.cpp"/>
+        <source>Capture sound</source>
+        <translation>Aufnahmeton</translation>
+    </message>
+    <message id="test the sound">
+        <location filename="../../src/preferences/SoundSectionView.cpp"/>
+        <source>Play the sound</source>
+        <translation>Ton abspielen</translation>
+    </message>
+    <message id="volume">
+        <location filename="../../src/preferences/SoundSectionView.cpp"/>
+        <source>Volume</source>
+        <translation>Lautstärke</translation>
+    </message>
+    <message id="choose a sound that will be played each time a capture is made">
+        <location filename="../../src/preferences/SoundSectionView.cpp"/>
+        <source>Choose the sound played each time a capture is made.</source>
+        <translation>Wählen Sie den Ton, der bei jeder Aufnahme abgespielt wird.</translation>
+    </message>
+    <message id="general">
+        <location filename="../../src/preferences/SwitchSectionView.cpp"/>
+        <source>General</source>
+        <translation>Allgemein</translation>
+    </message>
+    <message id="Window Capture">
+        <location filename="../../src/preferences/TabCaptureHotKeySectionView.cpp"/>
+        <source>Window capture shortcut</source>
+        <translation>Tastenkürzel für Fensteraufnahme</translation>
+    </message>
+    <message id="Configure the shortcut to capture the active window">
+        <location filename="../../src/preferences/TabCaptureHotKeySectionView.cpp"/>
+        <source>Click the box above to set the shortcut that captures a window</source>
+        <translation>Klicken Sie auf das Feld oben, um das Tastenkürzel für die Fensteraufnahme festzulegen</translation>
+    </message>
+    <message id="modifier.ctrl">
+        <location filename="../../src/shortcuts/HotkeyManager.cpp"/>
+        <source>Ctrl</source>
+        <translation>Strg</translation>
+    </message>
+    <message id="modifier.shift">
+        <location filename="../../src/shortcuts/HotkeyManager.cpp"/>
+        <source>Shift</source>
+        <translation>Umschalt</translation>
+    </message>
+    <message id="modifier.alt">
+        <location filename="../../src/shortcuts/HotkeyManager.cpp"/>
+        <source>Alt</source>
+        <translation>Alt</translation>
+    </message>
+    <message id="modifier.super">
+        <location filename="../../src/shortcuts/HotkeyManager.cpp"/>
+        <source>Super</source>
+        <translation>Super</translation>
+    </message>
+    <message id="%1 is already taken by another program; Quarlo leaves that shortcut off.">
+        <location filename="../../src/shortcuts/HotkeyManager.cpp"/>
+        <source>%1 is already taken by another program; Quarlo leaves that shortcut off.</source>
+        <translation>%1 ist bereits von einem anderen Programm belegt; Quarlo lässt dieses Tastenkürzel aus.</translation>
+    </message>
+    <message id="key.tab">
+        <location filename="../../src/shortcuts/KeyName.cpp"/>
+        <source>Tab</source>
+        <translation>Tab</translation>
+    </message>
+    <message id="key.space">
+        <location filename="../../src/shortcuts/KeyName.cpp"/>
+        <source>Space</source>
+        <translation>Leertaste</translation>
+    </message>
+    <message id="key.help">
+        <location filename="../../src/shortcuts/KeyName.cpp"/>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message id="key.home">
+        <location filename="../../src/shortcuts/KeyName.cpp"/>
+        <source>Home</source>
+        <translation>Pos1</translation>
+    </message>
+    <message id="key.pageUp">
+        <location filename="../../src/shortcuts/KeyName.cpp"/>
+        <source>Page Up</source>
+        <translation>Bild auf</translation>
+    </message>
+    <message id="key.end">
+        <location filename="../../src/shortcuts/KeyName.cpp"/>
+        <source>End</source>
+        <translation>Ende</translation>
+    </message>
+    <message id="key.pageDown">
+        <location filename="../../src/shortcuts/KeyName.cpp"/>
+        <source>Page Down</source>
+        <translation>Bild ab</translation>
+    </message>
+    <message id="key.code">
+        <location filename="../../src/shortcuts/KeyName.cpp"/>
+        <source>Key %1</source>
+        <translation>Taste %1</translation>
+    </message>
+    <message id="wayland.shortcuts.unavailable">
+        <location filename="../../src/platform/KeyGrabber.cpp"/>
+        <source>Global shortcuts are not available in a Wayland session. Bind the commands &quot;quarlo --capture-area&quot; and &quot;quarlo --capture-window&quot; to keys in your desktop&apos;s keyboard settings.</source>
+        <translation>Globale Tastenkürzel sind in einer Wayland-Sitzung nicht verfügbar. Legen Sie die Befehle „quarlo --capture-area“ und „quarlo --capture-window“ in den Tastatureinstellungen Ihrer Arbeitsumgebung auf Tasten.</translation>
+    </message>
+    <message id="capture.unavailable.wayland">
+        <location filename="../../src/platform/CaptureToolFactory.cpp"/>
+        <source>Quarlo cannot capture the screen in this Wayland session: no desktop screenshot service answered. Install xdg-desktop-portal and the portal backend of your desktop (xdg-desktop-portal-gnome, -kde or -wlr).</source>
+        <translation>Quarlo kann in dieser Wayland-Sitzung keine Bildschirmaufnahme machen: kein Bildschirmfoto-Dienst des Desktops hat geantwortet. Installieren Sie xdg-desktop-portal und das Portal-Backend Ihres Desktops (xdg-desktop-portal-gnome, -kde oder -wlr).</translation>
+    </message>
+    <message id="capture.unavailable">
+        <location filename="../../src/platform/CaptureToolFactory.cpp"/>
+        <source>Quarlo finds no way to capture the screen in this session.</source>
+        <translation>Quarlo findet in dieser Sitzung keinen Weg, den Bildschirm aufzunehmen.</translation>
+    </message>
+    <message id="capture.noScreen">
+        <location filename="../../src/platform/X11CaptureTool.cpp"/>
+        <source>No screen is connected.</source>
+        <translation>Kein Bildschirm ist angeschlossen.</translation>
+    </message>
+</context>
+</TS>
