@@ -87,15 +87,19 @@ const SymbolEntry *findEntry(const QString &symbolName) {
 
 // Draws a monochrome icon in one colour: the shape's alpha is kept, its colour replaced. Theme
 // icons are drawn for light backgrounds (dark grey); recolouring makes them fit any surface.
+// Everything here is in device pixels: the base icon is asked for exactly the pixels wanted, at a
+// ratio of 1, so a scale factor of 1.5 or 2 neither cuts the shape nor blurs it.
 class TintedIconEngine : public QIconEngine {
 public:
-    TintedIconEngine(QIcon base, QColor color)
+    TintedIconEngine(QIcon base, QString source, QColor color)
         : m_base(std::move(base))
+        , m_source(std::move(source))
         , m_color(std::move(color)) {}
 
     void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override {
         const qreal dpr = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
-        QPixmap pm = pixmap(rect.size() * dpr, mode, state);
+        const QSize pixels(qRound(rect.width() * dpr), qRound(rect.height() * dpr));
+        QPixmap pm = pixmap(pixels, mode, state);
         pm.setDevicePixelRatio(dpr);
         painter->drawPixmap(rect, pm);
     }
@@ -103,8 +107,9 @@ public:
     QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override {
         if (size.isEmpty())
             return {};
+        // Keyed by what is drawn, not by this engine's address, which a later icon may reuse.
         const QString key = QStringLiteral("qsym:%1:%2:%3x%4:%5:%6")
-                                .arg(reinterpret_cast<quintptr>(this))
+                                .arg(m_source)
                                 .arg(m_color.rgba())
                                 .arg(size.width())
                                 .arg(size.height())
@@ -113,11 +118,15 @@ public:
         QPixmap cached;
         if (QPixmapCache::find(key, &cached))
             return cached;
-        QImage shape = m_base.pixmap(size, QIcon::Normal, state).toImage();
+        QImage shape = m_base.pixmap(size, 1.0, QIcon::Normal, state).toImage();
         if (shape.isNull())
             return {};
+        shape.setDevicePixelRatio(1.0);
+        // A theme may hand back a pixmap of another size than asked for: shrink a larger one to fit
+        // and centre whatever is left.
+        if (shape.width() > size.width() || shape.height() > size.height())
+            shape = shape.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
         shape = shape.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        // The theme may hand back a smaller pixmap than asked for; centre it.
         QImage out(size, QImage::Format_ARGB32_Premultiplied);
         out.fill(Qt::transparent);
         QPainter p(&out);
@@ -134,11 +143,12 @@ public:
     }
 
     QSize actualSize(const QSize &size, QIcon::Mode, QIcon::State) override { return size; }
-    QIconEngine *clone() const override { return new TintedIconEngine(m_base, m_color); }
+    QIconEngine *clone() const override { return new TintedIconEngine(m_base, m_source, m_color); }
     QString key() const override { return QStringLiteral("TintedIconEngine"); }
 
 private:
     QIcon m_base;
+    QString m_source; // the theme name or resource path the shape comes from
     QColor m_color;
 };
 
@@ -149,20 +159,23 @@ QIcon symbolIcon(const QString &symbolName, const QColor &color) {
     if (!entry)
         return {};
     QIcon base;
+    QString source;
     const QString theme = QString::fromLatin1(entry->theme);
-    if (!theme.isEmpty() && QIcon::hasThemeIcon(theme))
+    if (!theme.isEmpty() && QIcon::hasThemeIcon(theme)) {
         base = QIcon::fromTheme(theme);
+        source = QIcon::themeName() + QLatin1Char('/') + theme;
+    }
     if (base.isNull()) {
-        const QString path = SymbolIcons::fallbackPath(symbolName);
-        if (QFile::exists(path))
-            base = QIcon(path);
+        source = SymbolIcons::fallbackPath(symbolName);
+        if (QFile::exists(source))
+            base = QIcon(source);
     }
     if (base.isNull())
         return {};
     QColor tint = color;
     if (!tint.isValid())
         tint = QGuiApplication::palette().color(QPalette::WindowText);
-    return QIcon(new TintedIconEngine(base, tint));
+    return QIcon(new TintedIconEngine(base, source, tint));
 }
 
 namespace SymbolIcons {

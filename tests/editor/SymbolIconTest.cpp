@@ -2,7 +2,10 @@
 
 #include <QFile>
 #include <QImage>
+#include <QPainter>
 #include <QPixmap>
+#include <QSvgRenderer>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -76,4 +79,88 @@ TEST(SymbolIcon, ThemeNamesAreFreedesktopStyle) {
     EXPECT_EQ(SymbolIcons::themeName("plus.magnifyingglass"), "zoom-in-symbolic");
     EXPECT_EQ(SymbolIcons::themeName("doc.on.doc"), "edit-copy-symbolic");
     EXPECT_TRUE(SymbolIcons::themeName("checkerboard.rectangle").isEmpty());
+}
+
+namespace {
+
+// The box around the pixels of `image` with at least 40 % coverage, in device pixels.
+QRect inkBox(const QImage &image) {
+    int left = image.width(), top = image.height(), right = -1, bottom = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(image.pixel(x, y)) < 100)
+                continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+// The icon painted into a `logical`-point square at `ratio` device pixels per point.
+QImage painted(const QIcon &icon, int logical, qreal ratio) {
+    const int side = qRound(logical * ratio);
+    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    icon.paint(&painter, QRect(0, 0, logical, logical));
+    return image;
+}
+
+// The SVG itself rendered straight into `side` device pixels, aspect kept, centred.
+QImage reference(const QString &path, int side) {
+    QSvgRenderer renderer(path);
+    QSizeF size = renderer.defaultSize();
+    size.scale(side, side, Qt::KeepAspectRatio);
+    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    renderer.render(&painter, QRectF(QPointF((side - size.width()) / 2, (side - size.height()) / 2), size));
+    return image;
+}
+
+} // namespace
+
+// Every symbol drawn at 1, 1.5 and 2 device pixels per point covers the pixels its picture
+// covers when rendered straight at that many pixels: whole, not a corner of it, and sharp, not a
+// scaled-up 1x pixmap. The test program runs also with QT_SCALE_FACTOR 1.5 and 2 (see
+// tests/CMakeLists.txt), where the application's own ratio differs from the painter's.
+TEST(SymbolIcon, EverySymbolIsWholeAndSharpAtEveryScaleFactor) {
+    int checked = 0;
+    for (const QString &name : SymbolIcons::names()) {
+        const QString theme = SymbolIcons::themeName(name);
+        if (!theme.isEmpty() && QIcon::hasThemeIcon(theme))
+            continue; // the desktop's picture, not ours
+        SCOPED_TRACE(name.toStdString());
+        const QIcon icon = symbolIcon(name, Qt::black);
+        for (qreal ratio : {1.0, 1.5, 2.0}) {
+            SCOPED_TRACE(ratio);
+            const QImage image = painted(icon, 24, ratio);
+            const QRect drawn = inkBox(image);
+            const QRect expected = inkBox(reference(SymbolIcons::fallbackPath(name), image.width()));
+            ASSERT_FALSE(expected.isEmpty());
+            EXPECT_LE(std::abs(drawn.left() - expected.left()), 1);
+            EXPECT_LE(std::abs(drawn.top() - expected.top()), 1);
+            EXPECT_LE(std::abs(drawn.right() - expected.right()), 1);
+            EXPECT_LE(std::abs(drawn.bottom() - expected.bottom()), 1);
+            const QPixmap pixmap = icon.pixmap(QSize(24, 24), ratio);
+            EXPECT_EQ(pixmap.size(), image.size());
+            EXPECT_DOUBLE_EQ(pixmap.devicePixelRatio(), ratio);
+        }
+        ++checked;
+    }
+    EXPECT_GT(checked, 10);
+}
+
+// The pixmap cache is keyed by what an icon draws: a new icon of another symbol that happens to
+// get the memory of a dropped one draws its own shape.
+TEST(SymbolIcon, ANewIconNeverDrawsTheCachedPixmapOfADroppedOne) {
+    const QImage about = symbolIcon("info.circle", Qt::black).pixmap(QSize(16, 16)).toImage();
+    for (int i = 0; i < 20; ++i) {
+        { (void)symbolIcon("gearshape", Qt::black).pixmap(QSize(16, 16)); }
+        EXPECT_EQ(symbolIcon("info.circle", Qt::black).pixmap(QSize(16, 16)).toImage(), about);
+    }
 }
