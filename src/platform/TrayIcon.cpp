@@ -1,11 +1,14 @@
 #include "platform/TrayIcon.h"
 
-#include <QApplication>
+#include "platform/TrayMark.h"
+
 #include <QCursor>
-#include <QIcon>
+#include <QGuiApplication>
 #include <QMenu>
-#include <QPalette>
+#include <QMouseEvent>
+#include <QScreen>
 #include <QSystemTrayIcon>
+#include <QTimer>
 
 #include <cstdio>
 
@@ -14,16 +17,25 @@ TrayIcon::TrayIcon(QMenu *menu, QObject *parent)
     , m_menu(menu)
     , m_icon(new QSystemTrayIcon(this)) {
     m_icon->setToolTip(QStringLiteral("Quarlo"));
+    m_icon->setIcon(TrayMark::icon());
+    // Trays that draw their own menus (StatusNotifierItem hosts) take it from here.
     m_icon->setContextMenu(menu);
-    updateIcon();
-    connect(m_icon, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
-        // A click soon after the previous one arrives as a double click; it opens the menu all the same.
-        if ((reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::DoubleClick) && m_menu &&
-            !m_menu->isVisible())
-            m_menu->popup(QCursor::pos());
-    });
-    // The menu, like every widget, hears when the application palette changes.
     menu->installEventFilter(this);
+    connect(m_icon, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
+        switch (reason) {
+        case QSystemTrayIcon::Trigger:
+        case QSystemTrayIcon::DoubleClick:
+            // A click soon after the previous one arrives as a double click; it acts the same.
+            openMenu();
+            break;
+        case QSystemTrayIcon::Context:
+            // Qt has opened the context menu at the pointer already; move it beside the panel.
+            placeMenu();
+            break;
+        default:
+            break;
+        }
+    });
 }
 
 TrayIcon::~TrayIcon() = default;
@@ -34,20 +46,45 @@ void TrayIcon::show() {
         std::fputs("quarlo: no system tray found; the shortcuts keep working\n", stderr);
 }
 
-QString TrayIcon::iconPathFor(int panelLightness) {
-    return panelLightness < 128 ? QStringLiteral(":/icons/tray/quarlo-light.svg")
-                                : QStringLiteral(":/icons/tray/quarlo-dark.svg");
+void TrayIcon::openMenu() {
+    if (!m_menu)
+        return;
+    if (m_menu->isVisible()) {
+        m_menu->hide();
+        return;
+    }
+    if (m_closingPress) {
+        m_closingPress = false;
+        return;
+    }
+    m_menu->popup(besidePanel(m_menu->sizeHint()).value_or(QCursor::pos()));
 }
 
-void TrayIcon::updateIcon() {
-    // Panels follow the desktop theme, which the application palette mirrors.
-    const int lightness = QApplication::palette().color(QPalette::Window).lightness();
-    m_icon->setIcon(QIcon(iconPathFor(lightness)));
+void TrayIcon::placeMenu() {
+    if (!m_menu || !m_menu->isVisible())
+        return;
+    if (const std::optional<QPoint> at = besidePanel(m_menu->size()))
+        m_menu->move(*at);
 }
 
 bool TrayIcon::eventFilter(QObject *watched, QEvent *event) {
-    // The type first: while the menu is being destroyed, m_menu must not be looked at.
-    if (event->type() == QEvent::PaletteChange && watched == m_menu)
-        updateIcon();
+    // A press outside the open menu closes it; when that press is on the icon, the icon may hear
+    // it too and must not open the menu again.
+    if (event->type() == QEvent::MouseButtonPress && watched == m_menu) {
+        const QPoint at = static_cast<QMouseEvent *>(event)->globalPosition().toPoint();
+        if (!m_menu->rect().contains(m_menu->mapFromGlobal(at)) && m_icon->geometry().contains(at)) {
+            // Qt hands such a press on (when it does) before the event loop turns again.
+            m_closingPress = true;
+            QTimer::singleShot(0, this, [this] { m_closingPress = false; });
+        }
+    }
     return QObject::eventFilter(watched, event);
+}
+
+std::optional<QPoint> TrayIcon::besidePanel(const QSize &menuSize) const {
+    const QRect icon = m_icon->geometry();
+    const QScreen *screen = QGuiApplication::screenAt(icon.center());
+    if (!screen)
+        return std::nullopt;
+    return TrayMark::menuPosition(icon, menuSize, screen->geometry(), screen->availableGeometry());
 }

@@ -1,11 +1,15 @@
 #pragma once
 // The program's icon in the system tray (StatusNotifierItem where the desktop runs a watcher,
-// XEmbed otherwise). A click on the icon opens its menu, as does the context click. The icon is
-// drawn light on dark panels and dark on light ones, following the application palette. With no
-// tray host the program runs on without an icon and says so once on stderr; the icon docks by
-// itself when a tray appears later.
+// XEmbed otherwise). The picture is TrayMark's filled square, readable on light and dark panels
+// without knowing which. A click on the icon opens its menu beside the panel, so the menu never
+// covers the icon; a click on the icon while the menu is open closes it. With no tray host the
+// program runs on without an icon and says so once on stderr; the icon docks by itself when a
+// tray appears later.
 #include <QObject>
+#include <QPoint>
 #include <QPointer>
+#include <QSize>
+#include <optional>
 
 class QMenu;
 class QSystemTrayIcon;
@@ -19,16 +23,17 @@ public:
 
     void show();
 
-    // The resource path of the icon variant that reads well on a panel of `panelLightness`
-    // (0 = black ... 255 = white).
-    static QString iconPathFor(int panelLightness);
-
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void updateIcon();
+    void openMenu();
+    void placeMenu();
+    std::optional<QPoint> besidePanel(const QSize &menuSize) const;
 
     QPointer<QMenu> m_menu;
     QSystemTrayIcon *m_icon;
+    // A press on the icon is closing the open menu: when it reaches the icon too, it must not open
+    // the menu again.
+    bool m_closingPress = false;
 };

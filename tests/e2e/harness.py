@@ -31,7 +31,8 @@ What a Desktop gives (see the methods for details):
 - clipboard: clipboard_targets(), clipboard_bytes(target), set_clipboard_text(text), png_size(),
   png_pixels();
 - desktop: Desktop(monitors=[(x, y, w, h), ...]) splits screen 0 into RandR monitors (class
-  attribute `monitors`); set_background(colour, screen), open_solid_window(title, colour, x, y, w, h),
+  attribute `monitors`); Desktop(tray_colour="#1f1f1f") paints the tray panel (class attribute
+  `tray_colour`); screen_pixels(x, y, w, h) reads the screen (xwd); set_background(colour, screen), open_solid_window(title, colour, x, y, w, h),
   close_window(window), frame_geometry(window), window_under_pointer_at(x, y);
 - sound: start_recording() -> SinkRecorder (audio(), seconds(), stop()) and record_sink(seconds),
   raw s16le stereo 44.1 kHz bytes from test_sink.monitor; peak(), sound_span();
@@ -169,6 +170,41 @@ def png_pixels(data, max_rows=None):
     return width, height, rows
 
 
+def xwd_area(data, x, y, width, height):
+    """Rows of (r, g, b) of an area of a 24/32-bit TrueColor XWD dump."""
+    fields = struct.unpack(">25I", data[:100])
+    header_size, bits_per_pixel, bytes_per_line = fields[0], fields[11], fields[12]
+    byte_order, ncolors = fields[7], fields[19]
+    masks = fields[14:17]
+    if bits_per_pixel not in (24, 32):
+        raise ValueError("unsupported XWD layout (%d bits per pixel)" % bits_per_pixel)
+    start = header_size + 12 * ncolors
+    step = bits_per_pixel // 8
+    shifts = [(m & -m).bit_length() - 1 for m in masks]
+    rows = []
+    for row in range(y, y + height):
+        line = data[start + row * bytes_per_line:start + (row + 1) * bytes_per_line]
+        pixels = []
+        for column in range(x, x + width):
+            raw = line[column * step:(column + 1) * step]
+            v = int.from_bytes(raw, "little" if byte_order == 0 else "big")
+            pixels.append(tuple((v & m) >> s for m, s in zip(masks, shifts)))
+        rows.append(pixels)
+    return rows
+
+
+def contrast_ratio(a, b):
+    """WCAG contrast of two (r, g, b) colours, 1 ... 21."""
+    def luminance(colour):
+        def channel(c):
+            c /= 255.0
+            return c / 12.92 if c <= 0.04045 else ((c + 0.055) / 1.055) ** 2.4
+        r, g, b_ = (channel(c) for c in colour)
+        return 0.2126 * r + 0.7152 * g + 0.0722 * b_
+    la, lb = luminance(a), luminance(b)
+    return (max(la, lb) + 0.05) / (min(la, lb) + 0.05)
+
+
 def peak(raw):
     """Largest absolute sample of signed 16-bit little-endian audio."""
     samples = _samples(raw)
@@ -261,7 +297,7 @@ class QuarloProcess:
 class Desktop:
     """A private X desktop: Xvfb, openbox, trayer, optionally PulseAudio, all stopped on close()."""
 
-    def __init__(self, screens=((1920, 1080),), sound=True, tray=True, monitors=None):
+    def __init__(self, screens=((1920, 1080),), sound=True, tray=True, monitors=None, tray_colour=None):
         self.screens = list(screens)
         # RandR monitors (x, y, width, height) splitting X screen 0, the first one primary.
         self.monitors = list(monitors) if monitors else None
@@ -269,6 +305,8 @@ class Desktop:
         self.quarlo_bin = QUARLO_BIN
         self.sound = sound
         self.tray = tray
+        # The panel colour of the tray ("#1f1f1f"); None keeps trayer's own (the theme's) colour.
+        self.tray_colour = tray_colour
         self.root = tempfile.mkdtemp(prefix="quarlo-e2e-")
         self.home = os.path.join(self.root, "home")
         self.runtime = os.path.join(self.root, "runtime")
@@ -318,8 +356,11 @@ class Desktop:
 
     def start_tray(self):
         """Starts the tray host (done by start() unless tray=False)."""
+        colour = ["--transparent", "false"]
+        if self.tray_colour:
+            colour = ["--transparent", "true", "--alpha", "0", "--tint", "0x" + self.tray_colour.lstrip("#")]
         self._spawn("trayer", ["trayer", "--edge", "top", "--align", "right", "--widthtype", "request",
-                               "--height", "32", "--SetDockType", "true", "--transparent", "false"])
+                               "--height", "32", "--SetDockType", "true", *colour])
         wait_until(lambda: self.find_windows("panel", classname="trayer", visible=False), 10, "trayer")
 
     def close(self):
@@ -526,6 +567,15 @@ class Desktop:
         display = self.display if screen is None else "%s.%d" % (self.display, screen)
         self.run(["xsetroot", "-display", display, "-solid", colour])
 
+    def screen_pixels(self, x, y, width, height, screen=None):
+        """The pixels of an area of the root window as rows of (r, g, b) tuples (xwd, decoded here)."""
+        display = self.display if screen is None else "%s.%d" % (self.display, screen)
+        r = subprocess.run(["xwd", "-root", "-silent", "-display", display], env=self.env, capture_output=True,
+                           timeout=20)
+        if r.returncode != 0:
+            raise AssertionError("xwd failed: %s" % r.stderr.decode(errors="replace"))
+        return xwd_area(r.stdout, x, y, width, height)
+
     def open_tray_menu(self, button=1):
         """Clicks the tray icon and waits for its menu; returns the menu window id."""
         icon = wait_until(self.tray_icon, 5, "the tray icon")
@@ -616,10 +666,12 @@ class QuarloTestCase(unittest.TestCase):
     sound = True
     tray = True
     monitors = None
+    tray_colour = None
 
     @classmethod
     def setUpClass(cls):
-        cls.desktop = Desktop(cls.screens, sound=cls.sound, tray=cls.tray, monitors=cls.monitors)
+        cls.desktop = Desktop(cls.screens, sound=cls.sound, tray=cls.tray, monitors=cls.monitors,
+                              tray_colour=cls.tray_colour)
         try:
             cls.desktop.start()
         except BaseException:

@@ -2,7 +2,7 @@
 
 import unittest
 
-from harness import AREA_OVERLAY, PREFERENCES, WINDOW_OVERLAY, QuarloTestCase
+from harness import AREA_OVERLAY, PREFERENCES, WINDOW_OVERLAY, QuarloTestCase, contrast_ratio
 
 
 class TrayTest(QuarloTestCase):
@@ -25,6 +25,26 @@ class TrayTest(QuarloTestCase):
         d.open_tray_menu()
         d.choose_menu_item(4)
         self.assertEqual(app.wait(timeout=10), 0)
+
+    def test_menu_opens_below_the_panel_and_a_second_click_on_the_icon_closes_it(self):
+        d = self.desktop
+        d.start_quarlo()
+        icon = d.window_geometry(d.tray_icon())
+        for button in (1, 3):
+            with self.subTest(button=button):
+                menu = d.open_tray_menu(button)
+                x, y, w, h = d.window_geometry(menu)
+                self.assertGreaterEqual(y, icon[1] + icon[3], "below the icon")
+                self.assertFalse(x < icon[0] + icon[2] and icon[0] < x + w and y < icon[1] + icon[3],
+                                 "the menu leaves the icon free")
+                self.assertLessEqual(x + w, 1920)
+                d.click(icon[0] + icon[2] // 2, icon[1] + icon[3] // 2)
+                d.wait_until(lambda: menu not in d.find_windows(classname="quarlo"), 5, "the menu to close")
+                # A later click opens it again; the closing click had started nothing.
+                menu = d.open_tray_menu()
+                self.assertEqual(d.find_windows(AREA_OVERLAY), [])
+                d.key("Escape")
+                d.wait_until(lambda: menu not in d.find_windows(classname="quarlo"), 5, "the menu to close")
 
     def test_right_click_opens_the_menu_too(self):
         d = self.desktop
@@ -109,6 +129,25 @@ class TrayTest(QuarloTestCase):
         d.wait_until(lambda: "_NET_WM_STATE_SKIP_TASKBAR" in d.window_property(window, "_NET_WM_STATE"), 5,
                      "the skip-taskbar state")
         self.assertIn("_NET_WM_STATE_SKIP_PAGER", d.window_property(window, "_NET_WM_STATE"))
+
+
+class DarkPanelTest(QuarloTestCase):
+    sound = False
+    tray_colour = "#1f1f1f"
+
+    def test_the_icon_stands_out_from_a_dark_panel(self):
+        d = self.desktop
+        d.start_quarlo()
+        x, y, w, h = d.window_geometry(d.tray_icon())
+
+        def distinct_share():
+            pixels = [p for row in d.screen_pixels(x, y, w, h) for p in row]
+            panel = max(set(pixels), key=pixels.count)
+            self.assertLess(max(panel), 64, "the panel is dark")
+            return sum(1 for p in pixels if contrast_ratio(p, panel) >= 3.0) / len(pixels)
+
+        # The icon is painted shortly after it docks.
+        d.wait_until(lambda: distinct_share() > 0.3, 5, "most of the icon to stand out from the panel")
 
 
 class NoTrayTest(QuarloTestCase):
