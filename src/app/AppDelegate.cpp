@@ -11,6 +11,7 @@
 #include "platform/PermissionProbe.h"
 #include "platform/SystemClipboardImage.h"
 #include "platform/TrayIcon.h"
+#include "platform/WindowActivation.h"
 #include "preferences/SettingsWindow.h"
 #include "render/PngEncoder.h"
 #include "settings/SettingsStore.h"
@@ -132,9 +133,7 @@ void AppDelegate::openSettings() {
         }
         m_settingsWindow = window;
     }
-    m_settingsWindow->show();
-    m_settingsWindow->raise();
-    m_settingsWindow->activateWindow();
+    bringToFront(m_settingsWindow);
 }
 
 void AppDelegate::quitApp() {

@@ -6,6 +6,7 @@
 #include "feedback/ToastManager.h"
 #include "feedback/ToastWindow.h" // ToastManager.h holds a QPointer to it
 #include "platform/ClipboardImage.h"
+#include "platform/WindowActivation.h"
 
 #include <QCoreApplication>
 #include <QScreen>
@@ -62,7 +63,7 @@ void ScreenshotEditorWindow::showEditor(const QImage &image) {
                 self->closeEditor();
         });
     window->setContentView(view);
-    window->show();
+    bringToFront(window);
 }
 
 void ScreenshotEditorWindow::releaseWindow(bool hide) {

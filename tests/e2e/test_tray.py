@@ -109,6 +109,28 @@ class TrayTest(QuarloTestCase):
             d.wait_window(PREFERENCES)
         self.assertEqual(len(d.find_windows(PREFERENCES)), 1)
 
+    def test_a_minimised_preferences_window_comes_back_in_front(self):
+        d = self.desktop
+        for shown_in_taskbar in (True, False):
+            with self.subTest(shown_in_taskbar=shown_in_taskbar):
+                d.write_settings({"showDockIcon": shown_in_taskbar})
+                app = d.start_quarlo()
+                self.assertEqual(d.quarlo_command("--preferences").returncode, 0)
+                window = d.wait_window(PREFERENCES)
+                for reopen in ("command", "menu"):
+                    d.run(["xdotool", "windowminimize", "--sync", str(window)])
+                    d.wait_until(lambda: window not in d.find_windows(PREFERENCES), 5, "the window minimised")
+                    if reopen == "command":
+                        self.assertEqual(d.quarlo_command("--preferences").returncode, 0)
+                    else:
+                        d.open_tray_menu()
+                        d.choose_menu_item(3)
+                    d.wait_until(lambda: d.find_windows(PREFERENCES) == [window], 5, "the same window back")
+                    d.wait_until(lambda: d.run(["xdotool", "getactivewindow"], check=False).stdout.strip()
+                                 == str(window), 5, "the window focused")
+                app.stop()
+                d.wait_until(lambda: not d.tray_icon(), 5, "the icon to go")
+
     def test_a_corrupt_settings_file_starts_with_defaults_and_is_left_as_it_was(self):
         d = self.desktop
         damaged = b'{"showDockIcon": false, "hotkey": {"keyCode": \x00\xff garbage'
