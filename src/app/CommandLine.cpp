@@ -21,18 +21,70 @@ std::optional<InstanceAction> actionNamed(QByteArrayView name) {
     return std::nullopt;
 }
 
+// The options QGuiApplication, QApplication and the xcb platform read from argv (Qt 6.4), each
+// with one dash or two. Those in the first list take the next argument as their value.
+constexpr std::array qtOptionsWithValue{
+    "platform",    "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry",
+    "qwindowicon", "qwindowtitle",       "session",       "style",  "stylesheet",
+    "display",     "geometry",           "name",          "title",  "visual"};
+constexpr std::array qtFlags{"reverse", "widgetcount", "sync", "nograb", "dograb"};
+// These may also carry their value after "=" ("-style=fusion").
+constexpr std::array qtOptionsWithInlineValue{"style", "stylesheet", "qmljsdebugger"};
+
+template<std::size_t N> bool among(const std::array<const char *, N> &names, QStringView name) {
+    for (const char *known : names) {
+        if (name == QLatin1String(known))
+            return true;
+    }
+    return false;
+}
+
+// The bare name of a Qt option ("-display", "--display" -> "display"), or empty for anything else.
+QStringView qtOptionName(const QString &argument) {
+    if (!argument.startsWith(QLatin1Char('-')) || argument.size() < 2)
+        return {};
+    QStringView name(argument);
+    name = name.mid(name.startsWith(QLatin1String("--")) ? 2 : 1);
+    if (among(qtOptionsWithValue, name) || among(qtFlags, name))
+        return name;
+    if (const qsizetype equals = name.indexOf(QLatin1Char('=')); equals > 0) {
+        if (among(qtOptionsWithInlineValue, name.left(equals)))
+            return name.left(equals);
+    }
+    return {};
+}
+
 } // namespace
 
 CommandLine parseCommandLine(const QStringList &arguments) {
     CommandLine result;
-    if (arguments.isEmpty())
+    QStringList own;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString &argument = arguments[i];
+        const QStringView qtName = qtOptionName(argument);
+        if (qtName.isEmpty()) {
+            own << argument;
+            continue;
+        }
+        if (!among(qtOptionsWithValue, qtName) || argument.contains(QLatin1Char('=')))
+            continue;
+        if (i + 1 >= arguments.size()) {
+            result.kind = CommandLine::Kind::invalid;
+            result.error = QStringLiteral("option %1 needs a value").arg(argument);
+            return result;
+        }
+        ++i;
+        if (qtName == QLatin1String("display"))
+            result.display = arguments[i];
+    }
+    if (own.isEmpty())
         return result;
-    if (arguments.size() > 1) {
+    if (own.size() > 1) {
         result.kind = CommandLine::Kind::invalid;
         result.error = QStringLiteral("only one option may be given");
         return result;
     }
-    const QString &option = arguments.first();
+    const QString &option = own.first();
     if (option == QLatin1String("--help") || option == QLatin1String("-h")) {
         result.kind = CommandLine::Kind::help;
     } else if (option == QLatin1String("--version")) {
@@ -50,15 +102,18 @@ CommandLine parseCommandLine(const QStringList &arguments) {
 }
 
 QString commandLineHelp() {
-    return QStringLiteral("Usage: quarlo [option]\n"
+    return QStringLiteral("Usage: quarlo [option] [Qt option...]\n"
                           "Starts Quarlo in the system tray, or passes one action to the running instance.\n"
                           "\n"
                           "  --capture-area     capture an area of the screen\n"
                           "  --capture-window   capture a window\n"
                           "  --preferences      open the preferences\n"
                           "  --quit             quit the running instance\n"
-                          "  --help             show this text\n"
-                          "  --version          show the version\n");
+                          "  -h, --help         show this text\n"
+                          "  --version          show the version\n"
+                          "\n"
+                          "Qt's standard options are accepted as well, such as -platform NAME,\n"
+                          "-display DISPLAY and -style STYLE. See quarlo(1).\n");
 }
 
 QByteArray encodeInstanceMessage(InstanceAction action) {

@@ -1,9 +1,12 @@
 #pragma once
 // The command line of `quarlo`: no argument starts the program (or finds the running one); one
 // action asks the running instance to do something, for desktops where a shortcut is bound to a
-// command. The same action names travel to the running instance as one line of text.
+// command. The same action names travel to the running instance as one line of text. Qt's own
+// options (-platform NAME, -display DISPLAY, -style STYLE, ...) may stand beside it; QApplication
+// takes them from argv itself, so here they are only recognised and stepped over.
 //
-//   quarlo --capture-area | --capture-window | --preferences | --quit | --help | --version
+//   quarlo [--capture-area | --capture-window | --preferences | --quit | --help | --version]
+//          [Qt option...]
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -15,7 +18,8 @@ struct CommandLine {
     enum class Kind { run, help, version, invalid };
     Kind kind = Kind::run;
     InstanceAction action = InstanceAction::activate;
-    QString error; // for invalid: what was wrong, for the user
+    QString error;   // for invalid: what was wrong, for the user
+    QString display; // the value of Qt's -display option, when given
 
     bool operator==(const CommandLine &) const = default;
 };

@@ -1,5 +1,7 @@
 #include "app/SingleInstance.h"
 
+#include "core/AppId.h"
+
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QLocalServer>
@@ -31,7 +33,7 @@ SingleInstance::SingleInstance(const QString &directory, const QString &key, QOb
     : QObject(parent) {
     const QString folder = directory.isEmpty() ? defaultDirectory() : directory;
     if (!folder.isEmpty())
-        m_basePath = folder + QStringLiteral("/quarlo-") + key;
+        m_basePath = folder + QLatin1Char('/') + appId() + QLatin1Char('-') + key;
 }
 
 SingleInstance::~SingleInstance() {
@@ -52,6 +54,10 @@ QString SingleInstance::defaultKey() {
     QString display = qEnvironmentVariable("WAYLAND_DISPLAY");
     if (display.isEmpty())
         display = qEnvironmentVariable("DISPLAY");
+    return keyForDisplay(display);
+}
+
+QString SingleInstance::keyForDisplay(QString display) {
     // The name becomes part of a file name: keep it to harmless characters.
     for (QChar &c : display) {
         const char16_t u = c.unicode();

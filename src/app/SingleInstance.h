@@ -32,6 +32,8 @@ public:
 
     static QString defaultDirectory();
     static QString defaultKey();
+    // The key for one display name ("wayland-0", ":1"), made safe for a file name.
+    static QString keyForDisplay(QString display);
 
 Q_SIGNALS:
     void actionRequested(InstanceAction action);

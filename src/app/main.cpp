@@ -1,10 +1,12 @@
 #include "app/AppDelegate.h"
 #include "app/CommandLine.h"
 #include "app/SingleInstance.h"
+#include "core/AppId.h"
 #include "core/Localization.h"
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QIcon>
 
 #include <cstdio>
 
@@ -28,7 +30,10 @@ int main(int argc, char **argv) {
     }
 
     // Decide who runs before touching the display: handing over an action needs no window system.
-    SingleInstance instance;
+    // A -display option names the display this process will use, so it picks the instance too.
+    SingleInstance instance({}, commandLine.display.isEmpty()
+                                    ? SingleInstance::defaultKey()
+                                    : SingleInstance::keyForDisplay(commandLine.display));
     if (instance.usable() && !instance.claim()) {
         QCoreApplication relay(argc, argv);
         if (instance.send(commandLine.action))
@@ -40,7 +45,10 @@ int main(int argc, char **argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("quarlo"));
     QApplication::setApplicationVersion(QStringLiteral(QUARLO_VERSION));
-    QGuiApplication::setDesktopFileName(QStringLiteral("quarlo"));
+    // The launcher's name: Wayland compositors and task bars find the icon and name through it.
+    QGuiApplication::setDesktopFileName(appId());
+    QApplication::setWindowIcon(
+        QIcon::fromTheme(appId(), QIcon(QStringLiteral(":/icons/app/") + appId() + QStringLiteral(".svg"))));
     QApplication::setQuitOnLastWindowClosed(false);
     installTranslations();
 

@@ -6,14 +6,20 @@
 
 namespace DataPaths {
 
+namespace {
+QString programFolder() {
+    if (QCoreApplication::instance())
+        return QCoreApplication::applicationDirPath();
+    // Before the application object exists Qt cannot tell; the kernel can.
+    return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath().section(QLatin1Char('/'), 0, -2);
+}
+} // namespace
+
 QStringList candidates(const QString &relative) {
-    QStringList list;
-    if (QCoreApplication::instance()) {
-        const QDir binDir(QCoreApplication::applicationDirPath());
-        list << QDir::cleanPath(binDir.filePath(QStringLiteral(QUARLO_INSTALL_DATA_REL "/") + relative));
-    }
-    list << QDir::cleanPath(QStringLiteral(QUARLO_SOURCE_RESOURCES "/") + relative);
-    return list;
+    const QString folder = programFolder();
+    if (folder.isEmpty())
+        return {};
+    return {QDir::cleanPath(QDir(folder).filePath(QStringLiteral(QUARLO_INSTALL_DATA_REL "/") + relative))};
 }
 
 QString find(const QString &relative) {

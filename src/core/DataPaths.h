@@ -1,7 +1,9 @@
 #pragma once
-// Finds the program's data files (sounds, icons, the default background): first in the installed
-// data folder next to the binary (<prefix>/share/quarlo), then in the source tree's resources/
-// folder, so the program works both installed and straight from the build tree.
+// Finds the program's data files (sounds, the default background, icons) in the data folder beside
+// the program, <prefix>/share/quarlo for <prefix>/bin/quarlo, and nowhere else. The build tree has
+// the same layout: its share/quarlo links to the source tree's resources/ folder, so programs and
+// tests run from the build tree find the files there, while an installed program never looks into
+// a source tree (none is compiled into it).
 #include <QString>
 #include <QStringList>
 

@@ -69,8 +69,8 @@ bool CanberraSoundBackend::ensureContext() {
     // Only the PulseAudio driver honours the volume; the ALSA fallback would also print to stderr
     // when no server runs.
     if (m_api->setDriver(context, "pulse") != CA_SUCCESS ||
-        m_api->changeProps(context, CA_PROP_APPLICATION_NAME, "Quarlo", CA_PROP_APPLICATION_ID,
-                           "org.quarlo.Quarlo", static_cast<const char *>(nullptr)) != CA_SUCCESS ||
+        m_api->changeProps(context, CA_PROP_APPLICATION_NAME, "Quarlo", CA_PROP_APPLICATION_ID, QUARLO_APP_ID,
+                           static_cast<const char *>(nullptr)) != CA_SUCCESS ||
         m_api->open(context) != CA_SUCCESS) {
         m_api->destroy(context);
         return false;

@@ -35,6 +35,38 @@ TEST(CommandLine, ParsesOneActionOrHelpOrVersion) {
     }
 }
 
+TEST(CommandLine, QtOptionsAreSteppedOverWithTheirValues) {
+    using Kind = CommandLine::Kind;
+    struct Row {
+        QStringList arguments;
+        Kind kind;
+        InstanceAction action;
+        QString display;
+    };
+    const std::vector<Row> rows = {
+        {{"-platform", "xcb"}, Kind::run, InstanceAction::activate, {}},
+        {{"--platform", "offscreen", "--quit"}, Kind::run, InstanceAction::quit, {}},
+        {{"-display", ":3", "--capture-area"}, Kind::run, InstanceAction::captureArea, ":3"},
+        {{"--preferences", "-style", "fusion", "-reverse"}, Kind::run, InstanceAction::preferences, {}},
+        {{"-style=fusion", "--version"}, Kind::version, InstanceAction::activate, {}},
+        {{"-h", "-platform", "xcb"}, Kind::help, InstanceAction::activate, {}},
+        // A value that looks like one of our options is still the Qt option's value.
+        {{"-qwindowtitle", "--quit"}, Kind::run, InstanceAction::activate, {}},
+        {{"-display"}, Kind::invalid, InstanceAction::activate, {}},
+        {{"--capture-area", "-style"}, Kind::invalid, InstanceAction::activate, {}},
+        {{"-platform=xcb"}, Kind::invalid, InstanceAction::activate, {}},
+        {{"-display", ":1", "--quit", "--preferences"}, Kind::invalid, InstanceAction::activate, ":1"},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.arguments.join(QLatin1Char(' ')).toStdString());
+        const CommandLine parsed = parseCommandLine(row.arguments);
+        EXPECT_EQ(parsed.kind, row.kind);
+        EXPECT_EQ(parsed.action, row.action);
+        EXPECT_EQ(parsed.display, row.display);
+        EXPECT_EQ(parsed.error.isEmpty(), row.kind != Kind::invalid);
+    }
+}
+
 TEST(CommandLine, InstanceMessagesRoundTripAndRejectEverythingElse) {
     for (InstanceAction action :
          {InstanceAction::activate, InstanceAction::captureArea, InstanceAction::captureWindow,
@@ -50,7 +82,7 @@ TEST(CommandLine, InstanceMessagesRoundTripAndRejectEverythingElse) {
 
 TEST(CommandLine, HelpNamesEveryOption) {
     const QString help = commandLineHelp();
-    for (const char *option :
-         {"--capture-area", "--capture-window", "--preferences", "--quit", "--help", "--version"})
+    for (const char *option : {"--capture-area", "--capture-window", "--preferences", "--quit", "-h",
+                               "--help", "--version", "-platform", "-display", "-style"})
         EXPECT_TRUE(help.contains(QLatin1String(option))) << option;
 }

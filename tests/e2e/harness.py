@@ -34,6 +34,7 @@ What a Desktop gives (see the methods for details):
   attribute `monitors`); Desktop(tray_colour="#1f1f1f") paints the tray panel (class attribute
   `tray_colour`); screen_pixels(x, y, w, h) reads the screen (xwd); set_background(colour, screen), open_solid_window(title, colour, x, y, w, h),
   close_window(window), frame_geometry(window), window_under_pointer_at(x, y);
+- screenshot: grab_png(path, x, y, width, height) writes that part of screen 0 as PNG (ffmpeg);
 - sound: start_recording() -> SinkRecorder (audio(), seconds(), stop()) and record_sink(seconds),
   raw s16le stereo 44.1 kHz bytes from test_sink.monitor; peak(), sound_span();
 - wait_until(condition, timeout, message): polls every 20 ms up to a deadline, never a fixed sleep.
@@ -633,6 +634,14 @@ class Desktop:
         p.stdin.close()
         self._children.append(("xclip", p))
         wait_until(lambda: self.clipboard_bytes("UTF8_STRING") == text.encode(), 5, "the text on the clipboard")
+
+    # ----- screenshot -----
+
+    def grab_png(self, path, x, y, width, height):
+        """Writes the screen's rectangle (x, y, width, height) to path as PNG (ffmpeg's x11grab)."""
+        self.run(["ffmpeg", "-v", "error", "-y", "-f", "x11grab", "-draw_mouse", "0", "-video_size",
+                  "%dx%d" % (width, height), "-i", "%s+%d,%d" % (self.display, x, y), "-frames:v", "1",
+                  "-update", "1", path], timeout=30)
 
     # ----- sound -----
 

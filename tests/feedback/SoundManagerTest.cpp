@@ -72,13 +72,14 @@ TEST(SoundSelection, VolumeMapsToDecibels) {
     }
 }
 
-TEST(SoundSelection, FileCandidatesAreInstalledFolderThenSourceTree) {
+TEST(SoundSelection, FileCandidateIsTheDataFolderBesideTheProgramOnly) {
     const QStringList candidates = SoundSelection::fileCandidates(CaptureSound::frog);
-    ASSERT_EQ(candidates.size(), 2);
-    const QString installed = QDir::cleanPath(QCoreApplication::applicationDirPath() +
-                                              QStringLiteral("/../share/quarlo/sounds/Frog.oga"));
-    EXPECT_EQ(candidates[0], installed);
-    EXPECT_EQ(candidates[1], QStringLiteral(QUARLO_SOURCE_RESOURCES "/sounds/Frog.oga"));
+    const QString beside = QDir::cleanPath(QCoreApplication::applicationDirPath() +
+                                           QStringLiteral("/../share/quarlo/sounds/Frog.oga"));
+    EXPECT_EQ(candidates, QStringList{beside});
+    // The build tree's data folder leads to the source tree's file.
+    EXPECT_EQ(QFileInfo(beside).canonicalFilePath(),
+              QFileInfo(QStringLiteral(QUARLO_SOURCE_RESOURCES "/sounds/Frog.oga")).canonicalFilePath());
     EXPECT_EQ(SoundSelection::themeEventId(CaptureSound::submarine), QStringLiteral("Submarine"));
 }
 

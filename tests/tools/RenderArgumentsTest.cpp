@@ -18,6 +18,8 @@ TEST(RenderArguments, AcceptedForms) {
     EXPECT_EQ(ok({"--", "-odd.png", "out.webp"}).input, "-odd.png");
     EXPECT_TRUE(ok({"--help"}).help);
     EXPECT_TRUE(ok({"in.png", "-h"}).help);
+    EXPECT_TRUE(ok({"--version"}).version);
+    EXPECT_FALSE(ok({"--version"}).help);
 }
 
 TEST(RenderArguments, RefusalsSayWhy) {

@@ -23,6 +23,9 @@ RenderArgumentsResult parseRenderArguments(const QStringList &arguments) {
         } else if (arg == u"--help" || arg == u"-h") {
             parsed.help = true;
             return {parsed, {}};
+        } else if (arg == u"--version") {
+            parsed.version = true;
+            return {parsed, {}};
         } else if (arg == u"--on-screen") {
             parsed.onScreen = true;
         } else if (arg == u"--style" || arg == u"--scale") {
@@ -98,6 +101,7 @@ QString renderUsage() {
         "                     export, at --scale pixels per point\n"
         "  --scale N          pixels per point for --on-screen (default 1; the export is always 2)\n"
         "  -h, --help         show this text\n"
+        "  --version          show the version\n"
         "\n"
         "Exit status: 0 on success; 2 for bad arguments, an unreadable INPUT or a bad style file\n"
         "(with one line on stderr); 1 when rendering gives nothing or OUTPUT cannot be written.\n");

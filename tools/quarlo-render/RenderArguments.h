@@ -1,7 +1,8 @@
 #pragma once
 // The command line of quarlo-render, parsed without side effects:
 //   quarlo-render [--style FILE.json] [--on-screen] [--scale N] INPUT OUTPUT
-// "--" ends the options; --help (or -h) asks for the usage text. --scale needs --on-screen.
+// "--" ends the options; --help (or -h) asks for the usage text, --version for the version.
+// --scale needs --on-screen.
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -13,6 +14,7 @@ struct RenderArguments {
     QString input;
     QString output;
     bool help = false;
+    bool version = false;
 
     bool operator==(const RenderArguments &) const = default;
 };

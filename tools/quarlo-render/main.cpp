@@ -27,6 +27,10 @@ int main(int argc, char **argv) {
         std::fputs(qPrintable(renderUsage()), stdout);
         return 0;
     }
+    if (parsed.arguments->version) {
+        std::printf("quarlo-render %s\n", QUARLO_VERSION);
+        return 0;
+    }
     const RenderOutcome outcome = runRender(*parsed.arguments);
     if (outcome.exitStatus != 0)
         std::fprintf(stderr, "quarlo-render: %s\n", qPrintable(outcome.error));
