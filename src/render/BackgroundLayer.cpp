@@ -4,10 +4,14 @@
 #include "render/GaussianBlur.h"
 #include "render/GradientPainter.h"
 #include "render/ImageBuffers.h"
+#include "render/ImageReduction.h"
 #include "render/NoiseTexture.h"
 #include "render/StripPainter.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <mutex>
 
 namespace {
 // Square size of the transparency checkerboard, points.
@@ -19,6 +23,33 @@ SimpleGradientConfig gradientShape(SimpleGradientConfig g) {
     g.saturation = 100;
     g.brightness = 100;
     return g;
+}
+
+// `source` reduced to `size` through a low-pass filter when drawing it there would shrink it: bilinear
+// sampling alone aliases (moire on fine regular detail) at any reduction. The last result is kept,
+// since the base is redrawn for every colour-adjustment change at the same size.
+QImage pictureForDrawing(const QImage &source, QSizeF drawn) {
+    const QSize size(std::max(1, int(std::lround(drawn.width()))),
+                     std::max(1, int(std::lround(drawn.height()))));
+    if (size.width() >= source.width() && size.height() >= source.height())
+        return source;
+    static std::mutex mutex;
+    static qint64 lastKey = 0;
+    static QSize lastSize;
+    static QImage last;
+    {
+        const std::lock_guard<std::mutex> lock(mutex);
+        if (lastKey == source.cacheKey() && lastSize == size)
+            return last;
+    }
+    const QImage reduced = reducedImage(source, size);
+    if (reduced.isNull())
+        return source;
+    const std::lock_guard<std::mutex> lock(mutex);
+    lastKey = source.cacheKey();
+    lastSize = size;
+    last = reduced;
+    return reduced;
 }
 
 } // namespace
@@ -58,7 +89,8 @@ BackgroundKey backgroundKey(const CanvasInput &input, QSize pixelSize) {
     else
         base.colorSource = colorBackgroundSource(config);
     key.blurred.sigmaPixels = std::max(0.0, recipe.blurAmount) * input.deviceScale;
-    key.noise = input.isRendering ? 0 : std::clamp(recipe.noiseAmount / 100.0, 0.0, 1.0);
+    // The export carries the grain too (at its own pixels), so the copy looks as the editor does.
+    key.noise = std::clamp(recipe.noiseAmount / 100.0, 0.0, 1.0);
     return key;
 }
 
@@ -102,9 +134,10 @@ QImage drawBackgroundBase(const BackgroundBaseKey &key, const QImage *picture) {
                                                                      ? QImage::Format_ARGB32_Premultiplied
                                                                      : QImage::Format_RGB32);
             const QRectF target = aspectFillRect(QSizeF(source.size()), area.size());
+            const QImage drawn = pictureForDrawing(source, target.size());
             paintInStrips(image, [&](QPainter &p, int, int) {
                 p.setRenderHint(QPainter::SmoothPixmapTransform);
-                p.drawImage(target, source);
+                p.drawImage(target, drawn);
             });
         } else {
             // No picture (yet): the colour background with its own adjustments...
@@ -136,8 +169,7 @@ QImage drawReducedPictureBase(const BackgroundBaseKey &key, const QImage *pictur
             ? *picture
             : convertedImage(*picture, picture->hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
                                                                   : QImage::Format_RGB32);
-    // The same place as on the full-size layer, in units of blocks; the last, partial block of a
-    // side is covered only in part, as the full-size average counts the outside as zeros.
+    // The same place as on the full-size layer, in units of blocks.
     const QRectF reducedTarget(target.topLeft() / factor, target.size() / factor);
     const QRectF area(QPointF(0, 0), canvas / factor);
     paintInStrips(image, [&](QPainter &p, int, int) {
@@ -146,12 +178,24 @@ QImage drawReducedPictureBase(const BackgroundBaseKey &key, const QImage *pictur
         p.setClipRect(area);
         p.drawImage(reducedTarget, source);
     });
+    // The last, partial block of a side is covered only in part; the blur repeats the canvas's
+    // edge outwards, so that block takes its inner neighbour's colour, as the full-size average
+    // of the edge pixels and their repeats would.
+    const int w = image.width(), h = image.height();
+    if (key.pixelSize.width() % factor != 0 && w >= 2) {
+        for (int y = 0; y < h; ++y) {
+            auto *row = reinterpret_cast<quint32 *>(image.scanLine(y));
+            row[w - 1] = row[w - 2];
+        }
+    }
+    if (key.pixelSize.height() % factor != 0 && h >= 2)
+        std::memcpy(image.scanLine(h - 1), image.constScanLine(h - 2), size_t(w) * 4);
     adjustColors(image, key.adjustment.saturation, key.adjustment.brightness);
     return image;
 }
 
 QImage blurBackground(const QImage &base, double sigmaPixels) {
-    return sigmaPixels > 0 ? gaussianBlur(base, sigmaPixels) : base;
+    return sigmaPixels > 0 ? gaussianBlur(base, sigmaPixels, BlurEdges::extended) : base;
 }
 
 QImage addGrain(const QImage &blurred, double noise) {

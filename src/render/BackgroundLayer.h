@@ -1,6 +1,7 @@
 #pragma once
 // The background layer of the canvas: the background of the style's kind with its colour
-// adjustments, then the blur, then (on screen) the grain. Each stage has a key holding exactly
+// adjustments, then the blur (edges repeated outwards, so it stays opaque to the canvas edge),
+// then the grain (on screen and in the export alike). Each stage has a key holding exactly
 // the values it depends on, so a cache can tell which stages must be redrawn. The functions here
 // are pure; BackgroundLayerCache keeps the results.
 #include "render/CanvasInput.h"

@@ -13,11 +13,12 @@ QImage BackgroundLayerCache::background(const CanvasInput &input, QSize pixelSiz
         // A coarse picture under a wide blur is drawn at the blur's reduced size and enlarged once
         // blurred, instead of drawn at full size only to be averaged down again.
         const QImage reduced = drawReducedPictureBase(key.blurred.base, backgroundPicture(input), reduction);
-        QImage layer = reduced.isNull() ? drawBackgroundBase(key.blurred.base, backgroundPicture(input))
-                                        : gaussianBlurEnlarged(reduced, sigma, reduction, pixelSize);
+        QImage layer = reduced.isNull()
+                           ? drawBackgroundBase(key.blurred.base, backgroundPicture(input))
+                           : gaussianBlurEnlarged(reduced, sigma, reduction, pixelSize, BlurEdges::extended);
         ++m_counts.base;
         if (reduced.isNull() && sigma > 0)
-            gaussianBlurInPlace(layer, sigma);
+            gaussianBlurInPlace(layer, sigma, BlurEdges::extended);
         if (sigma > 0)
             ++m_counts.blur;
         if (key.noise > 0) {

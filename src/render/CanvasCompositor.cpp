@@ -4,23 +4,20 @@
 #include "render/CanvasGeometry.h"
 #include "render/GlassPlate.h"
 #include "render/ImageBuffers.h"
+#include "render/ImageReduction.h"
 #include "render/ScreenshotLayer.h"
 #include "render/StripPainter.h"
 
 #include <cmath>
 #include <cstring>
 
-namespace {
-// Below this many texture pixels per device pixel, bilinear sampling would alias; the capture is
-// shrunk with an area filter first.
-constexpr double shrinkBelow = 0.7;
-} // namespace
-
 QImage CanvasCompositor::screenshotTexture(const QImage &screenshot, double deviceFactor) {
     if (screenshot.isNull())
         return {};
     QSize size = screenshot.size();
-    if (deviceFactor < shrinkBelow)
+    // Bilinear sampling aliases on any reduction (moire on text and 1-px lines even at 0.8), so
+    // every shrunk capture is first reduced through a low-pass filter.
+    if (deviceFactor < 1)
         size = QSize(std::max(1, int(std::lround(size.width() * deviceFactor))),
                      std::max(1, int(std::lround(size.height() * deviceFactor))));
     if (m_textureSource == screenshot.cacheKey() && m_textureSize == size && !m_texture.isNull())
@@ -29,7 +26,8 @@ QImage CanvasCompositor::screenshotTexture(const QImage &screenshot, double devi
         screenshot.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
     QImage texture = convertedImage(screenshot, format);
     if (size != texture.size())
-        texture = texture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        texture = reducedImage(texture, size);
+    texture = edgeExtendedImage(texture, screenshotTexturePad);
     texture.setDevicePixelRatio(1);
     m_textureSource = screenshot.cacheKey();
     m_textureSize = size;

@@ -8,7 +8,7 @@
 //
 // compose() returns the canvas (compositionSize points) as a Format_ARGB32_Premultiplied image of
 // round(points x deviceScale) pixels; its devicePixelRatio is left at 1 (the caller sets it if it
-// wants). Back to front: the background layer (kind, colour adjustments, blur, on-screen grain or
+// wants). Back to front: the background layer (kind, colour adjustments, blur, grain, on-screen
 // checkerboard), the screenshot layer (rounded capture on its frame plate, scaled, rotated,
 // tilted, moved), then the clip of the whole canvas to continuous corners of canvasCornerRadius.
 // Outside that clip, and wherever nothing is drawn in export mode, pixels are fully transparent.

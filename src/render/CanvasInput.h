@@ -10,7 +10,7 @@ struct CanvasInput {
     // The capture; its point size is its pixel size / devicePixelRatio.
     QImage screenshot;
     ScreenshotStyleConfig config;
-    // Export mode: no checkerboard, no grain, transparent where nothing is drawn.
+    // Export mode: no checkerboard, transparent where nothing is drawn.
     bool isRendering = false;
     // Pixels per canvas point of the output (2 for export; zoom x device pixel ratio on screen).
     double deviceScale = 1;

@@ -30,6 +30,9 @@ struct Recursive {
     // g(m) = Re(sum_k c[k] z[k]^m) for m >= 0; complex values as (re, im).
     float zr[2], zi[2], cr[2], ci[2];
     float norm; // 1 / sum over all m of g(m)
+    // Steady states for a line continued by its end values: a constant x before the start leaves
+    // the causal recursion at x / (1 - z), after the end the anti-causal one at x z / (1 - z).
+    float pr[2], pi[2], qr[2], qi[2];
 };
 
 Recursive recursiveFor(double sigma) {
@@ -42,6 +45,11 @@ Recursive recursiveFor(double sigma) {
         r.zi[k] = float(z.imag());
         r.cr[k] = float(c.real());
         r.ci[k] = float(c.imag());
+        const std::complex<double> p = 1.0 / (1.0 - z), q = z / (1.0 - z);
+        r.pr[k] = float(p.real());
+        r.pi[k] = float(p.imag());
+        r.qr[k] = float(q.real());
+        r.qi[k] = float(q.imag());
         // g(0) + 2 sum_{m >= 1} g(m) of one term: c (1 + z) / (1 - z).
         total += (c * (1.0 + z) / (1.0 - z)).real();
     }
@@ -62,15 +70,26 @@ __attribute__((always_inline)) inline void store(float *p, const Vec8 &v) {
     std::memcpy(p, &v, sizeof(Vec8));
 }
 
-// The Gaussian along the first axis of `in` (length x lanes, zero outside): a causal pass over
-// x[n], x[n-1], ... and an anti-causal pass over x[n+1], x[n+2], ..., each two complex
-// first-order recursions starting from rest, so nothing outside the line is ever needed.
+// The Gaussian along the first axis of `in` (length x lanes): a causal pass over x[n], x[n-1],
+// ... and an anti-causal pass over x[n+1], x[n+2], ..., each two complex first-order recursions.
+// They start from rest (zero outside) or, with `extend`, from the steady state of the line's end
+// values repeated for ever; either way nothing outside the line is ever read.
 QUARLO_AVX2_CLONES void recursivePass(const float *__restrict in, float *__restrict out, int length,
-                                      const Recursive &f) {
+                                      const Recursive &f, bool extend) {
     const Vec8 z0r = Vec8{} + f.zr[0], z0i = Vec8{} + f.zi[0], z1r = Vec8{} + f.zr[1], z1i = Vec8{} + f.zi[1];
     const Vec8 c0r = Vec8{} + f.cr[0], c0i = Vec8{} + f.ci[0], c1r = Vec8{} + f.cr[1], c1i = Vec8{} + f.ci[1];
     const Vec8 norm = Vec8{} + f.norm;
     Vec8 ar[vecsPerStep] = {}, ai[vecsPerStep] = {}, br[vecsPerStep] = {}, bi[vecsPerStep] = {};
+    if (extend && length > 0) {
+        for (int v = 0; v < vecsPerStep; ++v) {
+            Vec8 x;
+            load(in + v * 8, x);
+            ar[v] = x * f.pr[0];
+            ai[v] = x * f.pi[0];
+            br[v] = x * f.pr[1];
+            bi[v] = x * f.pi[1];
+        }
+    }
     for (int n = 0; n < length; ++n) {
         for (int v = 0; v < vecsPerStep; ++v) {
             Vec8 x;
@@ -86,8 +105,18 @@ QUARLO_AVX2_CLONES void recursivePass(const float *__restrict in, float *__restr
             store(out + n * lanes + v * 8, c0r * nar - c0i * nai + c1r * nbr - c1i * nbi);
         }
     }
-    for (int v = 0; v < vecsPerStep; ++v)
-        ar[v] = ai[v] = br[v] = bi[v] = Vec8{};
+    for (int v = 0; v < vecsPerStep; ++v) {
+        if (extend && length > 0) {
+            Vec8 x;
+            load(in + (length - 1) * lanes + v * 8, x);
+            ar[v] = x * f.qr[0];
+            ai[v] = x * f.qi[0];
+            br[v] = x * f.qr[1];
+            bi[v] = x * f.qi[1];
+        } else {
+            ar[v] = ai[v] = br[v] = bi[v] = Vec8{};
+        }
+    }
     for (int n = length - 1; n >= 0; --n) {
         for (int v = 0; v < vecsPerStep; ++v) {
             float *o = out + n * lanes + v * 8;
@@ -110,7 +139,7 @@ QUARLO_AVX2_CLONES void recursivePass(const float *__restrict in, float *__restr
 }
 
 // Direct convolution with `weights` (2 x radius + 1, centred) over positions [0, length); `in`
-// is readable and zero over [-radius, length + radius).
+// is readable over [-radius, length + radius) (zeros, or the end values repeated).
 QUARLO_AVX2_CLONES void kernelPass(const float *__restrict in, float *__restrict out, int length,
                                    const float *weights, int radius) {
     for (int i = 0; i < length; ++i) {
@@ -131,11 +160,13 @@ QUARLO_AVX2_CLONES void kernelPass(const float *__restrict in, float *__restrict
 struct Plan {
     std::vector<float> kernel; // small sigmas: sampled weights; else the recursive filter
     Recursive recursive{};
-    int pad = 0; // zeros the kernel reads beyond each end of the line
+    int pad = 0;         // values the kernel reads beyond each end of the line
+    bool extend = false; // the line continues with its end values instead of zeros
 };
 
-Plan makePlan(double sigma) {
+Plan makePlan(double sigma, BlurEdges edges) {
     Plan plan;
+    plan.extend = edges == BlurEdges::extended;
     if (sigma < smallSigma) {
         const int radius = int(std::ceil(4 * sigma));
         double total = 0;
@@ -151,12 +182,20 @@ Plan makePlan(double sigma) {
     return plan;
 }
 
-// One line of `length` values (x lanes) at `in`, result written to `out`.
-void blurLine(const Plan &plan, const float *in, float *out, int length) {
-    if (!plan.kernel.empty())
+// One line of `length` values (x lanes) at `in` (a Scratch line, pads included), result written
+// to `out`.
+void blurLine(const Plan &plan, float *in, float *out, int length) {
+    if (!plan.kernel.empty()) {
+        if (plan.extend && length > 0) {
+            for (int p = 1; p <= plan.pad; ++p) {
+                std::memcpy(in - p * lanes, in, lanes * sizeof(float));
+                std::memcpy(in + (length - 1 + p) * lanes, in + (length - 1) * lanes, lanes * sizeof(float));
+            }
+        }
         kernelPass(in, out, length, plan.kernel.data(), plan.pad);
-    else
-        recursivePass(in, out, length, plan.recursive);
+    } else {
+        recursivePass(in, out, length, plan.recursive, plan.extend);
+    }
 }
 
 // Per-thread working lines: input with `pad` zeros at both ends, and output. Kept per thread and
@@ -268,9 +307,10 @@ inline quint32 packPremultiplied(float b, float g, float r, float a) {
 }
 
 // Each factor x factor block averaged into one pixel; pixels beyond the picture count as zeros,
-// as the blur treats the outside. Two channels share each 32-bit sum (16 bits each: at most
-// 16 x 255), so a pixel costs two masks and two adds.
-template<int factor> Plane downsampled(const QImage &image) {
+// or with `extend` as copies of the last column and row, as the blur treats the outside. Two
+// channels share each 32-bit sum (16 bits each: at most 16 x 255), so a pixel costs two masks and
+// two adds.
+template<int factor> Plane downsampled(const QImage &image, bool extend) {
     const int width = image.width();
     const int height = image.height();
     Plane out((width + factor - 1) / factor, (height + factor - 1) / factor);
@@ -281,7 +321,10 @@ template<int factor> Plane downsampled(const QImage &image) {
         for (int j = begin; j < end; ++j) {
             std::fill(blueRed.begin(), blueRed.end(), 0u);
             std::fill(greenAlpha.begin(), greenAlpha.end(), 0u);
-            for (int y = j * factor; y < std::min(height, (j + 1) * factor); ++y) {
+            for (int r = j * factor; r < (j + 1) * factor; ++r) {
+                if (r >= height && !extend)
+                    break;
+                const int y = std::min(r, height - 1);
                 const auto *line = reinterpret_cast<const quint32 *>(image.constScanLine(y));
                 for (int i = 0; i < whole; ++i) {
                     quint32 br = 0, ga = 0;
@@ -296,6 +339,12 @@ template<int factor> Plane downsampled(const QImage &image) {
                 for (int x = whole * factor; x < width; ++x) {
                     blueRed[whole] += line[x] & 0x00ff00ffu;
                     greenAlpha[whole] += (line[x] >> 8) & 0x00ff00ffu;
+                }
+                if (extend && width % factor != 0) {
+                    for (int x = width; x < (whole + 1) * factor; ++x) {
+                        blueRed[whole] += line[width - 1] & 0x00ff00ffu;
+                        greenAlpha[whole] += (line[width - 1] >> 8) & 0x00ff00ffu;
+                    }
                 }
             }
             quint16 *row = out.row(j);
@@ -317,10 +366,10 @@ struct Tap {
     int first = 0;
     float weight = 0;
 };
-std::vector<Tap> tapsFor(int outputLength, int planeLength, int factor) {
+std::vector<Tap> tapsFor(int outputLength, int planeLength, int factor, int ring) {
     std::vector<Tap> taps(outputLength);
     for (int i = 0; i < outputLength; ++i) {
-        const double u = (i + 0.5) / factor - 0.5;
+        const double u = (i + 0.5) / factor - 0.5 + ring;
         const int first = planeLength < 2 ? 0 : std::clamp(int(std::floor(u)), 0, planeLength - 2);
         taps[i] = {first, planeLength < 2 ? 0.0f : float(u - first)};
     }
@@ -354,12 +403,13 @@ QUARLO_AVX2_CLONES void enlargeRow(const Pixel4 *line, const Tap *columns, int w
     }
 }
 
-// Bilinear enlargement of `plane` into `result` (Format_ARGB32_Premultiplied, writable).
-void upsampleInto(const Plane &plane, int factor, QImage &result) {
+// Bilinear enlargement of `plane` into `result` (Format_ARGB32_Premultiplied, writable); `ring`
+// blocks of the plane lie outside the picture on every side.
+void upsampleInto(const Plane &plane, int factor, QImage &result, int ring = 0) {
     const int width = result.width();
     const int height = result.height();
-    const std::vector<Tap> columns = tapsFor(width, plane.width, factor);
-    const std::vector<Tap> rows = tapsFor(height, plane.height, factor);
+    const std::vector<Tap> columns = tapsFor(width, plane.width, factor, ring);
+    const std::vector<Tap> rows = tapsFor(height, plane.height, factor, ring);
     const int second = plane.width < 2 ? 0 : 1;
     uchar *bits = result.bits();
     const qsizetype stride = result.bytesPerLine();
@@ -402,8 +452,8 @@ double reducedSigmaFor(double sigma, int factor) {
 }
 
 // The Gaussian of `sigma` (plane pixels) of a plane.
-Plane blurPlane(const Plane &small, double sigma) {
-    const Plan plan = makePlan(sigma);
+Plane blurPlane(const Plane &small, double sigma, BlurEdges edges) {
+    const Plan plan = makePlan(sigma, edges);
     Plane middle(small.width, small.height);
     horizontalPass(
         plan, small.width, small.height,
@@ -423,9 +473,58 @@ Plane blurPlane(const Plane &small, double sigma) {
     return blurred;
 }
 
-Plane reducedBlur(const QImage &image, double sigma, int factor) {
-    const Plane small = factor == 4 ? downsampled<4>(image) : downsampled<2>(image);
-    return blurPlane(small, reducedSigmaFor(sigma, factor));
+// `small` (the block averages of `image`) with one more block all round, holding the averages of
+// the picture's edge pixels repeated outwards. Repeating the outermost block itself would carry
+// its mean, not its edge, outwards (a ramp ending at the edge would come out a few levels off far
+// into the picture); one such ring is exact for every distance, since beyond it the repeated
+// picture is constant across each row and column of blocks.
+Plane withEdgeRing(const Plane &small, const QImage &image, int factor) {
+    Plane out(small.width + 2, small.height + 2);
+    for (int j = 0; j < small.height; ++j)
+        std::memcpy(out.row(j + 1) + 4, small.row(j), size_t(small.width) * 4 * sizeof(quint16));
+    const int width = image.width(), height = image.height();
+    const auto block = [&](int i, int j) {
+        float sum[4] = {0, 0, 0, 0};
+        for (int y = j * factor; y < (j + 1) * factor; ++y) {
+            const auto *line =
+                reinterpret_cast<const quint32 *>(image.constScanLine(std::clamp(y, 0, height - 1)));
+            for (int x = i * factor; x < (i + 1) * factor; ++x) {
+                const quint32 p = line[std::clamp(x, 0, width - 1)];
+                for (int c = 0; c < 4; ++c)
+                    sum[c] += float((p >> (8 * c)) & 0xff);
+            }
+        }
+        quint16 *cell = out.row(j + 1) + size_t(i + 1) * 4;
+        for (int c = 0; c < 4; ++c)
+            cell[c] = quint16(sum[c] * fixedScale / float(factor * factor) + 0.5f);
+    };
+    for (int i = -1; i <= small.width; ++i) {
+        block(i, -1);
+        block(i, small.height);
+    }
+    for (int j = 0; j < small.height; ++j) {
+        block(-1, j);
+        block(small.width, j);
+    }
+    return out;
+}
+
+// The reduced blur; with extended edges the plane keeps its ring of one block (see withEdgeRing),
+// so its pixel (i, j) stands for the block at (factor (i - 1), factor (j - 1)).
+Plane reducedBlur(const QImage &image, double sigma, int factor, BlurEdges edges) {
+    const bool extend = edges == BlurEdges::extended;
+    Plane small = factor == 4 ? downsampled<4>(image, extend) : downsampled<2>(image, extend);
+    if (extend)
+        small = withEdgeRing(small, image, factor);
+    return blurPlane(small, reducedSigmaFor(sigma, factor), edges);
+}
+
+// The blurred plane without its ring of one block, when it has one.
+Plane withoutEdgeRing(const Plane &plane) {
+    Plane out(plane.width - 2, plane.height - 2);
+    for (int j = 0; j < out.height; ++j)
+        std::memcpy(out.row(j), plane.row(j + 1) + 4, size_t(out.width) * 4 * sizeof(quint16));
+    return out;
 }
 } // namespace
 
@@ -436,7 +535,7 @@ int gaussianBlurReduction(double sigma) {
 namespace {
 // The blur of `image` written into `result` of the same size, which may be `image` itself: each
 // pass reads all of its input before the last one writes.
-void blurInto(const QImage &image, double sigma, QImage &result) {
+void blurInto(const QImage &image, double sigma, QImage &result, BlurEdges edges) {
     const int width = image.width();
     const int height = image.height();
     // Far beyond the picture's size the result is practically empty anyway; the cap keeps the
@@ -444,11 +543,11 @@ void blurInto(const QImage &image, double sigma, QImage &result) {
     sigma = std::min(sigma, std::max(256.0, 4.0 * std::max(width, height)));
     const int factor = reductionFor(sigma, image.size());
     if (factor > 1) {
-        const Plane blurred = reducedBlur(image, sigma, factor);
-        upsampleInto(blurred, factor, result);
+        const Plane blurred = reducedBlur(image, sigma, factor, edges);
+        upsampleInto(blurred, factor, result, edges == BlurEdges::extended ? 1 : 0);
         return;
     }
-    const Plan plan = makePlan(sigma);
+    const Plan plan = makePlan(sigma, edges);
     Plane middle(width, height);
     horizontalPass(
         plan, width, height,
@@ -476,27 +575,27 @@ void blurInto(const QImage &image, double sigma, QImage &result) {
 }
 } // namespace
 
-QImage gaussianBlur(const QImage &source, double sigma) {
+QImage gaussianBlur(const QImage &source, double sigma, BlurEdges edges) {
     const QImage image = convertedImage(source, QImage::Format_ARGB32_Premultiplied);
     if (image.isNull() || !(sigma > 0.2))
         return image;
     QImage result(image.size(), QImage::Format_ARGB32_Premultiplied);
     if (result.isNull())
         return {};
-    blurInto(image, sigma, result);
+    blurInto(image, sigma, result, edges);
     return result;
 }
 
-void gaussianBlurInPlace(QImage &image, double sigma) {
+void gaussianBlurInPlace(QImage &image, double sigma, BlurEdges edges) {
     if (image.isNull() || !(sigma > 0.2))
         return;
     if (image.format() != QImage::Format_ARGB32_Premultiplied)
         image = convertedImage(image, QImage::Format_ARGB32_Premultiplied);
     image.bits(); // detach first, so reading and writing share one buffer
-    blurInto(image, sigma, image);
+    blurInto(image, sigma, image, edges);
 }
 
-QImage gaussianBlurReduced(const QImage &source, double sigma, int factor) {
+QImage gaussianBlurReduced(const QImage &source, double sigma, int factor, BlurEdges edges) {
     const QImage image = convertedImage(source, QImage::Format_ARGB32_Premultiplied);
     if (image.isNull())
         return {};
@@ -504,9 +603,11 @@ QImage gaussianBlurReduced(const QImage &source, double sigma, int factor) {
     if (factor == 3)
         factor = 2;
     if (factor == 1 || std::min(image.width(), image.height()) < 4 * factor)
-        return gaussianBlur(image, sigma);
+        return gaussianBlur(image, sigma, edges);
     sigma = std::min(std::max(sigma, 0.0), std::max(256.0, 4.0 * std::max(image.width(), image.height())));
-    const Plane blurred = reducedBlur(image, sigma, factor);
+    Plane blurred = reducedBlur(image, sigma, factor, edges);
+    if (edges == BlurEdges::extended)
+        blurred = withoutEdgeRing(blurred);
     QImage result(blurred.width, blurred.height, QImage::Format_ARGB32_Premultiplied);
     if (result.isNull())
         return {};
@@ -524,7 +625,7 @@ QImage gaussianBlurReduced(const QImage &source, double sigma, int factor) {
     return result;
 }
 
-QImage gaussianBlurEnlarged(const QImage &reduced, double sigma, int factor, QSize size) {
+QImage gaussianBlurEnlarged(const QImage &reduced, double sigma, int factor, QSize size, BlurEdges edges) {
     const QImage image = convertedImage(reduced, QImage::Format_ARGB32_Premultiplied);
     factor = factor >= 4 ? 4 : 2;
     if (image.isNull() || size.isEmpty() || image.width() != (size.width() + factor - 1) / factor ||
@@ -543,6 +644,6 @@ QImage gaussianBlurEnlarged(const QImage &reduced, double sigma, int factor, QSi
                     out[x * 4 + c] = quint16(((in[x] >> (8 * c)) & 0xff) << 8);
         }
     });
-    upsampleInto(blurPlane(small, reducedSigmaFor(std::max(sigma, 0.0), factor)), factor, result);
+    upsampleInto(blurPlane(small, reducedSigmaFor(std::max(sigma, 0.0), factor), edges), factor, result);
     return result;
 }

@@ -2,6 +2,7 @@
 
 #include "render/ContinuousRoundedRect.h"
 #include "render/GaussianBlur.h"
+#include "render/ImageBuffers.h"
 
 #include <QLinearGradient>
 #include <QPainterPath>
@@ -17,9 +18,12 @@ constexpr double edgeWidthPoints = 1;
 
 GlassBackdrop makeGlassBackdrop(const QImage &layer, double sigmaPixels) {
     const int reduction = sigmaPixels >= 12 ? 4 : sigmaPixels >= 6 ? 2 : 1;
-    GlassBackdrop backdrop{gaussianBlurReduced(layer, sigmaPixels, reduction), reduction};
+    GlassBackdrop backdrop{gaussianBlurReduced(layer, sigmaPixels, reduction, BlurEdges::extended),
+                           reduction};
     if (backdrop.image.size() == layer.size())
         backdrop.reduction = 1;
+    backdrop.pad = 1;
+    backdrop.image = edgeExtendedImage(backdrop.image, backdrop.pad);
     return backdrop;
 }
 
@@ -37,7 +41,8 @@ void paintGlassPlate(QPainter &painter, const QRectF &plateRect, double radius,
     painter.setPen(Qt::NoPen);
     if (!backdrop.image.isNull()) {
         QBrush seen(backdrop.image);
-        seen.setTransform(QTransform::fromScale(backdrop.reduction, backdrop.reduction));
+        seen.setTransform(QTransform::fromTranslate(-backdrop.pad, -backdrop.pad) *
+                          QTransform::fromScale(backdrop.reduction, backdrop.reduction));
         painter.fillPath(onCanvas, seen);
     }
     painter.fillPath(onCanvas, QColor::fromRgbF(1, 1, 1, glassTint));

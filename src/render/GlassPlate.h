@@ -17,6 +17,9 @@ inline constexpr double glassBlurPoints = 8;
 struct GlassBackdrop {
     QImage image;
     int reduction = 1;
+    // Backdrop pixels of repeated edge around the canvas's own (so a plate at the canvas edge
+    // shows that edge, not the opposite one).
+    int pad = 0;
 };
 
 // `layer` (the finished background) blurred by `sigmaPixels`, reduced about as far as the blur's

@@ -2,6 +2,7 @@
 
 #include "render/ParallelFor.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -59,4 +60,26 @@ QImage convertedImage(const QImage &image, QImage::Format format) {
             std::memcpy(bits + y * stride, done.constScanLine(y - begin), rowBytes);
     });
     return converted;
+}
+
+QImage edgeExtendedImage(const QImage &image, int pad) {
+    if (image.isNull() || image.depth() != 32 || pad < 0)
+        return {};
+    const int width = image.width();
+    QImage out(width + 2 * pad, image.height() + 2 * pad, image.format());
+    if (out.isNull())
+        return out;
+    uchar *bits = out.bits();
+    const qsizetype stride = out.bytesPerLine();
+    parallelFor(out.height(), rowsPerChunk, [&](int begin, int end) {
+        for (int y = begin; y < end; ++y) {
+            const int from = std::clamp(y - pad, 0, image.height() - 1);
+            const auto *in = reinterpret_cast<const quint32 *>(image.constScanLine(from));
+            auto *row = reinterpret_cast<quint32 *>(bits + y * stride);
+            std::fill_n(row, pad, in[0]);
+            std::memcpy(row + pad, in, size_t(width) * 4);
+            std::fill_n(row + pad + width, pad, in[width - 1]);
+        }
+    });
+    return out;
 }

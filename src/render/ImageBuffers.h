@@ -10,3 +10,7 @@ QImage clearedImage(QSize size);
 QImage copiedImage(const QImage &image);
 // `image` in `format`; the image itself (shared, no copy) when it is already in that format.
 QImage convertedImage(const QImage &image, QImage::Format format);
+// A 32-bit `image` grown by `pad` pixels on every side, each a copy of the nearest edge pixel:
+// smooth sampling up to `pad` pixels beyond the picture then sees its own edge colour, never
+// the opposite edge (as a repeating brush would) nor transparency. Null for other formats.
+QImage edgeExtendedImage(const QImage &image, int pad);

@@ -1,9 +1,9 @@
 #pragma once
-// The on-screen grain ("noiseTexture"): a position-seeded grey grain around mid grey whose spread
-// grows with `intensity` (0...1; grain = 0.5 + (hash - 0.5) x intensity), blended onto the image
-// with the W3C soft-light formula on un-premultiplied colour. A grain of exactly mid grey leaves
-// the colour unchanged. The grain lies only where the image has coverage: alpha is kept, so
-// transparent parts (e.g. a blurred background's soft edge) do not turn grey.
+// The background grain ("noiseTexture", on screen and in the export): a position-seeded grey grain around mid
+// grey whose spread grows with `intensity` (0...1; grain = 0.5 + (hash - 0.5) x intensity), blended onto the
+// image with the W3C soft-light formula on un-premultiplied colour. A grain of exactly mid grey leaves the
+// colour unchanged. The grain lies only where the image has coverage: alpha is kept, so transparent parts
+// (e.g. a transparent background picture) do not turn grey.
 #include <QImage>
 
 // The grain value (0...1) of one device pixel for an intensity.

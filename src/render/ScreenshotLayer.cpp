@@ -45,10 +45,13 @@ void paintScreenshotLayer(QPainter &painter, const ScreenshotLayerPlan &plan, co
     if (plan.plate == MockupStyle::border)
         painter.fillPath(continuousRoundedRect(plan.layerRect, plan.plateRadius), plan.plateColor.toQColor());
 
-    if (!texture.isNull() && !plan.imageRect.isEmpty()) {
+    const int pad = screenshotTexturePad;
+    if (texture.width() > 2 * pad && texture.height() > 2 * pad && !plan.imageRect.isEmpty()) {
+        // A brush repeats its texture; the extended edge keeps the repeat out of reach.
         QBrush brush(texture);
-        brush.setTransform(QTransform::fromScale(plan.imageRect.width() / texture.width(),
-                                                 plan.imageRect.height() / texture.height()) *
+        brush.setTransform(QTransform::fromTranslate(-pad, -pad) *
+                           QTransform::fromScale(plan.imageRect.width() / (texture.width() - 2 * pad),
+                                                 plan.imageRect.height() / (texture.height() - 2 * pad)) *
                            QTransform::fromTranslate(plan.imageRect.x(), plan.imageRect.y()));
         painter.fillPath(continuousRoundedRect(plan.imageRect, plan.imageRadius), brush);
     }

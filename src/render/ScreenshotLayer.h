@@ -24,7 +24,12 @@ struct ScreenshotLayerPlan {
 
 ScreenshotLayerPlan planScreenshotLayer(const CanvasInput &input);
 
-// `texture` is the capture (possibly pre-shrunk); it is stretched over plan.imageRect.
+// Edge pixels the texture carries beyond the capture on every side (edgeExtendedImage), so the
+// smoothing at the capture's edges and corners sees only the capture's own edge colour.
+inline constexpr int screenshotTexturePad = 2;
+
+// `texture` is the capture (possibly pre-shrunk) grown by screenshotTexturePad; the capture part
+// is stretched over plan.imageRect.
 // `glassBackdrop` is used only for a glass plate.
 void paintScreenshotLayer(QPainter &painter, const ScreenshotLayerPlan &plan, const QImage &texture,
                           const GlassBackdrop &glassBackdrop);

@@ -1,6 +1,7 @@
 #include "render/GaussianBlur.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <vector>
@@ -21,8 +22,11 @@ QImage testPicture() {
     return image;
 }
 
-// Exact Gaussian convolution with zeros outside, on each premultiplied channel.
-std::vector<double> referenceBlur(const QImage &image, double sigma) {
+// Exact Gaussian convolution with zeros outside (or the edge pixels repeated), on each
+// premultiplied channel.
+std::vector<double> referenceBlur(const QImage &image, double sigma,
+                                  BlurEdges edges = BlurEdges::transparent) {
+    const bool extend = edges == BlurEdges::extended;
     const int w = image.width(), h = image.height();
     const int radius = int(std::ceil(5 * sigma));
     std::vector<double> kernel(2 * radius + 1);
@@ -48,8 +52,8 @@ std::vector<double> referenceBlur(const QImage &image, double sigma) {
             for (int c = 0; c < 4; ++c) {
                 double s = 0;
                 for (int i = -radius; i <= radius; ++i)
-                    if (x + i >= 0 && x + i < w)
-                        s += kernel[i + radius] * src[(size_t(y) * w + x + i) * 4 + c];
+                    if (extend || (x + i >= 0 && x + i < w))
+                        s += kernel[i + radius] * src[(size_t(y) * w + std::clamp(x + i, 0, w - 1)) * 4 + c];
                 tmp[(size_t(y) * w + x) * 4 + c] = s;
             }
     for (int y = 0; y < h; ++y)
@@ -57,18 +61,19 @@ std::vector<double> referenceBlur(const QImage &image, double sigma) {
             for (int c = 0; c < 4; ++c) {
                 double s = 0;
                 for (int i = -radius; i <= radius; ++i)
-                    if (y + i >= 0 && y + i < h)
-                        s += kernel[i + radius] * tmp[(size_t(y + i) * w + x) * 4 + c];
+                    if (extend || (y + i >= 0 && y + i < h))
+                        s += kernel[i + radius] * tmp[(size_t(std::clamp(y + i, 0, h - 1)) * w + x) * 4 + c];
                 out[(size_t(y) * w + x) * 4 + c] = s;
             }
     return out;
 }
 
-double maxDeviation(const QImage &blurred, const std::vector<double> &reference) {
+// Over the picture less a border of `margin` pixels.
+double maxDeviation(const QImage &blurred, const std::vector<double> &reference, int margin = 0) {
     double worst = 0;
-    for (int y = 0; y < blurred.height(); ++y) {
+    for (int y = margin; y < blurred.height() - margin; ++y) {
         const auto *line = reinterpret_cast<const quint32 *>(blurred.constScanLine(y));
-        for (int x = 0; x < blurred.width(); ++x) {
+        for (int x = margin; x < blurred.width() - margin; ++x) {
             const quint32 p = line[x];
             const double ch[4] = {double((p >> 16) & 0xff), double((p >> 8) & 0xff), double(p & 0xff),
                                   double(p >> 24)};
@@ -84,13 +89,50 @@ double maxDeviation(const QImage &blurred, const std::vector<double> &reference)
 TEST(GaussianBlur, MatchesExactGaussian) {
     const QImage picture = testPicture();
     // 10 and 24 are where the blur starts running at half and at quarter size.
-    for (double sigma : {0.8, 1.5, 2.0, 3.0, 6.5, 10.0, 12.0, 24.0, 40.0, 160.0}) {
-        const QImage blurred = gaussianBlur(picture, sigma);
-        ASSERT_EQ(blurred.size(), picture.size());
-        const double deviation = maxDeviation(blurred, referenceBlur(picture, sigma));
-        EXPECT_LE(deviation, 3.0) << "sigma " << sigma;
-        // In practice only the final rounding remains.
-        EXPECT_LE(deviation, 1.0) << "sigma " << sigma;
+    for (BlurEdges edges : {BlurEdges::transparent, BlurEdges::extended}) {
+        for (double sigma : {0.8, 1.5, 2.0, 3.0, 6.5, 10.0, 12.0, 24.0, 40.0, 160.0}) {
+            const QImage blurred = gaussianBlur(picture, sigma, edges);
+            ASSERT_EQ(blurred.size(), picture.size());
+            const std::vector<double> reference = referenceBlur(picture, sigma, edges);
+            const int mode = int(edges);
+            if (edges == BlurEdges::extended && gaussianBlurReduction(sigma) > 1) {
+                // At reduced size the outermost block stands for its mean, so a steep ramp right
+                // at the edge (the gradient's top-right corner) is repeated outwards at its mean
+                // rather than its last pixel: a few levels there, exact inside.
+                EXPECT_LE(maxDeviation(blurred, reference), 10.0) << "sigma " << sigma;
+                EXPECT_LE(maxDeviation(blurred, reference, 2 * gaussianBlurReduction(sigma)), 1.0)
+                    << "sigma " << sigma;
+                continue;
+            }
+            const double deviation = maxDeviation(blurred, reference);
+            EXPECT_LE(deviation, 3.0) << "sigma " << sigma << " edges " << mode;
+            // In practice only the final rounding remains.
+            EXPECT_LE(deviation, 1.0) << "sigma " << sigma << " edges " << mode;
+        }
+    }
+}
+
+TEST(GaussianBlur, ExtendedEdgesKeepAnOpaquePictureOpaque) {
+    // Odd sizes, so the reduced blurs end in partial blocks; every path (kernel, recursive, half
+    // and quarter size, reduced and enlarged results).
+    QImage opaque(41, 31, QImage::Format_ARGB32_Premultiplied);
+    opaque.fill(QColor(200, 100, 50));
+    for (double sigma : {1.0, 6.0, 12.0, 30.0, 300.0}) {
+        const QImage blurred = gaussianBlur(opaque, sigma, BlurEdges::extended);
+        for (QPoint at : {QPoint(0, 0), QPoint(40, 30), QPoint(20, 0), QPoint(0, 15)})
+            EXPECT_EQ(blurred.pixelColor(at), QColor(200, 100, 50))
+                << sigma << " " << at.x() << "," << at.y();
+        QImage inPlace = opaque;
+        gaussianBlurInPlace(inPlace, sigma, BlurEdges::extended);
+        EXPECT_EQ(inPlace, blurred) << sigma;
+        for (int factor : {2, 4}) {
+            const QImage reduced = gaussianBlurReduced(opaque, sigma, factor, BlurEdges::extended);
+            EXPECT_EQ(reduced.pixelColor(reduced.width() - 1, reduced.height() - 1), QColor(200, 100, 50));
+            const QImage small = opaque.scaled((41 + factor - 1) / factor, (31 + factor - 1) / factor);
+            const QImage enlarged =
+                gaussianBlurEnlarged(small, sigma, factor, opaque.size(), BlurEdges::extended);
+            EXPECT_EQ(enlarged.pixelColor(40, 30), QColor(200, 100, 50)) << sigma << " " << factor;
+        }
     }
 }
 

@@ -4,6 +4,8 @@
 
 #include <QPainter>
 #include <QUrl>
+#include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -183,16 +185,133 @@ TEST(Compositor, GrainAndBlurOfTheBackground) {
     EXPECT_GT(differing, 10);
     expectColor(onScreen, centre, shotColor, 0, "grain stays behind the capture");
 
+    // The export carries the same grain, seeded by the position of each of its own pixels: it is
+    // exactly the editor's picture at the export's scale.
+    input.deviceScale = 2;
+    const QImage onScreenAt2 = compose(input);
     input.isRendering = true;
     const QImage exported = compose(input);
-    for (int x = 5; x < 35; ++x)
-        ASSERT_EQ(exported.pixel(x, 60), exported.pixel(5, 60)) << "no grain in the export";
+    EXPECT_EQ(exported, onScreenAt2);
+    differing = 0;
+    for (int x = 10; x < 70; ++x)
+        differing += exported.pixel(x, 120) != exported.pixel(10, 120);
+    EXPECT_GT(differing, 20) << "grain in the export";
+    EXPECT_EQ(CanvasCompositor::composeOnce(input), exported);
+}
 
-    // Blur softens the background towards transparency at the canvas edges.
-    input.config.gradientConfig.blurAmount = 10;
-    const QImage blurred = compose(input);
-    EXPECT_LT(blurred.pixelColor(0, 60).alpha(), 200);
-    EXPECT_EQ(blurred.pixelColor(bgLeft + QPoint(10, 0)).alpha(), 255);
+TEST(Compositor, BlurredBackgroundStaysOpaqueToTheCanvasEdge) {
+    // Canvas sides of odd pixel counts, so the reduced blurs end in partial blocks; a picture
+    // coarse enough to be drawn at the reduced size in the export.
+    CanvasInput input = baseInput();
+    input.config.padding = 40.5;
+    input.isRendering = true;
+    for (const bool picture : {false, true}) {
+        if (picture) {
+            input.config.backgroundType = BackgroundType::image;
+            input.config.backgroundImageURL = QUrl::fromLocalFile(QStringLiteral("/tmp/coarse.png"));
+            input.backgroundImage = halves(QColor(200, 40, 30), QColor(30, 90, 220)).scaled(30, 15);
+        }
+        for (double blur : {1.5, 6.0, 20.0, 40.0}) {
+            input.config.gradientConfig.blurAmount = blur;
+            for (const QImage &canvas : {compose(input), CanvasCompositor::composeOnce(input)}) {
+                ASSERT_EQ(canvas.size(), QSize(141, 121));
+                for (QPoint edge : {QPoint(70, 0), QPoint(70, 120), QPoint(0, 60), QPoint(140, 60)})
+                    EXPECT_EQ(canvas.pixelColor(edge).alpha(), 255)
+                        << picture << " blur " << blur << " at " << edge.x() << "," << edge.y();
+            }
+        }
+    }
+    // A flat colour stays that colour up to the edge.
+    input = baseInput();
+    input.config.gradientConfig.blurAmount = 20;
+    expectColor(compose(input), QPoint(0, 60), QColor(255, 128, 0), 1, "flat colour at the edge");
+}
+
+TEST(Compositor, CaptureEdgesKeepTheirOwnColour) {
+    // Red on top, blue below: smoothing at the capture's edges must not reach the opposite edge.
+    QImage shot(200, 100, QImage::Format_RGB32);
+    {
+        QPainter p(&shot);
+        p.fillRect(0, 0, 200, 50, Qt::red);
+        p.fillRect(0, 50, 200, 50, Qt::blue);
+    }
+    ScreenshotStyleConfig style;
+    style.backgroundType = BackgroundType::color;
+    style.customColor = {0, 1, 0, 1};
+    style.borderRadius = 0;
+    struct Case {
+        double imageScale;
+        double padding;
+    };
+    for (const Case c : {Case{100, 0}, Case{200, 60}, Case{137, 40}}) {
+        style.imageScale = c.imageScale;
+        style.padding = c.padding;
+        const auto image = ScreenshotRenderer(shot, style).render();
+        ASSERT_TRUE(image.has_value());
+        // The capture's first and last export rows, two pixels per point.
+        const double drawn = 100 * c.imageScale / 100 * 2;
+        const int top = int(std::ceil((image->height() - drawn) / 2));
+        const int bottom = int(std::floor((image->height() + drawn) / 2)) - 1;
+        const int x = image->width() / 2;
+        expectColor(*image, QPoint(x, top), QColor(Qt::red), 1, "top row");
+        expectColor(*image, QPoint(x, bottom), QColor(Qt::blue), 1, "bottom row");
+    }
+
+    // A glass plate reaching the canvas edge shows the blurred background there, not the
+    // opposite edge: the white tint and edge light add equally to green and blue over a red top.
+    CanvasInput input;
+    input.screenshot = shot;
+    input.config.padding = 0;
+    input.config.mockupStyle = MockupStyle::glassEffect;
+    input.config.backgroundType = BackgroundType::image;
+    input.config.backgroundImageURL = QUrl::fromLocalFile(QStringLiteral("/tmp/halves.png"));
+    input.backgroundImage = halves(Qt::red, Qt::blue).transformed(QTransform().rotate(90));
+    input.isRendering = true;
+    input.deviceScale = 2;
+    const QImage glass = compose(input);
+    ASSERT_EQ(glass.size(), QSize(436, 236));
+    for (int y = 0; y < 3; ++y) {
+        const QColor seen = glass.pixelColor(218, y);
+        EXPECT_NEAR(seen.blue(), seen.green(), 3) << "row " << y;
+        EXPECT_GT(seen.red(), 200) << "row " << y;
+    }
+}
+
+TEST(Compositor, ReductionsAreFiltered) {
+    // One-pixel stripes shrunk by 0.8 average out to grey; bilinear sampling alone would beat
+    // between black and white.
+    QImage stripes(200, 100, QImage::Format_RGB32);
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 200; ++x)
+            stripes.setPixel(x, y, x % 2 ? 0xffffffffu : 0xff000000u);
+    const auto expectGrey = [](const QImage &image, int y, int from, int to, const char *what) {
+        int lowest = 255, highest = 0;
+        for (int x = from; x < to; ++x) {
+            lowest = std::min(lowest, qGreen(image.pixel(x, y)));
+            highest = std::max(highest, qGreen(image.pixel(x, y)));
+        }
+        EXPECT_GE(lowest, 70) << what;
+        EXPECT_LE(highest, 185) << what;
+    };
+    CanvasInput input = baseInput();
+    input.screenshot = stripes;
+    input.config.padding = 0;
+    input.config.borderRadius = 0;
+    input.config.imageScale = 80;
+    expectGrey(compose(input), 50, 30, 170, "capture at 0.8");
+    input.deviceScale = 0.9;
+    input.config.imageScale = 100;
+    expectGrey(compose(input), 45, 20, 160, "capture at 0.9");
+
+    // The same for a background picture filling the canvas at 0.875.
+    input = baseInput();
+    input.config.backgroundType = BackgroundType::image;
+    input.config.backgroundImageURL = QUrl::fromLocalFile(QStringLiteral("/tmp/stripes.png"));
+    input.backgroundImage = stripes.scaled(160, 137);
+    for (int y = 0; y < 137; ++y)
+        for (int x = 0; x < 160; ++x)
+            input.backgroundImage->setPixel(x, y, x % 2 ? 0xffffffffu : 0xff000000u);
+    expectGrey(compose(input), 60, 2, 35, "background picture at 0.875");
 }
 
 TEST(Compositor, CornerClip) {
