@@ -2,6 +2,7 @@
 
 #include "platform/CaptureGeometry.h"
 
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -34,7 +35,11 @@ CaptureOverlay::CaptureOverlay(QScreen *screen, const QPixmap &frozen, std::vect
 }
 
 void CaptureOverlay::present(bool focus) {
-    show();
+    // A Wayland client cannot place a window; full screen on its output covers that output.
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        showFullScreen();
+    else
+        show();
     if (focus) {
         // A window that bypasses the window manager only gets the keyboard when asked for it.
         activateWindow();

@@ -1,17 +1,18 @@
 #include "platform/CaptureToolFactory.h"
 
 #include "platform/NullCaptureTool.h"
+#include "platform/PortalCaptureTool.h"
 #include "platform/X11CaptureTool.h"
+
+#include <QDBusConnection>
 
 std::unique_ptr<CaptureTool> createCaptureTool(SessionType session) {
     switch (session) {
     case SessionType::X11:
         return std::make_unique<X11CaptureTool>();
     case SessionType::Wayland:
-        //% "Quarlo cannot capture the screen in this Wayland session: no desktop screenshot service "
-        //% "answered. Install xdg-desktop-portal and the portal backend of your desktop "
-        //% "(xdg-desktop-portal-gnome, -kde or -wlr)."
-        return std::make_unique<NullCaptureTool>(qtTrId("capture.unavailable.wayland"));
+        // Also for an X client in a Wayland session: its X11 grabs would see black.
+        return std::make_unique<PortalCaptureTool>(QDBusConnection::sessionBus());
     case SessionType::Other:
         break;
     }
