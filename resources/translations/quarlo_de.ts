@@ -664,10 +664,25 @@
         <source>Global shortcuts are not available in a Wayland session. Bind the commands &quot;quarlo --capture-area&quot; and &quot;quarlo --capture-window&quot; to keys in your desktop&apos;s keyboard settings.</source>
         <translation>Globale Tastenkürzel sind in einer Wayland-Sitzung nicht verfügbar. Legen Sie die Befehle „quarlo --capture-area“ und „quarlo --capture-window“ in den Tastatureinstellungen Ihrer Arbeitsumgebung auf Tasten.</translation>
     </message>
+    <message id="capture.portal.timeout">
+        <location filename="../../src/platform/PortalCaptureTool.cpp"/>
+        <source>The desktop&apos;s screenshot service did not answer.</source>
+        <translation>Der Bildschirmfoto-Dienst des Desktops hat nicht geantwortet.</translation>
+    </message>
     <message id="capture.unavailable.wayland">
-        <location filename="../../src/platform/CaptureToolFactory.cpp"/>
+        <location filename="../../src/platform/PortalCaptureTool.cpp"/>
         <source>Quarlo cannot capture the screen in this Wayland session: no desktop screenshot service answered. Install xdg-desktop-portal and the portal backend of your desktop (xdg-desktop-portal-gnome, -kde or -wlr).</source>
         <translation>Quarlo kann in dieser Wayland-Sitzung keine Bildschirmaufnahme machen: kein Bildschirmfoto-Dienst des Desktops hat geantwortet. Installieren Sie xdg-desktop-portal und das Portal-Backend Ihres Desktops (xdg-desktop-portal-gnome, -kde oder -wlr).</translation>
+    </message>
+    <message id="capture.portal.failed">
+        <location filename="../../src/platform/PortalCaptureTool.cpp"/>
+        <source>The desktop&apos;s screenshot service could not take the picture.</source>
+        <translation>Der Bildschirmfoto-Dienst des Desktops konnte das Bild nicht aufnehmen.</translation>
+    </message>
+    <message id="capture.portal.badPicture">
+        <location filename="../../src/platform/PortalCaptureTool.cpp"/>
+        <source>The desktop&apos;s screenshot service returned no usable picture.</source>
+        <translation>Der Bildschirmfoto-Dienst des Desktops hat kein brauchbares Bild geliefert.</translation>
     </message>
     <message id="capture.unavailable">
         <location filename="../../src/platform/CaptureToolFactory.cpp"/>
@@ -675,6 +690,7 @@
         <translation>Quarlo findet in dieser Sitzung keinen Weg, den Bildschirm aufzunehmen.</translation>
     </message>
     <message id="capture.noScreen">
+        <location filename="../../src/platform/PortalCaptureTool.cpp"/>
         <location filename="../../src/platform/X11CaptureTool.cpp"/>
         <source>No screen is connected.</source>
         <translation>Kein Bildschirm ist angeschlossen.</translation>

@@ -664,10 +664,25 @@
         <source>Global shortcuts are not available in a Wayland session. Bind the commands &quot;quarlo --capture-area&quot; and &quot;quarlo --capture-window&quot; to keys in your desktop&apos;s keyboard settings.</source>
         <translation>Global shortcuts are not available in a Wayland session. Bind the commands &quot;quarlo --capture-area&quot; and &quot;quarlo --capture-window&quot; to keys in your desktop&apos;s keyboard settings.</translation>
     </message>
+    <message id="capture.portal.timeout">
+        <location filename="../../src/platform/PortalCaptureTool.cpp"/>
+        <source>The desktop&apos;s screenshot service did not answer.</source>
+        <translation>The desktop&apos;s screenshot service did not answer.</translation>
+    </message>
     <message id="capture.unavailable.wayland">
-        <location filename="../../src/platform/CaptureToolFactory.cpp"/>
+        <location filename="../../src/platform/PortalCaptureTool.cpp"/>
         <source>Quarlo cannot capture the screen in this Wayland session: no desktop screenshot service answered. Install xdg-desktop-portal and the portal backend of your desktop (xdg-desktop-portal-gnome, -kde or -wlr).</source>
         <translation>Quarlo cannot capture the screen in this Wayland session: no desktop screenshot service answered. Install xdg-desktop-portal and the portal backend of your desktop (xdg-desktop-portal-gnome, -kde or -wlr).</translation>
+    </message>
+    <message id="capture.portal.failed">
+        <location filename="../../src/platform/PortalCaptureTool.cpp"/>
+        <source>The desktop&apos;s screenshot service could not take the picture.</source>
+        <translation>The desktop&apos;s screenshot service could not take the picture.</translation>
+    </message>
+    <message id="capture.portal.badPicture">
+        <location filename="../../src/platform/PortalCaptureTool.cpp"/>
+        <source>The desktop&apos;s screenshot service returned no usable picture.</source>
+        <translation>The desktop&apos;s screenshot service returned no usable picture.</translation>
     </message>
     <message id="capture.unavailable">
         <location filename="../../src/platform/CaptureToolFactory.cpp"/>
@@ -675,6 +690,7 @@
         <translation>Quarlo finds no way to capture the screen in this session.</translation>
     </message>
     <message id="capture.noScreen">
+        <location filename="../../src/platform/PortalCaptureTool.cpp"/>
         <location filename="../../src/platform/X11CaptureTool.cpp"/>
         <source>No screen is connected.</source>
         <translation>No screen is connected.</translation>
