@@ -251,7 +251,7 @@
     <message id="padding">
         <location filename="../../src/editor/panels/LayoutSection.cpp"/>
         <source>Padding</source>
-        <translation>Rand</translation>
+        <translation>Abstand</translation>
     </message>
     <message id="scale">
         <location filename="../../src/editor/panels/LayoutSection.cpp"/>
@@ -672,7 +672,7 @@
     <message id="capture.unavailable.wayland">
         <location filename="../../src/platform/PortalCaptureTool.cpp"/>
         <source>Quarlo cannot capture the screen in this Wayland session: no desktop screenshot service answered. Install xdg-desktop-portal and the portal backend of your desktop (xdg-desktop-portal-gnome, -kde or -wlr).</source>
-        <translation>Quarlo kann in dieser Wayland-Sitzung keine Bildschirmaufnahme machen: kein Bildschirmfoto-Dienst des Desktops hat geantwortet. Installieren Sie xdg-desktop-portal und das Portal-Backend Ihres Desktops (xdg-desktop-portal-gnome, -kde oder -wlr).</translation>
+        <translation>Quarlo kann in dieser Wayland-Sitzung keine Bildschirmaufnahme machen: Kein Bildschirmfoto-Dienst der Arbeitsumgebung hat geantwortet. Installieren Sie xdg-desktop-portal und das Portal-Backend Ihrer Arbeitsumgebung (xdg-desktop-portal-gnome, -kde oder -wlr).</translation>
     </message>
     <message id="capture.portal.failed">
         <location filename="../../src/platform/PortalCaptureTool.cpp"/>

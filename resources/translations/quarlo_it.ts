@@ -1,0 +1,683 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it">
+<context>
+    <name></name>
+    <message id="screenshot">
+        <location filename="../../src/app/AppDelegate.cpp"/>
+        <source>Screenshot</source>
+        <translation>Schermata</translation>
+    </message>
+    <message id="window capture">
+        <location filename="../../src/app/AppDelegate.cpp"/>
+        <source>Window Capture</source>
+        <translation>Cattura finestra</translation>
+    </message>
+    <message id="preferences">
+        <location filename="../../src/app/AppDelegate.cpp"/>
+        <source>Preferences…</source>
+        <translation>Preferenze…</translation>
+    </message>
+    <message id="quit">
+        <location filename="../../src/app/AppDelegate.cpp"/>
+        <source>Quit</source>
+        <translation>Esci</translation>
+    </message>
+    <message id="Preferences">
+        <location filename="../../src/app/AppDelegate.cpp"/>
+        <location filename="../../src/preferences/AppSettingsView.cpp"/>
+        <location filename="../../src/preferences/SettingsWindow.cpp"/>
+        <source>Preferences</source>
+        <translation>Preferenze</translation>
+    </message>
+    <message id="copied">
+        <location filename="../../src/app/CapturePipeline.cpp"/>
+        <location filename="../../src/editor/ScreenshotEditorWindow.cpp"/>
+        <source>Copied</source>
+        <translation>Copiato</translation>
+    </message>
+    <message id="window.captured">
+        <location filename="../../src/app/CapturePipeline.cpp"/>
+        <source>Window captured</source>
+        <translation>Finestra catturata</translation>
+    </message>
+    <message id="error">
+        <location filename="../../src/app/CapturePipeline.cpp"/>
+        <location filename="../../src/platform/X11CaptureTool.cpp"/>
+        <source>Capture failed</source>
+        <translation>Cattura non riuscita</translation>
+    </message>
+    <message id="Toggle Sidebar">
+        <location filename="../../src/editor/EditorToolbar.cpp"/>
+        <source>Toggle Sidebar</source>
+        <translation>Mostra/nascondi barra laterale</translation>
+    </message>
+    <message id="Zoom In">
+        <location filename="../../src/editor/EditorToolbar.cpp"/>
+        <source>Zoom In</source>
+        <translation>Ingrandisci</translation>
+    </message>
+    <message id="Zoom Out">
+        <location filename="../../src/editor/EditorToolbar.cpp"/>
+        <source>Zoom Out</source>
+        <translation>Riduci</translation>
+    </message>
+    <message id="Reset Disposition">
+        <location filename="../../src/editor/EditorToolbar.cpp"/>
+        <source>Reset Disposition</source>
+        <translation>Ripristina disposizione</translation>
+    </message>
+    <message id="Undo">
+        <location filename="../../src/editor/EditorToolbar.cpp"/>
+        <source>Undo</source>
+        <translation>Annulla</translation>
+    </message>
+    <message id="Redo">
+        <location filename="../../src/editor/EditorToolbar.cpp"/>
+        <source>Redo</source>
+        <translation>Ripeti</translation>
+    </message>
+    <message id="tooltip.withKeys">
+        <location filename="../../src/editor/EditorToolbar.cpp"/>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message id="Share">
+        <location filename="../../src/editor/EditorToolbar.cpp"/>
+        <source>Share</source>
+        <translation>Condividi</translation>
+    </message>
+    <message id="Save As…">
+        <location filename="../../src/editor/EditorToolbar.cpp"/>
+        <location filename="../../src/editor/ScreenshotEditorView.cpp"/>
+        <source>Save As…</source>
+        <translation>Salva come…</translation>
+    </message>
+    <message id="Open With…">
+        <location filename="../../src/editor/EditorToolbar.cpp"/>
+        <location filename="../../src/editor/ScreenshotEditorView.cpp"/>
+        <source>Open With…</source>
+        <translation>Apri con…</translation>
+    </message>
+    <message id="Copy">
+        <location filename="../../src/editor/EditorToolbar.cpp"/>
+        <source>Copy</source>
+        <translation>Copia</translation>
+    </message>
+    <message id="transparent">
+        <location filename="../../src/editor/panels/BackgroundSection.cpp"/>
+        <source>Transparent</source>
+        <translation>Trasparente</translation>
+    </message>
+    <message id="color">
+        <location filename="../../src/editor/panels/BackgroundSection.cpp"/>
+        <location filename="../../src/editor/panels/ColorPanel.cpp"/>
+        <location filename="../../src/editor/panels/MockupSection.cpp"/>
+        <source>Color</source>
+        <translation>Colore</translation>
+    </message>
+    <message id="gradient">
+        <location filename="../../src/editor/panels/BackgroundSection.cpp"/>
+        <source>Gradient</source>
+        <translation>Sfumatura</translation>
+    </message>
+    <message id="image">
+        <location filename="../../src/editor/panels/BackgroundSection.cpp"/>
+        <source>Image</source>
+        <translation>Immagine</translation>
+    </message>
+    <message id="background">
+        <location filename="../../src/editor/panels/BackgroundSection.cpp"/>
+        <source>Background</source>
+        <translation>Sfondo</translation>
+    </message>
+    <message id="import.image">
+        <location filename="../../src/editor/panels/BackgroundSection.cpp"/>
+        <source>Import Image</source>
+        <translation>Importa immagine</translation>
+    </message>
+    <message id="corners">
+        <location filename="../../src/editor/panels/CornersSection.cpp"/>
+        <source>Corners</source>
+        <translation>Angoli</translation>
+    </message>
+    <message id="Sharp">
+        <location filename="../../src/editor/panels/CornersSection.cpp"/>
+        <source>Sharp</source>
+        <translation>Vivi</translation>
+    </message>
+    <message id="Curved">
+        <location filename="../../src/editor/panels/CornersSection.cpp"/>
+        <source>Curved</source>
+        <translation>Curvi</translation>
+    </message>
+    <message id="Round">
+        <location filename="../../src/editor/panels/CornersSection.cpp"/>
+        <source>Round</source>
+        <translation>Tondi</translation>
+    </message>
+    <message id="Style">
+        <location filename="../../src/editor/panels/CornersSection.cpp"/>
+        <source>Style</source>
+        <translation>Stile</translation>
+    </message>
+    <message id="radius">
+        <location filename="../../src/editor/panels/CornersSection.cpp"/>
+        <source>Radius</source>
+        <translation>Raggio</translation>
+    </message>
+    <message id="blur">
+        <location filename="../../src/editor/panels/EffectsSection.cpp"/>
+        <source>Blur</source>
+        <translation>Sfocatura</translation>
+    </message>
+    <message id="saturation">
+        <location filename="../../src/editor/panels/EffectsSection.cpp"/>
+        <source>Saturation</source>
+        <translation>Saturazione</translation>
+    </message>
+    <message id="brightness">
+        <location filename="../../src/editor/panels/EffectsSection.cpp"/>
+        <source>Brightness</source>
+        <translation>Luminosità</translation>
+    </message>
+    <message id="noise">
+        <location filename="../../src/editor/panels/EffectsSection.cpp"/>
+        <source>Noise</source>
+        <translation>Grana</translation>
+    </message>
+    <message id="effects">
+        <location filename="../../src/editor/panels/EffectsSection.cpp"/>
+        <source>Effects</source>
+        <translation>Effetti</translation>
+    </message>
+    <message id="export.size">
+        <location filename="../../src/editor/panels/ExportSizeSection.cpp"/>
+        <source>Export Size</source>
+        <translation>Dimensioni di esportazione</translation>
+    </message>
+    <message id="%@ — %@">
+        <location filename="../../src/editor/panels/ExportSizeSection.cpp"/>
+        <source>%1 — %2</source>
+        <translation>%1 — %2</translation>
+    </message>
+    <message id="%lld × %lld">
+        <location filename="../../src/editor/panels/ExportSizeSection.cpp"/>
+        <location filename="../../src/platform/CaptureGeometry.cpp"/>
+        <source>%1 × %2</source>
+        <translation>%1 × %2</translation>
+    </message>
+    <message id="Linear">
+        <location filename="../../src/editor/panels/GradientEditor.cpp"/>
+        <source>Linear</source>
+        <translation>Lineare</translation>
+    </message>
+    <message id="Radial">
+        <location filename="../../src/editor/panels/GradientEditor.cpp"/>
+        <source>Radial</source>
+        <translation>Radiale</translation>
+    </message>
+    <message id="Angular">
+        <location filename="../../src/editor/panels/GradientEditor.cpp"/>
+        <source>Angular</source>
+        <translation>Angolare</translation>
+    </message>
+    <message id="Randomize">
+        <location filename="../../src/editor/panels/GradientEditor.cpp"/>
+        <source>Randomize</source>
+        <translation>Casuale</translation>
+    </message>
+    <message id="Use 2 colors">
+        <location filename="../../src/editor/panels/GradientEditor.cpp"/>
+        <source>Use 2 colors</source>
+        <translation>Usa 2 colori</translation>
+    </message>
+    <message id="Use 3 colors">
+        <location filename="../../src/editor/panels/GradientEditor.cpp"/>
+        <source>Use 3 colors</source>
+        <translation>Usa 3 colori</translation>
+    </message>
+    <message id="%lld°">
+        <location filename="../../src/editor/panels/GradientEditor.cpp"/>
+        <location filename="../../src/editor/panels/TransformSection.cpp"/>
+        <source>%1°</source>
+        <translation>%1°</translation>
+    </message>
+    <message id="layout">
+        <location filename="../../src/editor/panels/LayoutSection.cpp"/>
+        <source>Layout</source>
+        <translation>Layout</translation>
+    </message>
+    <message id="padding">
+        <location filename="../../src/editor/panels/LayoutSection.cpp"/>
+        <source>Padding</source>
+        <translation>Margine</translation>
+    </message>
+    <message id="scale">
+        <location filename="../../src/editor/panels/LayoutSection.cpp"/>
+        <location filename="../../src/editor/panels/TransformSection.cpp"/>
+        <source>Scale</source>
+        <translation>Scala</translation>
+    </message>
+    <message id="mockup">
+        <location filename="../../src/editor/panels/MockupSection.cpp"/>
+        <source>Mockup</source>
+        <translation>Cornice</translation>
+    </message>
+    <message id="size">
+        <location filename="../../src/editor/panels/MockupSection.cpp"/>
+        <source>Size</source>
+        <translation>Dimensione</translation>
+    </message>
+    <message id="Default">
+        <location filename="../../src/editor/panels/MockupTile.cpp"/>
+        <source>Default</source>
+        <translation>Standard</translation>
+    </message>
+    <message id="Glass">
+        <location filename="../../src/editor/panels/MockupTile.cpp"/>
+        <source>Glass</source>
+        <translation>Vetro</translation>
+    </message>
+    <message id="Border">
+        <location filename="../../src/editor/panels/MockupTile.cpp"/>
+        <source>Border</source>
+        <translation>Bordo</translation>
+    </message>
+    <message id="Appearance">
+        <location filename="../../src/editor/panels/PanelTabBar.cpp"/>
+        <source>Appearance</source>
+        <translation>Aspetto</translation>
+    </message>
+    <message id="Background">
+        <location filename="../../src/editor/panels/PanelTabBar.cpp"/>
+        <source>Background</source>
+        <translation>Sfondo</translation>
+    </message>
+    <message id="Layout">
+        <location filename="../../src/editor/panels/PanelTabBar.cpp"/>
+        <source>Layout</source>
+        <translation>Layout</translation>
+    </message>
+    <message id="social.preset.tooltip">
+        <location filename="../../src/editor/panels/SocialPresetButton.cpp"/>
+        <source>%1 — %2 (%3)</source>
+        <translation>%1 — %2 (%3)</translation>
+    </message>
+    <message id="social.presets">
+        <location filename="../../src/editor/panels/SocialPresetChooser.cpp"/>
+        <source>Social Media Sizes</source>
+        <translation>Formati per i social</translation>
+    </message>
+    <message id="social.tweet">
+        <location filename="../../src/editor/panels/SocialPresetNames.cpp"/>
+        <source>Tweet</source>
+        <translation>Tweet</translation>
+    </message>
+    <message id="social.cover">
+        <location filename="../../src/editor/panels/SocialPresetNames.cpp"/>
+        <source>Cover</source>
+        <translation>Copertina</translation>
+    </message>
+    <message id="social.thumbnail">
+        <location filename="../../src/editor/panels/SocialPresetNames.cpp"/>
+        <source>Thumbnail</source>
+        <translation>Miniatura</translation>
+    </message>
+    <message id="social.banner">
+        <location filename="../../src/editor/panels/SocialPresetNames.cpp"/>
+        <source>Banner</source>
+        <translation>Banner</translation>
+    </message>
+    <message id="social.post">
+        <location filename="../../src/editor/panels/SocialPresetNames.cpp"/>
+        <source>Post</source>
+        <translation>Post</translation>
+    </message>
+    <message id="social.portrait">
+        <location filename="../../src/editor/panels/SocialPresetNames.cpp"/>
+        <source>Portrait</source>
+        <translation>Verticale</translation>
+    </message>
+    <message id="social.story">
+        <location filename="../../src/editor/panels/SocialPresetNames.cpp"/>
+        <source>Story</source>
+        <translation>Storia</translation>
+    </message>
+    <message id="social.long">
+        <location filename="../../src/editor/panels/SocialPresetNames.cpp"/>
+        <source>Long</source>
+        <translation>Lungo</translation>
+    </message>
+    <message id="social.optimal">
+        <location filename="../../src/editor/panels/SocialPresetNames.cpp"/>
+        <source>Optimal</source>
+        <translation>Ottimale</translation>
+    </message>
+    <message id="social.square">
+        <location filename="../../src/editor/panels/SocialPresetNames.cpp"/>
+        <source>Square</source>
+        <translation>Quadrato</translation>
+    </message>
+    <message id="social.shot">
+        <location filename="../../src/editor/panels/SocialPresetNames.cpp"/>
+        <source>Shot</source>
+        <translation>Shot</translation>
+    </message>
+    <message id="social.full">
+        <location filename="../../src/editor/panels/SocialPresetNames.cpp"/>
+        <source>Full</source>
+        <translation>Intero</translation>
+    </message>
+    <message id="social.standard">
+        <location filename="../../src/editor/panels/SocialPresetNames.cpp"/>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message id="transform">
+        <location filename="../../src/editor/panels/TransformSection.cpp"/>
+        <source>Transform</source>
+        <translation>Trasforma</translation>
+    </message>
+    <message id="rotation">
+        <location filename="../../src/editor/panels/TransformSection.cpp"/>
+        <source>Rotation</source>
+        <translation>Rotazione</translation>
+    </message>
+    <message id="rotation.x">
+        <location filename="../../src/editor/panels/TransformSection.cpp"/>
+        <source>Tilt X</source>
+        <translation>Inclinazione X</translation>
+    </message>
+    <message id="rotation.y">
+        <location filename="../../src/editor/panels/TransformSection.cpp"/>
+        <source>Tilt Y</source>
+        <translation>Inclinazione Y</translation>
+    </message>
+    <message id="Reset">
+        <location filename="../../src/editor/panels/TransformSection.cpp"/>
+        <source>Reset</source>
+        <translation>Ripristina</translation>
+    </message>
+    <message id="loading.wallpapers">
+        <location filename="../../src/editor/panels/WallpaperList.cpp"/>
+        <source>Loading wallpapers…</source>
+        <translation>Caricamento degli sfondi…</translation>
+    </message>
+    <message id="Screenshot">
+        <location filename="../../src/editor/ScreenshotEditorView.cpp"/>
+        <source>Screenshot</source>
+        <translation>Schermata</translation>
+    </message>
+    <message id="The picture could not be written.">
+        <location filename="../../src/editor/ScreenshotEditorView.cpp"/>
+        <source>The picture could not be written.</source>
+        <translation>Impossibile salvare l&apos;immagine.</translation>
+    </message>
+    <message id="Nothing was saved at %1.">
+        <location filename="../../src/editor/ScreenshotEditorView.cpp"/>
+        <source>Nothing was saved at %1.</source>
+        <translation>Non è stato salvato nulla in %1.</translation>
+    </message>
+    <message id="No application was found to open the picture.">
+        <location filename="../../src/editor/ScreenshotEditorView.cpp"/>
+        <source>No application was found to open the picture.</source>
+        <translation>Non è stata trovata alcuna applicazione per aprire l&apos;immagine.</translation>
+    </message>
+    <message id="It is kept at %1 until Quarlo quits. Use Save As… to keep it elsewhere.">
+        <location filename="../../src/editor/ScreenshotEditorView.cpp"/>
+        <source>It is kept at %1 until Quarlo quits. Use Save As… to keep it elsewhere.</source>
+        <translation>Resta in %1 finché Quarlo non viene chiuso. Usa «Salva come…» per conservarla altrove.</translation>
+    </message>
+    <message id="Select an image for background">
+        <location filename="../../src/editor/ScreenshotEditorViewModel.cpp"/>
+        <source>Select an image for background</source>
+        <translation>Seleziona un&apos;immagine per lo sfondo</translation>
+    </message>
+    <message id="Images">
+        <location filename="../../src/editor/ScreenshotEditorViewModel.cpp"/>
+        <source>Images</source>
+        <translation>Immagini</translation>
+    </message>
+    <message id="Edit">
+        <location filename="../../src/feedback/InteractiveToastView.cpp"/>
+        <source>Edit</source>
+        <translation>Modifica</translation>
+    </message>
+    <message id="capture.unavailable.wayland">
+        <location filename="../../src/platform/CaptureToolFactory.cpp"/>
+        <source>Quarlo cannot capture the screen in this Wayland session: no desktop screenshot service answered. Install xdg-desktop-portal and the portal backend of your desktop (xdg-desktop-portal-gnome, -kde or -wlr).</source>
+        <translation>Quarlo non può catturare lo schermo in questa sessione Wayland: nessun servizio di schermate del desktop ha risposto. Installa xdg-desktop-portal e il backend del portale del tuo desktop (xdg-desktop-portal-gnome, -kde o -wlr).</translation>
+    </message>
+    <message id="capture.unavailable">
+        <location filename="../../src/platform/CaptureToolFactory.cpp"/>
+        <source>Quarlo finds no way to capture the screen in this session.</source>
+        <translation>Quarlo non trova alcun modo per catturare lo schermo in questa sessione.</translation>
+    </message>
+    <message id="wayland.shortcuts.unavailable">
+        <location filename="../../src/platform/KeyGrabber.cpp"/>
+        <source>Global shortcuts are not available in a Wayland session. Bind the commands &quot;quarlo --capture-area&quot; and &quot;quarlo --capture-window&quot; to keys in your desktop&apos;s keyboard settings.</source>
+        <translation>Le scorciatoie globali non sono disponibili in una sessione Wayland. Associa i comandi «quarlo --capture-area» e «quarlo --capture-window» a dei tasti nelle impostazioni della tastiera del desktop.</translation>
+    </message>
+    <message id="capture.noScreen">
+        <location filename="../../src/platform/X11CaptureTool.cpp"/>
+        <source>No screen is connected.</source>
+        <translation>Nessuno schermo collegato.</translation>
+    </message>
+    <message id="about">
+        <location filename="../../src/preferences/AboutSectionView.cpp"/>
+        <source>About</source>
+        <translation>Informazioni</translation>
+    </message>
+    <message id="version">
+        <location filename="../../src/preferences/AboutSectionView.cpp"/>
+        <source>Version</source>
+        <translation>Versione</translation>
+    </message>
+    <message id="app">
+        <location filename="../../src/preferences/AboutSectionView.cpp"/>
+        <source>Application</source>
+        <translation>Applicazione</translation>
+    </message>
+    <message id="Quarlo">
+        <location filename="../../src/preferences/AboutSectionView.cpp"/>
+        <source>Quarlo</source>
+        <translation>Quarlo</translation>
+    </message>
+    <message id="show dock icon">
+        <location filename="../../src/preferences/AppearanceSectionView.cpp"/>
+        <source>Show in the taskbar</source>
+        <translation>Mostra nella barra delle applicazioni</translation>
+    </message>
+    <message id="Settings">
+        <location filename="../../src/preferences/AppSettingsView.cpp"/>
+        <source>Settings</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message id="About">
+        <location filename="../../src/preferences/AppSettingsView.cpp"/>
+        <source>About</source>
+        <translation>Informazioni</translation>
+    </message>
+    <message id="copy to clipboard">
+        <location filename="../../src/preferences/GeneralSectionView.cpp"/>
+        <source>Copy captures to the clipboard</source>
+        <translation>Copia le catture negli appunti</translation>
+    </message>
+    <message id="Global Shortcut">
+        <location filename="../../src/preferences/HotKeySectionView.cpp"/>
+        <source>Area capture shortcut</source>
+        <translation>Scorciatoia per catturare un&apos;area</translation>
+    </message>
+    <message id="Click the area above then type the desired key combination">
+        <location filename="../../src/preferences/HotKeySectionView.cpp"/>
+        <source>Click the box above, then type the key combination you want</source>
+        <translation>Fai clic sul riquadro qui sopra, poi digita la combinazione di tasti desiderata</translation>
+    </message>
+    <message id="Modifier-only shortcut">
+        <location filename="../../src/preferences/HotKeySectionView.cpp"/>
+        <source>Modifier-only shortcut</source>
+        <translation>Scorciatoia di soli modificatori</translation>
+    </message>
+    <message id="Enter a key combination">
+        <location filename="../../src/preferences/HotKeyView.cpp"/>
+        <source>Enter a key combination</source>
+        <translation>Digita una combinazione di tasti</translation>
+    </message>
+    <message id="allow">
+        <location filename="../../src/preferences/PermissionRowView.cpp"/>
+        <source>Allow</source>
+        <translation>Consenti</translation>
+    </message>
+    <message id="permissions">
+        <location filename="../../src/preferences/PermissionsSectionView.cpp"/>
+        <source>Permissions</source>
+        <translation>Permessi</translation>
+    </message>
+    <message id="accessibility">
+        <location filename="../../src/preferences/PermissionsSectionView.cpp"/>
+        <source>Global shortcuts</source>
+        <translation>Scorciatoie globali</translation>
+    </message>
+    <message id="screen.recording">
+        <location filename="../../src/preferences/PermissionsSectionView.cpp"/>
+        <source>Screen capture</source>
+        <translation>Cattura dello schermo</translation>
+    </message>
+    <message id="accessibility.description">
+        <location filename="../../src/preferences/PermissionsSectionView.cpp"/>
+        <source>This session does not pass key presses to Quarlo while other programs are in front. Set the capture shortcuts in the desktop&apos;s keyboard settings instead.</source>
+        <translation>Questa sessione non passa i tasti premuti a Quarlo mentre altri programmi sono in primo piano. Imposta invece le scorciatoie di cattura nelle impostazioni della tastiera del desktop.</translation>
+    </message>
+    <message id="screen.recording.description">
+        <location filename="../../src/preferences/PermissionsSectionView.cpp"/>
+        <source>This session does not let Quarlo read the screen directly; captures go through the desktop&apos;s own screenshot service.</source>
+        <translation>Questa sessione non consente a Quarlo di leggere direttamente lo schermo; le catture passano per il servizio di schermate del desktop.</translation>
+    </message>
+    <message id="open.accessibility.settings">
+        <location filename="../../src/preferences/PermissionsSectionView.cpp"/>
+        <source>Open keyboard settings</source>
+        <translation>Apri impostazioni tastiera</translation>
+    </message>
+    <message id="open.screen.recording.settings">
+        <location filename="../../src/preferences/PermissionsSectionView.cpp"/>
+        <source>Open screen capture settings</source>
+        <translation>Apri impostazioni di cattura dello schermo</translation>
+    </message>
+    <message id="sound">
+        <location filename="../../src/preferences/SoundSectionView.cpp"/>
+        <source>Sound</source>
+        <translation>Suono</translation>
+    </message>
+    <message id="sound effects">
+        <location filename="../../src/preferences/SoundSectionView.cpp"/>
+        <source>Sound effects</source>
+        <translation>Effetti sonori</translation>
+    </message>
+    <message id="activate sound effects when capturing">
+        <location filename="../../src/preferences/SoundSectionView.cpp"/>
+        <source>Play a sound when a capture is made</source>
+        <translation>Riproduci un suono a ogni cattura</translation>
+    </message>
+    <message id="capture sound">
+        <location filename="../../src/preferences/SoundSectionView.cpp"/>
+        <source>Capture sound</source>
+        <translation>Suono di cattura</translation>
+    </message>
+    <message id="test the sound">
+        <location filename="../../src/preferences/SoundSectionView.cpp"/>
+        <source>Play the sound</source>
+        <translation>Riproduci il suono</translation>
+    </message>
+    <message id="volume">
+        <location filename="../../src/preferences/SoundSectionView.cpp"/>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message id="choose a sound that will be played each time a capture is made">
+        <location filename="../../src/preferences/SoundSectionView.cpp"/>
+        <source>Choose the sound played each time a capture is made.</source>
+        <translation>Scegli il suono riprodotto a ogni cattura.</translation>
+    </message>
+    <message id="general">
+        <location filename="../../src/preferences/SwitchSectionView.cpp"/>
+        <source>General</source>
+        <translation>Generale</translation>
+    </message>
+    <message id="Window Capture">
+        <location filename="../../src/preferences/TabCaptureHotKeySectionView.cpp"/>
+        <source>Window capture shortcut</source>
+        <translation>Scorciatoia per catturare una finestra</translation>
+    </message>
+    <message id="Configure the shortcut to capture the active window">
+        <location filename="../../src/preferences/TabCaptureHotKeySectionView.cpp"/>
+        <source>Click the box above to set the shortcut that captures a window</source>
+        <translation>Fai clic sul riquadro qui sopra per impostare la scorciatoia che cattura una finestra</translation>
+    </message>
+    <message id="modifier.ctrl">
+        <location filename="../../src/shortcuts/HotkeyManager.cpp"/>
+        <source>Ctrl</source>
+        <translation>Ctrl</translation>
+    </message>
+    <message id="modifier.shift">
+        <location filename="../../src/shortcuts/HotkeyManager.cpp"/>
+        <source>Shift</source>
+        <translation>Maiusc</translation>
+    </message>
+    <message id="modifier.alt">
+        <location filename="../../src/shortcuts/HotkeyManager.cpp"/>
+        <source>Alt</source>
+        <translation>Alt</translation>
+    </message>
+    <message id="modifier.super">
+        <location filename="../../src/shortcuts/HotkeyManager.cpp"/>
+        <source>Super</source>
+        <translation>Super</translation>
+    </message>
+    <message id="%1 is already taken by another program; Quarlo leaves that shortcut off.">
+        <location filename="../../src/shortcuts/HotkeyManager.cpp"/>
+        <source>%1 is already taken by another program; Quarlo leaves that shortcut off.</source>
+        <translation>%1 è già usata da un altro programma; Quarlo lascia disattivata quella scorciatoia.</translation>
+    </message>
+    <message id="key.tab">
+        <location filename="../../src/shortcuts/KeyName.cpp"/>
+        <source>Tab</source>
+        <translation>Tab</translation>
+    </message>
+    <message id="key.space">
+        <location filename="../../src/shortcuts/KeyName.cpp"/>
+        <source>Space</source>
+        <translation>Spazio</translation>
+    </message>
+    <message id="key.help">
+        <location filename="../../src/shortcuts/KeyName.cpp"/>
+        <source>Help</source>
+        <translation>Aiuto</translation>
+    </message>
+    <message id="key.home">
+        <location filename="../../src/shortcuts/KeyName.cpp"/>
+        <source>Home</source>
+        <translation>Home</translation>
+    </message>
+    <message id="key.pageUp">
+        <location filename="../../src/shortcuts/KeyName.cpp"/>
+        <source>Page Up</source>
+        <translation>Pag su</translation>
+    </message>
+    <message id="key.end">
+        <location filename="../../src/shortcuts/KeyName.cpp"/>
+        <source>End</source>
+        <translation>Fine</translation>
+    </message>
+    <message id="key.pageDown">
+        <location filename="../../src/shortcuts/KeyName.cpp"/>
+        <source>Page Down</source>
+        <translation>Pag giù</translation>
+    </message>
+    <message id="key.code">
+        <location filename="../../src/shortcuts/KeyName.cpp"/>
+        <source>Key %1</source>
+        <translation>Tasto %1</translation>
+    </message>
+</context>
+</TS>

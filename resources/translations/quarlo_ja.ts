@@ -1,0 +1,683 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja">
+<context>
+    <name></name>
+    <message id="screenshot">
+        <location filename="../../src/app/AppDelegate.cpp"/>
+        <source>Screenshot</source>
+        <translation>スクリーンショット</translation>
+    </message>
+    <message id="window capture">
+        <location filename="../../src/app/AppDelegate.cpp"/>
+        <source>Window Capture</source>
+        <translation>ウィンドウのキャプチャ</translation>
+    </message>
+    <message id="preferences">
+        <location filename="../../src/app/AppDelegate.cpp"/>
+        <source>Preferences…</source>
+        <translation>環境設定…</translation>
+    </message>
+    <message id="quit">
+        <location filename="../../src/app/AppDelegate.cpp"/>
+        <source>Quit</source>
+        <translation>終了</translation>
+    </message>
+    <message id="Preferences">
+        <location filename="../../src/app/AppDelegate.cpp"/>
+        <location filename="../../src/preferences/AppSettingsView.cpp"/>
+        <location filename="../../src/preferences/SettingsWindow.cpp"/>
+        <source>Preferences</source>
+        <translation>環境設定</translation>
+    </message>
+    <message id="copied">
+        <location filename="../../src/app/CapturePipeline.cpp"/>
+        <location filename="../../src/editor/ScreenshotEditorWindow.cpp"/>
+        <source>Copied</source>
+        <translation>コピーしました</translation>
+    </message>
+    <message id="window.captured">
+        <location filename="../../src/app/CapturePipeline.cpp"/>
+        <source>Window captured</source>
+        <translation>ウィンドウをキャプチャしました</translation>
+    </message>
+    <message id="error">
+        <location filename="../../src/app/CapturePipeline.cpp"/>
+        <location filename="../../src/platform/X11CaptureTool.cpp"/>
+        <source>Capture failed</source>
+        <translation>キャプチャに失敗しました</translation>
+    </message>
+    <message id="Toggle Sidebar">
+        <location filename="../../src/editor/EditorToolbar.cpp"/>
+        <source>Toggle Sidebar</source>
+        <translation>サイドバーの表示/非表示</translation>
+    </message>
+    <message id="Zoom In">
+        <location filename="../../src/editor/EditorToolbar.cpp"/>
+        <source>Zoom In</source>
+        <translation>拡大</translation>
+    </message>
+    <message id="Zoom Out">
+        <location filename="../../src/editor/EditorToolbar.cpp"/>
+        <source>Zoom Out</source>
+        <translation>縮小</translation>
+    </message>
+    <message id="Reset Disposition">
+        <location filename="../../src/editor/EditorToolbar.cpp"/>
+        <source>Reset Disposition</source>
+        <translation>配置をリセット</translation>
+    </message>
+    <message id="Undo">
+        <location filename="../../src/editor/EditorToolbar.cpp"/>
+        <source>Undo</source>
+        <translation>元に戻す</translation>
+    </message>
+    <message id="Redo">
+        <location filename="../../src/editor/EditorToolbar.cpp"/>
+        <source>Redo</source>
+        <translation>やり直す</translation>
+    </message>
+    <message id="tooltip.withKeys">
+        <location filename="../../src/editor/EditorToolbar.cpp"/>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message id="Share">
+        <location filename="../../src/editor/EditorToolbar.cpp"/>
+        <source>Share</source>
+        <translation>共有</translation>
+    </message>
+    <message id="Save As…">
+        <location filename="../../src/editor/EditorToolbar.cpp"/>
+        <location filename="../../src/editor/ScreenshotEditorView.cpp"/>
+        <source>Save As…</source>
+        <translation>名前を付けて保存…</translation>
+    </message>
+    <message id="Open With…">
+        <location filename="../../src/editor/EditorToolbar.cpp"/>
+        <location filename="../../src/editor/ScreenshotEditorView.cpp"/>
+        <source>Open With…</source>
+        <translation>アプリケーションで開く…</translation>
+    </message>
+    <message id="Copy">
+        <location filename="../../src/editor/EditorToolbar.cpp"/>
+        <source>Copy</source>
+        <translation>コピー</translation>
+    </message>
+    <message id="transparent">
+        <location filename="../../src/editor/panels/BackgroundSection.cpp"/>
+        <source>Transparent</source>
+        <translation>透明</translation>
+    </message>
+    <message id="color">
+        <location filename="../../src/editor/panels/BackgroundSection.cpp"/>
+        <location filename="../../src/editor/panels/ColorPanel.cpp"/>
+        <location filename="../../src/editor/panels/MockupSection.cpp"/>
+        <source>Color</source>
+        <translation>カラー</translation>
+    </message>
+    <message id="gradient">
+        <location filename="../../src/editor/panels/BackgroundSection.cpp"/>
+        <source>Gradient</source>
+        <translation>グラデーション</translation>
+    </message>
+    <message id="image">
+        <location filename="../../src/editor/panels/BackgroundSection.cpp"/>
+        <source>Image</source>
+        <translation>画像</translation>
+    </message>
+    <message id="background">
+        <location filename="../../src/editor/panels/BackgroundSection.cpp"/>
+        <source>Background</source>
+        <translation>背景</translation>
+    </message>
+    <message id="import.image">
+        <location filename="../../src/editor/panels/BackgroundSection.cpp"/>
+        <source>Import Image</source>
+        <translation>画像を読み込む</translation>
+    </message>
+    <message id="corners">
+        <location filename="../../src/editor/panels/CornersSection.cpp"/>
+        <source>Corners</source>
+        <translation>角</translation>
+    </message>
+    <message id="Sharp">
+        <location filename="../../src/editor/panels/CornersSection.cpp"/>
+        <source>Sharp</source>
+        <translation>直角</translation>
+    </message>
+    <message id="Curved">
+        <location filename="../../src/editor/panels/CornersSection.cpp"/>
+        <source>Curved</source>
+        <translation>曲線</translation>
+    </message>
+    <message id="Round">
+        <location filename="../../src/editor/panels/CornersSection.cpp"/>
+        <source>Round</source>
+        <translation>丸</translation>
+    </message>
+    <message id="Style">
+        <location filename="../../src/editor/panels/CornersSection.cpp"/>
+        <source>Style</source>
+        <translation>スタイル</translation>
+    </message>
+    <message id="radius">
+        <location filename="../../src/editor/panels/CornersSection.cpp"/>
+        <source>Radius</source>
+        <translation>半径</translation>
+    </message>
+    <message id="blur">
+        <location filename="../../src/editor/panels/EffectsSection.cpp"/>
+        <source>Blur</source>
+        <translation>ぼかし</translation>
+    </message>
+    <message id="saturation">
+        <location filename="../../src/editor/panels/EffectsSection.cpp"/>
+        <source>Saturation</source>
+        <translation>彩度</translation>
+    </message>
+    <message id="brightness">
+        <location filename="../../src/editor/panels/EffectsSection.cpp"/>
+        <source>Brightness</source>
+        <translation>明るさ</translation>
+    </message>
+    <message id="noise">
+        <location filename="../../src/editor/panels/EffectsSection.cpp"/>
+        <source>Noise</source>
+        <translation>ノイズ</translation>
+    </message>
+    <message id="effects">
+        <location filename="../../src/editor/panels/EffectsSection.cpp"/>
+        <source>Effects</source>
+        <translation>エフェクト</translation>
+    </message>
+    <message id="export.size">
+        <location filename="../../src/editor/panels/ExportSizeSection.cpp"/>
+        <source>Export Size</source>
+        <translation>書き出しサイズ</translation>
+    </message>
+    <message id="%@ — %@">
+        <location filename="../../src/editor/panels/ExportSizeSection.cpp"/>
+        <source>%1 — %2</source>
+        <translation>%1 — %2</translation>
+    </message>
+    <message id="%lld × %lld">
+        <location filename="../../src/editor/panels/ExportSizeSection.cpp"/>
+        <location filename="../../src/platform/CaptureGeometry.cpp"/>
+        <source>%1 × %2</source>
+        <translation>%1 × %2</translation>
+    </message>
+    <message id="Linear">
+        <location filename="../../src/editor/panels/GradientEditor.cpp"/>
+        <source>Linear</source>
+        <translation>線形</translation>
+    </message>
+    <message id="Radial">
+        <location filename="../../src/editor/panels/GradientEditor.cpp"/>
+        <source>Radial</source>
+        <translation>円形</translation>
+    </message>
+    <message id="Angular">
+        <location filename="../../src/editor/panels/GradientEditor.cpp"/>
+        <source>Angular</source>
+        <translation>円錐形</translation>
+    </message>
+    <message id="Randomize">
+        <location filename="../../src/editor/panels/GradientEditor.cpp"/>
+        <source>Randomize</source>
+        <translation>ランダム</translation>
+    </message>
+    <message id="Use 2 colors">
+        <location filename="../../src/editor/panels/GradientEditor.cpp"/>
+        <source>Use 2 colors</source>
+        <translation>2色を使用</translation>
+    </message>
+    <message id="Use 3 colors">
+        <location filename="../../src/editor/panels/GradientEditor.cpp"/>
+        <source>Use 3 colors</source>
+        <translation>3色を使用</translation>
+    </message>
+    <message id="%lld°">
+        <location filename="../../src/editor/panels/GradientEditor.cpp"/>
+        <location filename="../../src/editor/panels/TransformSection.cpp"/>
+        <source>%1°</source>
+        <translation>%1°</translation>
+    </message>
+    <message id="layout">
+        <location filename="../../src/editor/panels/LayoutSection.cpp"/>
+        <source>Layout</source>
+        <translation>レイアウト</translation>
+    </message>
+    <message id="padding">
+        <location filename="../../src/editor/panels/LayoutSection.cpp"/>
+        <source>Padding</source>
+        <translation>余白</translation>
+    </message>
+    <message id="scale">
+        <location filename="../../src/editor/panels/LayoutSection.cpp"/>
+        <location filename="../../src/editor/panels/TransformSection.cpp"/>
+        <source>Scale</source>
+        <translation>拡大率</translation>
+    </message>
+    <message id="mockup">
+        <location filename="../../src/editor/panels/MockupSection.cpp"/>
+        <source>Mockup</source>
+        <translation>フレーム</translation>
+    </message>
+    <message id="size">
+        <location filename="../../src/editor/panels/MockupSection.cpp"/>
+        <source>Size</source>
+        <translation>サイズ</translation>
+    </message>
+    <message id="Default">
+        <location filename="../../src/editor/panels/MockupTile.cpp"/>
+        <source>Default</source>
+        <translation>標準</translation>
+    </message>
+    <message id="Glass">
+        <location filename="../../src/editor/panels/MockupTile.cpp"/>
+        <source>Glass</source>
+        <translation>ガラス</translation>
+    </message>
+    <message id="Border">
+        <location filename="../../src/editor/panels/MockupTile.cpp"/>
+        <source>Border</source>
+        <translation>縁取り</translation>
+    </message>
+    <message id="Appearance">
+        <location filename="../../src/editor/panels/PanelTabBar.cpp"/>
+        <source>Appearance</source>
+        <translation>外観</translation>
+    </message>
+    <message id="Background">
+        <location filename="../../src/editor/panels/PanelTabBar.cpp"/>
+        <source>Background</source>
+        <translation>背景</translation>
+    </message>
+    <message id="Layout">
+        <location filename="../../src/editor/panels/PanelTabBar.cpp"/>
+        <source>Layout</source>
+        <translation>レイアウト</translation>
+    </message>
+    <message id="social.preset.tooltip">
+        <location filename="../../src/editor/panels/SocialPresetButton.cpp"/>
+        <source>%1 — %2 (%3)</source>
+        <translation>%1 — %2 (%3)</translation>
+    </message>
+    <message id="social.presets">
+        <location filename="../../src/editor/panels/SocialPresetChooser.cpp"/>
+        <source>Social Media Sizes</source>
+        <translation>SNS 向けサイズ</translation>
+    </message>
+    <message id="social.tweet">
+        <location filename="../../src/editor/panels/SocialPresetNames.cpp"/>
+        <source>Tweet</source>
+        <translation>ツイート</translation>
+    </message>
+    <message id="social.cover">
+        <location filename="../../src/editor/panels/SocialPresetNames.cpp"/>
+        <source>Cover</source>
+        <translation>カバー</translation>
+    </message>
+    <message id="social.thumbnail">
+        <location filename="../../src/editor/panels/SocialPresetNames.cpp"/>
+        <source>Thumbnail</source>
+        <translation>サムネイル</translation>
+    </message>
+    <message id="social.banner">
+        <location filename="../../src/editor/panels/SocialPresetNames.cpp"/>
+        <source>Banner</source>
+        <translation>バナー</translation>
+    </message>
+    <message id="social.post">
+        <location filename="../../src/editor/panels/SocialPresetNames.cpp"/>
+        <source>Post</source>
+        <translation>投稿</translation>
+    </message>
+    <message id="social.portrait">
+        <location filename="../../src/editor/panels/SocialPresetNames.cpp"/>
+        <source>Portrait</source>
+        <translation>縦長</translation>
+    </message>
+    <message id="social.story">
+        <location filename="../../src/editor/panels/SocialPresetNames.cpp"/>
+        <source>Story</source>
+        <translation>ストーリー</translation>
+    </message>
+    <message id="social.long">
+        <location filename="../../src/editor/panels/SocialPresetNames.cpp"/>
+        <source>Long</source>
+        <translation>ロング</translation>
+    </message>
+    <message id="social.optimal">
+        <location filename="../../src/editor/panels/SocialPresetNames.cpp"/>
+        <source>Optimal</source>
+        <translation>最適</translation>
+    </message>
+    <message id="social.square">
+        <location filename="../../src/editor/panels/SocialPresetNames.cpp"/>
+        <source>Square</source>
+        <translation>正方形</translation>
+    </message>
+    <message id="social.shot">
+        <location filename="../../src/editor/panels/SocialPresetNames.cpp"/>
+        <source>Shot</source>
+        <translation>ショット</translation>
+    </message>
+    <message id="social.full">
+        <location filename="../../src/editor/panels/SocialPresetNames.cpp"/>
+        <source>Full</source>
+        <translation>フル</translation>
+    </message>
+    <message id="social.standard">
+        <location filename="../../src/editor/panels/SocialPresetNames.cpp"/>
+        <source>Standard</source>
+        <translation>標準</translation>
+    </message>
+    <message id="transform">
+        <location filename="../../src/editor/panels/TransformSection.cpp"/>
+        <source>Transform</source>
+        <translation>変形</translation>
+    </message>
+    <message id="rotation">
+        <location filename="../../src/editor/panels/TransformSection.cpp"/>
+        <source>Rotation</source>
+        <translation>回転</translation>
+    </message>
+    <message id="rotation.x">
+        <location filename="../../src/editor/panels/TransformSection.cpp"/>
+        <source>Tilt X</source>
+        <translation>傾き X</translation>
+    </message>
+    <message id="rotation.y">
+        <location filename="../../src/editor/panels/TransformSection.cpp"/>
+        <source>Tilt Y</source>
+        <translation>傾き Y</translation>
+    </message>
+    <message id="Reset">
+        <location filename="../../src/editor/panels/TransformSection.cpp"/>
+        <source>Reset</source>
+        <translation>リセット</translation>
+    </message>
+    <message id="loading.wallpapers">
+        <location filename="../../src/editor/panels/WallpaperList.cpp"/>
+        <source>Loading wallpapers…</source>
+        <translation>壁紙を読み込み中…</translation>
+    </message>
+    <message id="Screenshot">
+        <location filename="../../src/editor/ScreenshotEditorView.cpp"/>
+        <source>Screenshot</source>
+        <translation>スクリーンショット</translation>
+    </message>
+    <message id="The picture could not be written.">
+        <location filename="../../src/editor/ScreenshotEditorView.cpp"/>
+        <source>The picture could not be written.</source>
+        <translation>画像を書き込めませんでした。</translation>
+    </message>
+    <message id="Nothing was saved at %1.">
+        <location filename="../../src/editor/ScreenshotEditorView.cpp"/>
+        <source>Nothing was saved at %1.</source>
+        <translation>%1 には何も保存されませんでした。</translation>
+    </message>
+    <message id="No application was found to open the picture.">
+        <location filename="../../src/editor/ScreenshotEditorView.cpp"/>
+        <source>No application was found to open the picture.</source>
+        <translation>画像を開くアプリケーションが見つかりませんでした。</translation>
+    </message>
+    <message id="It is kept at %1 until Quarlo quits. Use Save As… to keep it elsewhere.">
+        <location filename="../../src/editor/ScreenshotEditorView.cpp"/>
+        <source>It is kept at %1 until Quarlo quits. Use Save As… to keep it elsewhere.</source>
+        <translation>Quarlo を終了するまで %1 に置かれます。別の場所に残すには「名前を付けて保存…」を使ってください。</translation>
+    </message>
+    <message id="Select an image for background">
+        <location filename="../../src/editor/ScreenshotEditorViewModel.cpp"/>
+        <source>Select an image for background</source>
+        <translation>背景にする画像を選択</translation>
+    </message>
+    <message id="Images">
+        <location filename="../../src/editor/ScreenshotEditorViewModel.cpp"/>
+        <source>Images</source>
+        <translation>画像</translation>
+    </message>
+    <message id="Edit">
+        <location filename="../../src/feedback/InteractiveToastView.cpp"/>
+        <source>Edit</source>
+        <translation>編集</translation>
+    </message>
+    <message id="capture.unavailable.wayland">
+        <location filename="../../src/platform/CaptureToolFactory.cpp"/>
+        <source>Quarlo cannot capture the screen in this Wayland session: no desktop screenshot service answered. Install xdg-desktop-portal and the portal backend of your desktop (xdg-desktop-portal-gnome, -kde or -wlr).</source>
+        <translation>この Wayland セッションでは Quarlo は画面をキャプチャできません。デスクトップのスクリーンショットサービスが応答しませんでした。xdg-desktop-portal と、お使いのデスクトップ用のポータルバックエンド (xdg-desktop-portal-gnome、-kde、-wlr のいずれか) をインストールしてください。</translation>
+    </message>
+    <message id="capture.unavailable">
+        <location filename="../../src/platform/CaptureToolFactory.cpp"/>
+        <source>Quarlo finds no way to capture the screen in this session.</source>
+        <translation>このセッションで画面をキャプチャする方法が見つかりません。</translation>
+    </message>
+    <message id="wayland.shortcuts.unavailable">
+        <location filename="../../src/platform/KeyGrabber.cpp"/>
+        <source>Global shortcuts are not available in a Wayland session. Bind the commands &quot;quarlo --capture-area&quot; and &quot;quarlo --capture-window&quot; to keys in your desktop&apos;s keyboard settings.</source>
+        <translation>Wayland セッションではグローバルショートカットを使用できません。デスクトップのキーボード設定で、コマンド「quarlo --capture-area」と「quarlo --capture-window」をキーに割り当ててください。</translation>
+    </message>
+    <message id="capture.noScreen">
+        <location filename="../../src/platform/X11CaptureTool.cpp"/>
+        <source>No screen is connected.</source>
+        <translation>画面が接続されていません。</translation>
+    </message>
+    <message id="about">
+        <location filename="../../src/preferences/AboutSectionView.cpp"/>
+        <source>About</source>
+        <translation>情報</translation>
+    </message>
+    <message id="version">
+        <location filename="../../src/preferences/AboutSectionView.cpp"/>
+        <source>Version</source>
+        <translation>バージョン</translation>
+    </message>
+    <message id="app">
+        <location filename="../../src/preferences/AboutSectionView.cpp"/>
+        <source>Application</source>
+        <translation>アプリケーション</translation>
+    </message>
+    <message id="Quarlo">
+        <location filename="../../src/preferences/AboutSectionView.cpp"/>
+        <source>Quarlo</source>
+        <translation>Quarlo</translation>
+    </message>
+    <message id="show dock icon">
+        <location filename="../../src/preferences/AppearanceSectionView.cpp"/>
+        <source>Show in the taskbar</source>
+        <translation>タスクバーに表示</translation>
+    </message>
+    <message id="Settings">
+        <location filename="../../src/preferences/AppSettingsView.cpp"/>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+    <message id="About">
+        <location filename="../../src/preferences/AppSettingsView.cpp"/>
+        <source>About</source>
+        <translation>情報</translation>
+    </message>
+    <message id="copy to clipboard">
+        <location filename="../../src/preferences/GeneralSectionView.cpp"/>
+        <source>Copy captures to the clipboard</source>
+        <translation>キャプチャをクリップボードにコピー</translation>
+    </message>
+    <message id="Global Shortcut">
+        <location filename="../../src/preferences/HotKeySectionView.cpp"/>
+        <source>Area capture shortcut</source>
+        <translation>範囲キャプチャのショートカット</translation>
+    </message>
+    <message id="Click the area above then type the desired key combination">
+        <location filename="../../src/preferences/HotKeySectionView.cpp"/>
+        <source>Click the box above, then type the key combination you want</source>
+        <translation>上の枠をクリックしてから、使いたいキーの組み合わせを押してください</translation>
+    </message>
+    <message id="Modifier-only shortcut">
+        <location filename="../../src/preferences/HotKeySectionView.cpp"/>
+        <source>Modifier-only shortcut</source>
+        <translation>修飾キーのみのショートカット</translation>
+    </message>
+    <message id="Enter a key combination">
+        <location filename="../../src/preferences/HotKeyView.cpp"/>
+        <source>Enter a key combination</source>
+        <translation>キーの組み合わせを入力</translation>
+    </message>
+    <message id="allow">
+        <location filename="../../src/preferences/PermissionRowView.cpp"/>
+        <source>Allow</source>
+        <translation>許可</translation>
+    </message>
+    <message id="permissions">
+        <location filename="../../src/preferences/PermissionsSectionView.cpp"/>
+        <source>Permissions</source>
+        <translation>アクセス許可</translation>
+    </message>
+    <message id="accessibility">
+        <location filename="../../src/preferences/PermissionsSectionView.cpp"/>
+        <source>Global shortcuts</source>
+        <translation>グローバルショートカット</translation>
+    </message>
+    <message id="screen.recording">
+        <location filename="../../src/preferences/PermissionsSectionView.cpp"/>
+        <source>Screen capture</source>
+        <translation>画面のキャプチャ</translation>
+    </message>
+    <message id="accessibility.description">
+        <location filename="../../src/preferences/PermissionsSectionView.cpp"/>
+        <source>This session does not pass key presses to Quarlo while other programs are in front. Set the capture shortcuts in the desktop&apos;s keyboard settings instead.</source>
+        <translation>このセッションでは、ほかのプログラムが前面にある間、キー入力が Quarlo に渡されません。代わりにデスクトップのキーボード設定でキャプチャのショートカットを設定してください。</translation>
+    </message>
+    <message id="screen.recording.description">
+        <location filename="../../src/preferences/PermissionsSectionView.cpp"/>
+        <source>This session does not let Quarlo read the screen directly; captures go through the desktop&apos;s own screenshot service.</source>
+        <translation>このセッションでは Quarlo が画面を直接読み取れないため、キャプチャはデスクトップのスクリーンショットサービスを通して行われます。</translation>
+    </message>
+    <message id="open.accessibility.settings">
+        <location filename="../../src/preferences/PermissionsSectionView.cpp"/>
+        <source>Open keyboard settings</source>
+        <translation>キーボード設定を開く</translation>
+    </message>
+    <message id="open.screen.recording.settings">
+        <location filename="../../src/preferences/PermissionsSectionView.cpp"/>
+        <source>Open screen capture settings</source>
+        <translation>画面キャプチャの設定を開く</translation>
+    </message>
+    <message id="sound">
+        <location filename="../../src/preferences/SoundSectionView.cpp"/>
+        <source>Sound</source>
+        <translation>サウンド</translation>
+    </message>
+    <message id="sound effects">
+        <location filename="../../src/preferences/SoundSectionView.cpp"/>
+        <source>Sound effects</source>
+        <translation>効果音</translation>
+    </message>
+    <message id="activate sound effects when capturing">
+        <location filename="../../src/preferences/SoundSectionView.cpp"/>
+        <source>Play a sound when a capture is made</source>
+        <translation>キャプチャのたびにサウンドを鳴らす</translation>
+    </message>
+    <message id="capture sound">
+        <location filename="../../src/preferences/SoundSectionView.cpp"/>
+        <source>Capture sound</source>
+        <translation>キャプチャ音</translation>
+    </message>
+    <message id="test the sound">
+        <location filename="../../src/preferences/SoundSectionView.cpp"/>
+        <source>Play the sound</source>
+        <translation>サウンドを再生</translation>
+    </message>
+    <message id="volume">
+        <location filename="../../src/preferences/SoundSectionView.cpp"/>
+        <source>Volume</source>
+        <translation>音量</translation>
+    </message>
+    <message id="choose a sound that will be played each time a capture is made">
+        <location filename="../../src/preferences/SoundSectionView.cpp"/>
+        <source>Choose the sound played each time a capture is made.</source>
+        <translation>キャプチャのたびに鳴らすサウンドを選んでください。</translation>
+    </message>
+    <message id="general">
+        <location filename="../../src/preferences/SwitchSectionView.cpp"/>
+        <source>General</source>
+        <translation>一般</translation>
+    </message>
+    <message id="Window Capture">
+        <location filename="../../src/preferences/TabCaptureHotKeySectionView.cpp"/>
+        <source>Window capture shortcut</source>
+        <translation>ウィンドウキャプチャのショートカット</translation>
+    </message>
+    <message id="Configure the shortcut to capture the active window">
+        <location filename="../../src/preferences/TabCaptureHotKeySectionView.cpp"/>
+        <source>Click the box above to set the shortcut that captures a window</source>
+        <translation>上の枠をクリックして、ウィンドウをキャプチャするショートカットを設定します</translation>
+    </message>
+    <message id="modifier.ctrl">
+        <location filename="../../src/shortcuts/HotkeyManager.cpp"/>
+        <source>Ctrl</source>
+        <translation>Ctrl</translation>
+    </message>
+    <message id="modifier.shift">
+        <location filename="../../src/shortcuts/HotkeyManager.cpp"/>
+        <source>Shift</source>
+        <translation>Shift</translation>
+    </message>
+    <message id="modifier.alt">
+        <location filename="../../src/shortcuts/HotkeyManager.cpp"/>
+        <source>Alt</source>
+        <translation>Alt</translation>
+    </message>
+    <message id="modifier.super">
+        <location filename="../../src/shortcuts/HotkeyManager.cpp"/>
+        <source>Super</source>
+        <translation>Super</translation>
+    </message>
+    <message id="%1 is already taken by another program; Quarlo leaves that shortcut off.">
+        <location filename="../../src/shortcuts/HotkeyManager.cpp"/>
+        <source>%1 is already taken by another program; Quarlo leaves that shortcut off.</source>
+        <translation>%1 はほかのプログラムが使用しているため、Quarlo はこのショートカットをオフにしています。</translation>
+    </message>
+    <message id="key.tab">
+        <location filename="../../src/shortcuts/KeyName.cpp"/>
+        <source>Tab</source>
+        <translation>Tab</translation>
+    </message>
+    <message id="key.space">
+        <location filename="../../src/shortcuts/KeyName.cpp"/>
+        <source>Space</source>
+        <translation>スペース</translation>
+    </message>
+    <message id="key.help">
+        <location filename="../../src/shortcuts/KeyName.cpp"/>
+        <source>Help</source>
+        <translation>ヘルプ</translation>
+    </message>
+    <message id="key.home">
+        <location filename="../../src/shortcuts/KeyName.cpp"/>
+        <source>Home</source>
+        <translation>Home</translation>
+    </message>
+    <message id="key.pageUp">
+        <location filename="../../src/shortcuts/KeyName.cpp"/>
+        <source>Page Up</source>
+        <translation>Page Up</translation>
+    </message>
+    <message id="key.end">
+        <location filename="../../src/shortcuts/KeyName.cpp"/>
+        <source>End</source>
+        <translation>End</translation>
+    </message>
+    <message id="key.pageDown">
+        <location filename="../../src/shortcuts/KeyName.cpp"/>
+        <source>Page Down</source>
+        <translation>Page Down</translation>
+    </message>
+    <message id="key.code">
+        <location filename="../../src/shortcuts/KeyName.cpp"/>
+        <source>Key %1</source>
+        <translation>キー %1</translation>
+    </message>
+</context>
+</TS>
