@@ -188,7 +188,7 @@ def check(lupdate):
                 diff = list(difflib.unified_diff(committed.split("\n"), fresh.split("\n"),
                                                  "committed", "refreshed", lineterm="", n=1))
                 faults.append("%s is not what the sources give:\n%s"
-                              % (os.path.relpath(path, ROOT), "\n".join(diff[:40])))
+                              % (os.path.relpath(path, ROOT), "\n".join(diff[:24])))
     faults += completeness_faults(table_paths())
     faults += literal_faults()
     return faults

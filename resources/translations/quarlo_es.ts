@@ -444,10 +444,25 @@
         <source>Edit</source>
         <translation>Editar</translation>
     </message>
+    <message id="capture.portal.timeout">
+        <location filename="../../src/platform/PortalCaptureTool.cpp"/>
+        <source>The desktop&apos;s screenshot service did not answer.</source>
+        <translation>El servicio de capturas de pantalla del escritorio no ha respondido.</translation>
+    </message>
     <message id="capture.unavailable.wayland">
-        <location filename="../../src/platform/CaptureToolFactory.cpp"/>
+        <location filename="../../src/platform/PortalCaptureTool.cpp"/>
         <source>Quarlo cannot capture the screen in this Wayland session: no desktop screenshot service answered. Install xdg-desktop-portal and the portal backend of your desktop (xdg-desktop-portal-gnome, -kde or -wlr).</source>
         <translation>Quarlo no puede capturar la pantalla en esta sesión Wayland: ningún servicio de capturas de pantalla del escritorio ha respondido. Instale xdg-desktop-portal y el backend de portal de su escritorio (xdg-desktop-portal-gnome, -kde o -wlr).</translation>
+    </message>
+    <message id="capture.portal.failed">
+        <location filename="../../src/platform/PortalCaptureTool.cpp"/>
+        <source>The desktop&apos;s screenshot service could not take the picture.</source>
+        <translation>El servicio de capturas de pantalla del escritorio no ha podido tomar la imagen.</translation>
+    </message>
+    <message id="capture.portal.badPicture">
+        <location filename="../../src/platform/PortalCaptureTool.cpp"/>
+        <source>The desktop&apos;s screenshot service returned no usable picture.</source>
+        <translation>El servicio de capturas de pantalla del escritorio no ha devuelto ninguna imagen utilizable.</translation>
     </message>
     <message id="capture.unavailable">
         <location filename="../../src/platform/CaptureToolFactory.cpp"/>
@@ -460,6 +475,7 @@
         <translation>Los atajos globales no están disponibles en una sesión Wayland. Asigne los comandos «quarlo --capture-area» y «quarlo --capture-window» a teclas en los ajustes de teclado de su escritorio.</translation>
     </message>
     <message id="capture.noScreen">
+        <location filename="../../src/platform/PortalCaptureTool.cpp"/>
         <location filename="../../src/platform/X11CaptureTool.cpp"/>
         <source>No screen is connected.</source>
         <translation>No hay ninguna pantalla conectada.</translation>

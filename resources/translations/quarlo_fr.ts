@@ -444,10 +444,25 @@
         <source>Edit</source>
         <translation>Modifier</translation>
     </message>
+    <message id="capture.portal.timeout">
+        <location filename="../../src/platform/PortalCaptureTool.cpp"/>
+        <source>The desktop&apos;s screenshot service did not answer.</source>
+        <translation>Le service de capture d’écran du bureau n’a pas répondu.</translation>
+    </message>
     <message id="capture.unavailable.wayland">
-        <location filename="../../src/platform/CaptureToolFactory.cpp"/>
+        <location filename="../../src/platform/PortalCaptureTool.cpp"/>
         <source>Quarlo cannot capture the screen in this Wayland session: no desktop screenshot service answered. Install xdg-desktop-portal and the portal backend of your desktop (xdg-desktop-portal-gnome, -kde or -wlr).</source>
         <translation>Quarlo ne peut pas capturer l’écran dans cette session Wayland&#xa0;: aucun service de capture d’écran du bureau n’a répondu. Installez xdg-desktop-portal et le moteur de portail de votre bureau (xdg-desktop-portal-gnome, -kde ou -wlr).</translation>
+    </message>
+    <message id="capture.portal.failed">
+        <location filename="../../src/platform/PortalCaptureTool.cpp"/>
+        <source>The desktop&apos;s screenshot service could not take the picture.</source>
+        <translation>Le service de capture d’écran du bureau n’a pas pu prendre l’image.</translation>
+    </message>
+    <message id="capture.portal.badPicture">
+        <location filename="../../src/platform/PortalCaptureTool.cpp"/>
+        <source>The desktop&apos;s screenshot service returned no usable picture.</source>
+        <translation>Le service de capture d’écran du bureau n’a renvoyé aucune image utilisable.</translation>
     </message>
     <message id="capture.unavailable">
         <location filename="../../src/platform/CaptureToolFactory.cpp"/>
@@ -460,6 +475,7 @@
         <translation>Les raccourcis globaux ne sont pas disponibles dans une session Wayland. Associez les commandes «&#xa0;quarlo --capture-area&#xa0;» et «&#xa0;quarlo --capture-window&#xa0;» à des touches dans les paramètres du clavier de votre bureau.</translation>
     </message>
     <message id="capture.noScreen">
+        <location filename="../../src/platform/PortalCaptureTool.cpp"/>
         <location filename="../../src/platform/X11CaptureTool.cpp"/>
         <source>No screen is connected.</source>
         <translation>Aucun écran n’est connecté.</translation>

@@ -444,10 +444,25 @@
         <source>Edit</source>
         <translation>Modifica</translation>
     </message>
+    <message id="capture.portal.timeout">
+        <location filename="../../src/platform/PortalCaptureTool.cpp"/>
+        <source>The desktop&apos;s screenshot service did not answer.</source>
+        <translation>Il servizio di schermate del desktop non ha risposto.</translation>
+    </message>
     <message id="capture.unavailable.wayland">
-        <location filename="../../src/platform/CaptureToolFactory.cpp"/>
+        <location filename="../../src/platform/PortalCaptureTool.cpp"/>
         <source>Quarlo cannot capture the screen in this Wayland session: no desktop screenshot service answered. Install xdg-desktop-portal and the portal backend of your desktop (xdg-desktop-portal-gnome, -kde or -wlr).</source>
         <translation>Quarlo non può catturare lo schermo in questa sessione Wayland: nessun servizio di schermate del desktop ha risposto. Installa xdg-desktop-portal e il backend del portale del tuo desktop (xdg-desktop-portal-gnome, -kde o -wlr).</translation>
+    </message>
+    <message id="capture.portal.failed">
+        <location filename="../../src/platform/PortalCaptureTool.cpp"/>
+        <source>The desktop&apos;s screenshot service could not take the picture.</source>
+        <translation>Il servizio di schermate del desktop non è riuscito a catturare l&apos;immagine.</translation>
+    </message>
+    <message id="capture.portal.badPicture">
+        <location filename="../../src/platform/PortalCaptureTool.cpp"/>
+        <source>The desktop&apos;s screenshot service returned no usable picture.</source>
+        <translation>Il servizio di schermate del desktop non ha restituito un&apos;immagine utilizzabile.</translation>
     </message>
     <message id="capture.unavailable">
         <location filename="../../src/platform/CaptureToolFactory.cpp"/>
@@ -460,6 +475,7 @@
         <translation>Le scorciatoie globali non sono disponibili in una sessione Wayland. Associa i comandi «quarlo --capture-area» e «quarlo --capture-window» a dei tasti nelle impostazioni della tastiera del desktop.</translation>
     </message>
     <message id="capture.noScreen">
+        <location filename="../../src/platform/PortalCaptureTool.cpp"/>
         <location filename="../../src/platform/X11CaptureTool.cpp"/>
         <source>No screen is connected.</source>
         <translation>Nessuno schermo collegato.</translation>

@@ -444,10 +444,25 @@
         <source>Edit</source>
         <translation>編集</translation>
     </message>
+    <message id="capture.portal.timeout">
+        <location filename="../../src/platform/PortalCaptureTool.cpp"/>
+        <source>The desktop&apos;s screenshot service did not answer.</source>
+        <translation>デスクトップのスクリーンショットサービスが応答しませんでした。</translation>
+    </message>
     <message id="capture.unavailable.wayland">
-        <location filename="../../src/platform/CaptureToolFactory.cpp"/>
+        <location filename="../../src/platform/PortalCaptureTool.cpp"/>
         <source>Quarlo cannot capture the screen in this Wayland session: no desktop screenshot service answered. Install xdg-desktop-portal and the portal backend of your desktop (xdg-desktop-portal-gnome, -kde or -wlr).</source>
         <translation>この Wayland セッションでは Quarlo は画面をキャプチャできません。デスクトップのスクリーンショットサービスが応答しませんでした。xdg-desktop-portal と、お使いのデスクトップ用のポータルバックエンド (xdg-desktop-portal-gnome、-kde、-wlr のいずれか) をインストールしてください。</translation>
+    </message>
+    <message id="capture.portal.failed">
+        <location filename="../../src/platform/PortalCaptureTool.cpp"/>
+        <source>The desktop&apos;s screenshot service could not take the picture.</source>
+        <translation>デスクトップのスクリーンショットサービスが画像を撮影できませんでした。</translation>
+    </message>
+    <message id="capture.portal.badPicture">
+        <location filename="../../src/platform/PortalCaptureTool.cpp"/>
+        <source>The desktop&apos;s screenshot service returned no usable picture.</source>
+        <translation>デスクトップのスクリーンショットサービスから使用できる画像が返されませんでした。</translation>
     </message>
     <message id="capture.unavailable">
         <location filename="../../src/platform/CaptureToolFactory.cpp"/>
@@ -460,6 +475,7 @@
         <translation>Wayland セッションではグローバルショートカットを使用できません。デスクトップのキーボード設定で、コマンド「quarlo --capture-area」と「quarlo --capture-window」をキーに割り当ててください。</translation>
     </message>
     <message id="capture.noScreen">
+        <location filename="../../src/platform/PortalCaptureTool.cpp"/>
         <location filename="../../src/platform/X11CaptureTool.cpp"/>
         <source>No screen is connected.</source>
         <translation>画面が接続されていません。</translation>

@@ -444,10 +444,25 @@
         <source>Edit</source>
         <translation>Bewerken</translation>
     </message>
+    <message id="capture.portal.timeout">
+        <location filename="../../src/platform/PortalCaptureTool.cpp"/>
+        <source>The desktop&apos;s screenshot service did not answer.</source>
+        <translation>De schermafdrukdienst van de desktop gaf geen antwoord.</translation>
+    </message>
     <message id="capture.unavailable.wayland">
-        <location filename="../../src/platform/CaptureToolFactory.cpp"/>
+        <location filename="../../src/platform/PortalCaptureTool.cpp"/>
         <source>Quarlo cannot capture the screen in this Wayland session: no desktop screenshot service answered. Install xdg-desktop-portal and the portal backend of your desktop (xdg-desktop-portal-gnome, -kde or -wlr).</source>
         <translation>Quarlo kan het scherm in deze Wayland-sessie niet vastleggen: geen schermafdrukdienst van de desktop gaf antwoord. Installeer xdg-desktop-portal en de portal-backend van uw desktop (xdg-desktop-portal-gnome, -kde of -wlr).</translation>
+    </message>
+    <message id="capture.portal.failed">
+        <location filename="../../src/platform/PortalCaptureTool.cpp"/>
+        <source>The desktop&apos;s screenshot service could not take the picture.</source>
+        <translation>De schermafdrukdienst van de desktop kon de afbeelding niet maken.</translation>
+    </message>
+    <message id="capture.portal.badPicture">
+        <location filename="../../src/platform/PortalCaptureTool.cpp"/>
+        <source>The desktop&apos;s screenshot service returned no usable picture.</source>
+        <translation>De schermafdrukdienst van de desktop gaf geen bruikbare afbeelding terug.</translation>
     </message>
     <message id="capture.unavailable">
         <location filename="../../src/platform/CaptureToolFactory.cpp"/>
@@ -460,6 +475,7 @@
         <translation>Globale sneltoetsen zijn niet beschikbaar in een Wayland-sessie. Koppel de opdrachten ‘quarlo --capture-area’ en ‘quarlo --capture-window’ aan toetsen in de toetsenbordinstellingen van uw desktop.</translation>
     </message>
     <message id="capture.noScreen">
+        <location filename="../../src/platform/PortalCaptureTool.cpp"/>
         <location filename="../../src/platform/X11CaptureTool.cpp"/>
         <source>No screen is connected.</source>
         <translation>Er is geen scherm aangesloten.</translation>

@@ -444,10 +444,25 @@
         <source>Edit</source>
         <translation>Edytuj</translation>
     </message>
+    <message id="capture.portal.timeout">
+        <location filename="../../src/platform/PortalCaptureTool.cpp"/>
+        <source>The desktop&apos;s screenshot service did not answer.</source>
+        <translation>Usługa zrzutów ekranu środowiska nie odpowiedziała.</translation>
+    </message>
     <message id="capture.unavailable.wayland">
-        <location filename="../../src/platform/CaptureToolFactory.cpp"/>
+        <location filename="../../src/platform/PortalCaptureTool.cpp"/>
         <source>Quarlo cannot capture the screen in this Wayland session: no desktop screenshot service answered. Install xdg-desktop-portal and the portal backend of your desktop (xdg-desktop-portal-gnome, -kde or -wlr).</source>
         <translation>Quarlo nie może wykonać zrzutu ekranu w tej sesji Wayland: żadna usługa zrzutów ekranu środowiska nie odpowiedziała. Zainstaluj xdg-desktop-portal oraz zaplecze portalu dla swojego środowiska (xdg-desktop-portal-gnome, -kde lub -wlr).</translation>
+    </message>
+    <message id="capture.portal.failed">
+        <location filename="../../src/platform/PortalCaptureTool.cpp"/>
+        <source>The desktop&apos;s screenshot service could not take the picture.</source>
+        <translation>Usługa zrzutów ekranu środowiska nie mogła wykonać zrzutu.</translation>
+    </message>
+    <message id="capture.portal.badPicture">
+        <location filename="../../src/platform/PortalCaptureTool.cpp"/>
+        <source>The desktop&apos;s screenshot service returned no usable picture.</source>
+        <translation>Usługa zrzutów ekranu środowiska nie zwróciła użytecznego obrazu.</translation>
     </message>
     <message id="capture.unavailable">
         <location filename="../../src/platform/CaptureToolFactory.cpp"/>
@@ -460,6 +475,7 @@
         <translation>Skróty globalne nie są dostępne w sesji Wayland. Przypisz polecenia „quarlo --capture-area” i „quarlo --capture-window” do klawiszy w ustawieniach klawiatury środowiska.</translation>
     </message>
     <message id="capture.noScreen">
+        <location filename="../../src/platform/PortalCaptureTool.cpp"/>
         <location filename="../../src/platform/X11CaptureTool.cpp"/>
         <source>No screen is connected.</source>
         <translation>Nie podłączono żadnego ekranu.</translation>

@@ -444,10 +444,25 @@
         <source>Edit</source>
         <translation>Editar</translation>
     </message>
+    <message id="capture.portal.timeout">
+        <location filename="../../src/platform/PortalCaptureTool.cpp"/>
+        <source>The desktop&apos;s screenshot service did not answer.</source>
+        <translation>O serviço de captura de tela do ambiente de trabalho não respondeu.</translation>
+    </message>
     <message id="capture.unavailable.wayland">
-        <location filename="../../src/platform/CaptureToolFactory.cpp"/>
+        <location filename="../../src/platform/PortalCaptureTool.cpp"/>
         <source>Quarlo cannot capture the screen in this Wayland session: no desktop screenshot service answered. Install xdg-desktop-portal and the portal backend of your desktop (xdg-desktop-portal-gnome, -kde or -wlr).</source>
         <translation>O Quarlo não consegue capturar a tela nesta sessão Wayland: nenhum serviço de captura de tela do ambiente de trabalho respondeu. Instale o xdg-desktop-portal e o backend de portal do seu ambiente (xdg-desktop-portal-gnome, -kde ou -wlr).</translation>
+    </message>
+    <message id="capture.portal.failed">
+        <location filename="../../src/platform/PortalCaptureTool.cpp"/>
+        <source>The desktop&apos;s screenshot service could not take the picture.</source>
+        <translation>O serviço de captura de tela do ambiente de trabalho não conseguiu tirar a imagem.</translation>
+    </message>
+    <message id="capture.portal.badPicture">
+        <location filename="../../src/platform/PortalCaptureTool.cpp"/>
+        <source>The desktop&apos;s screenshot service returned no usable picture.</source>
+        <translation>O serviço de captura de tela do ambiente de trabalho não devolveu uma imagem utilizável.</translation>
     </message>
     <message id="capture.unavailable">
         <location filename="../../src/platform/CaptureToolFactory.cpp"/>
@@ -460,6 +475,7 @@
         <translation>Atalhos globais não estão disponíveis em uma sessão Wayland. Associe os comandos “quarlo --capture-area” e “quarlo --capture-window” a teclas nas configurações de teclado do seu ambiente de trabalho.</translation>
     </message>
     <message id="capture.noScreen">
+        <location filename="../../src/platform/PortalCaptureTool.cpp"/>
         <location filename="../../src/platform/X11CaptureTool.cpp"/>
         <source>No screen is connected.</source>
         <translation>Nenhuma tela está conectada.</translation>

@@ -444,10 +444,25 @@
         <source>Edit</source>
         <translation>Изменить</translation>
     </message>
+    <message id="capture.portal.timeout">
+        <location filename="../../src/platform/PortalCaptureTool.cpp"/>
+        <source>The desktop&apos;s screenshot service did not answer.</source>
+        <translation>Служба снимков экрана рабочего стола не ответила.</translation>
+    </message>
     <message id="capture.unavailable.wayland">
-        <location filename="../../src/platform/CaptureToolFactory.cpp"/>
+        <location filename="../../src/platform/PortalCaptureTool.cpp"/>
         <source>Quarlo cannot capture the screen in this Wayland session: no desktop screenshot service answered. Install xdg-desktop-portal and the portal backend of your desktop (xdg-desktop-portal-gnome, -kde or -wlr).</source>
         <translation>Quarlo не может сделать снимок экрана в этом сеансе Wayland: служба снимков экрана рабочего стола не ответила. Установите xdg-desktop-portal и модуль портала для вашего рабочего стола (xdg-desktop-portal-gnome, -kde или -wlr).</translation>
+    </message>
+    <message id="capture.portal.failed">
+        <location filename="../../src/platform/PortalCaptureTool.cpp"/>
+        <source>The desktop&apos;s screenshot service could not take the picture.</source>
+        <translation>Службе снимков экрана рабочего стола не удалось сделать снимок.</translation>
+    </message>
+    <message id="capture.portal.badPicture">
+        <location filename="../../src/platform/PortalCaptureTool.cpp"/>
+        <source>The desktop&apos;s screenshot service returned no usable picture.</source>
+        <translation>Служба снимков экрана рабочего стола не вернула пригодного изображения.</translation>
     </message>
     <message id="capture.unavailable">
         <location filename="../../src/platform/CaptureToolFactory.cpp"/>
@@ -460,6 +475,7 @@
         <translation>Глобальные сочетания клавиш недоступны в сеансе Wayland. Назначьте команды «quarlo --capture-area» и «quarlo --capture-window» клавишам в настройках клавиатуры вашего рабочего стола.</translation>
     </message>
     <message id="capture.noScreen">
+        <location filename="../../src/platform/PortalCaptureTool.cpp"/>
         <location filename="../../src/platform/X11CaptureTool.cpp"/>
         <source>No screen is connected.</source>
         <translation>Не подключено ни одного экрана.</translation>
