@@ -1,14 +1,11 @@
 #include "editor/ImageExport.h"
 
 #include "core/AtomicFile.h"
-#include "render/PngEncoder.h"
+#include "render/ImageFileEncoding.h"
 
-#include <QBuffer>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
-#include <QImageWriter>
-#include <QPainter>
 #include <QTemporaryDir>
 
 namespace ImageExport {
@@ -47,26 +44,8 @@ bool writeImageFile(const QImage &image, const QString &path) {
     const QString format = formatForPath(path);
     const QFileDevice::Permissions permissions =
         QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
-    if (format == QLatin1String("png")) {
-        const QByteArray bytes = encodePng(image);
-        return !bytes.isEmpty() && AtomicFile::write(path, bytes, permissions);
-    }
-    QImage source = image;
-    if (format == QLatin1String("jpeg") && image.hasAlphaChannel()) {
-        source = QImage(image.size(), QImage::Format_RGB32);
-        source.fill(Qt::white);
-        QPainter painter(&source);
-        painter.drawImage(QPoint(0, 0), image.convertToFormat(QImage::Format_ARGB32_Premultiplied));
-    }
-    source.setDevicePixelRatio(1);
-    return AtomicFile::write(
-        path,
-        [&](QIODevice &device) {
-            QImageWriter writer(&device, format.toLatin1());
-            writer.setQuality(format == QLatin1String("webp") ? 95 : 92);
-            return writer.write(source);
-        },
-        permissions);
+    const QByteArray bytes = encodeImageFile(image, format.toLatin1());
+    return !bytes.isEmpty() && AtomicFile::write(path, bytes, permissions);
 }
 
 QString writeTemporaryPng(const QImage &image) {

@@ -4,6 +4,7 @@
 #include <QtEndian>
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
@@ -329,7 +330,20 @@ QByteArray encodePng(const QImage &source, int level, int threads) {
     ihdr.append(char(alpha ? 6 : 2));    // RGBA or RGB
     ihdr.append(QByteArray(3, char(0))); // deflate, adaptive filtering, no interlace
 
-    qsizetype total = 8 + 25 + 14 + 16 + 12;
+    // Colours are sRGB (perceptual intent), so colour-managed programs show them as captured.
+    const QByteArray srgb(1, char(0));
+    // A picture of several pixels per point says so, so programs that honour the density place
+    // it at its point size: 2 px per point is 144 dpi, 5669 px/m (a point is 1/72 inch).
+    QByteArray phys;
+    const double dpr = image.devicePixelRatio();
+    if (dpr > 0 && dpr != 1 && std::isfinite(dpr)) {
+        const auto perMetre = quint32(std::lround(std::min(dpr, 1e4) * 72 / 0.0254));
+        putBigEndian(phys, perMetre);
+        putBigEndian(phys, perMetre);
+        phys.append(char(1)); // unit: metre
+    }
+
+    qsizetype total = 8 + 25 + 13 + 21 + 14 + 16 + 12;
     for (const Block &block : blocks) {
         if (!block.ok)
             return {};
@@ -339,6 +353,9 @@ QByteArray encodePng(const QImage &source, int level, int threads) {
     png.reserve(total);
     png.append("\x89PNG\r\n\x1a\n", 8);
     png.append(chunk("IHDR", ihdr));
+    png.append(chunk("sRGB", srgb));
+    if (!phys.isEmpty())
+        png.append(chunk("pHYs", phys));
     // zlib header for a 32 KiB window; FLEVEL is only informative.
     png.append(chunk("IDAT", QByteArray("\x78\x5e", 2)));
     uLong adler = 1;

@@ -6,7 +6,9 @@
 // Every row gets the PNG filter with the smallest sum of absolute values, which is what keeps the
 // file close to zlib's default level while deflating at a faster one.
 // The output is a standard 8-bit RGB or RGBA PNG that decodes to exactly the input's colours
-// (premultiplied input is stored unpremultiplied, as Qt's own conversion does).
+// (premultiplied input is stored unpremultiplied, as Qt's own conversion does). It is marked sRGB
+// and, for a picture of devicePixelRatio other than 1, carries that density (pHYs, dpr x 72 dpi:
+// the export's 2 px per point is 144 dpi).
 #include <QByteArray>
 #include <QImage>
 

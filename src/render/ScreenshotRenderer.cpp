@@ -52,10 +52,18 @@ void ScreenshotRenderer::setPreloadedBackground(std::optional<QImage> picture) {
 }
 
 QImage ScreenshotRenderer::prepareBackground(const ScreenshotStyleConfig &config, QSizeF imagePointSize) {
+    std::optional<QImage> picture;
+    if (hasBackgroundPicture(config))
+        picture =
+            loadBackgroundForURL(*config.backgroundImageURL, backgroundSizeNeeded(config, imagePointSize));
+    return prepareBackground(config, imagePointSize, std::move(picture));
+}
+
+QImage ScreenshotRenderer::prepareBackground(const ScreenshotStyleConfig &config, QSizeF imagePointSize,
+                                             std::optional<QImage> picture) {
     CanvasInput input = exportInput(config);
     if (hasBackgroundPicture(input.config))
-        input.backgroundImage = loadBackgroundForURL(*input.config.backgroundImageURL,
-                                                     backgroundSizeNeeded(input.config, imagePointSize));
+        input.backgroundImage = std::move(picture);
     return CanvasCompositor::composeBackgroundOnce(input, imagePointSize);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
-// Renders the export: the canvas composed for export (no checkerboard, no grain) at 2 pixels per
-// point. The result's device pixel ratio is 2 and its point size is the canvas size
-// (compositionSize), whatever the rotation and scale. Main thread; one renderer per export.
+// Renders the export: the canvas composed for export (no checkerboard) at 2 pixels per point. The result's
+// device pixel ratio is 2 and its point size is the canvas size (compositionSize), whatever the rotation and
+// scale. Main thread; one renderer per export.
 #include "style/ScreenshotStyleConfig.h"
 #include <QImage>
 #include <optional>
@@ -21,6 +21,9 @@ public:
     // have both at once. Handed back with setPreparedBackground (moved in, so that render() paints
     // onto it without copying the canvas), render() paints onto it.
     static QImage prepareBackground(const ScreenshotStyleConfig &config, QSizeF imagePointSize);
+    // The same with the background picture the caller loaded (nothing: the file gave none).
+    static QImage prepareBackground(const ScreenshotStyleConfig &config, QSizeF imagePointSize,
+                                    std::optional<QImage> picture);
     void setPreparedBackground(QImage layer);
 
     // Nothing when the canvas could not be drawn (e.g. a zero or absurd size).

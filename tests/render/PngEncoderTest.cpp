@@ -99,6 +99,49 @@ TEST(PngEncoder, ThreadCountAndLevelNeverChangeThePicture) {
     EXPECT_EQ(firstDifference(decoded, input), "");
 }
 
+// The chunk types in file order, with each chunk's data.
+std::vector<std::pair<QByteArray, QByteArray>> chunks(const QByteArray &png) {
+    std::vector<std::pair<QByteArray, QByteArray>> found;
+    for (qsizetype at = 8; at + 12 <= png.size();) {
+        const quint32 length = qFromBigEndian<quint32>(png.constData() + at);
+        found.emplace_back(png.mid(at + 4, 4), png.mid(at + 8, length));
+        at += 12 + length;
+    }
+    return found;
+}
+
+TEST(PngEncoder, MarksSrgbAndThePixelDensity) {
+    // 2 px per point is 144 dpi (5669 px/m); at 1 px per point no density is claimed.
+    struct Case {
+        double dpr;
+        int perMetre; // 0: no pHYs
+    };
+    for (const Case c : {Case{2, 5669}, Case{1, 0}, Case{1.5, 4252}}) {
+        QImage input = noiseImage(QSize(40, 30), QImage::Format_ARGB32_Premultiplied, 3);
+        input.setDevicePixelRatio(c.dpr);
+        const QByteArray png = encodePng(input);
+        const auto found = chunks(png);
+        ASSERT_GE(found.size(), 4u);
+        EXPECT_EQ(found[0].first, "IHDR");
+        EXPECT_EQ(found[1].first, "sRGB");
+        EXPECT_EQ(found[1].second, QByteArray(1, char(0)));
+        if (c.perMetre) {
+            ASSERT_EQ(found[2].first, "pHYs") << c.dpr;
+            EXPECT_EQ(qFromBigEndian<quint32>(found[2].second.constData()), quint32(c.perMetre));
+            EXPECT_EQ(qFromBigEndian<quint32>(found[2].second.constData() + 4), quint32(c.perMetre));
+            EXPECT_EQ(found[2].second.at(8), 1);
+        } else {
+            EXPECT_EQ(found[2].first, "IDAT") << c.dpr;
+        }
+        QImage decoded;
+        ASSERT_TRUE(decoded.loadFromData(png, "PNG"));
+        if (c.perMetre) {
+            EXPECT_EQ(decoded.dotsPerMeterX(), c.perMetre);
+        }
+        EXPECT_EQ(firstDifference(decoded, input), "");
+    }
+}
+
 TEST(PngEncoder, NullImageGivesNothing) {
     EXPECT_TRUE(encodePng(QImage()).isEmpty());
 }

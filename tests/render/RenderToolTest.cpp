@@ -3,6 +3,7 @@
 #include "TestSupport.h"
 #include "render/ScreenshotRenderer.h"
 
+#include <QColorSpace>
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
@@ -50,8 +51,11 @@ TEST(RenderTool, ExportEqualsTheRenderersPicture) {
         const auto expected =
             ScreenshotRenderer(QImage(dir.file(QStringLiteral("shot.png"))), style).render();
         ASSERT_TRUE(expected.has_value());
-        const QImage written(dir.file(QStringLiteral("out.png")));
+        QImage written(dir.file(QStringLiteral("out.png")));
         ASSERT_EQ(written.size(), expected->size());
+        // The file is marked sRGB, which the comparison would count; the pixels must be equal.
+        EXPECT_EQ(written.colorSpace(), QColorSpace(QColorSpace::SRgb));
+        written.setColorSpace(QColorSpace());
         EXPECT_TRUE(written.convertToFormat(QImage::Format_ARGB32) ==
                     expected->convertToFormat(QImage::Format_ARGB32));
     }

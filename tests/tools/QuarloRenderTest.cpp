@@ -131,4 +131,64 @@ TEST_F(QuarloRender, FailuresExitWithTheirStatusAndLeaveTheOutputAlone) {
     }
 }
 
+TEST_F(QuarloRender, JpegIsLaidOnWhiteAndEveryExportCarriesItsDensity) {
+    ToolRun run = quarloRender({input(), file("out.jpg")});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    const QImage jpeg(file("out.jpg"));
+    ASSERT_EQ(jpeg.size(), QSize(1120, 920));
+    // The clipped canvas corner is white, not black.
+    EXPECT_GE(qRed(jpeg.pixel(0, 0)), 250);
+    EXPECT_GE(qBlue(jpeg.pixel(0, 0)), 250);
+    EXPECT_EQ(jpeg.dotsPerMeterX(), 5669);
+    run = quarloRender({input(), file("out.png")});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_EQ(QImage(file("out.png")).dotsPerMeterX(), 5669);
+}
+
+TEST_F(QuarloRender, DamagedInputsAndMissingBackgroundsAreRefused) {
+    QImage photo(300, 200, QImage::Format_RGB32);
+    QPainter(&photo).fillRect(0, 0, 300, 200, QColor(200, 90, 40));
+    ASSERT_TRUE(photo.save(file("whole.jpg"), "JPEG", 90));
+    const QByteArray jpeg = test::readAll(file("whole.jpg"));
+    test::writeAll(file("cut.jpg"), jpeg.left(jpeg.size() * 2 / 3));
+    const QByteArray png = test::readAll(input());
+    test::writeAll(file("cut.png"), png.left(png.size() / 2));
+    test::writeAll(file("notapicture.png"), "not a picture");
+    writeStyle("missing.json", R"({"backgroundType": "image", "backgroundImageURL": "nowhere.png"})");
+    writeStyle("broken.json", R"({"backgroundType": "image", "backgroundImageURL": "notapicture.png"})");
+    writeStyle("cut.json", R"({"backgroundType": "image", "backgroundImageURL": "cut.jpg"})");
+    writeStyle("whole.json", R"({"backgroundType": "image", "backgroundImageURL": "whole.jpg"})");
+    struct Case {
+        QStringList args;
+        int status;
+        const char *mentions;
+    };
+    const Case cases[] = {
+        {{file("cut.jpg"), file("out.png")}, 2, "cannot read"},
+        {{file("cut.png"), file("out.png")}, 2, "cannot read"},
+        {{file("whole.jpg"), file("out.png")}, 0, ""},
+        {{"--style", file("missing.json"), input(), file("out.png")}, 2, "nowhere.png"},
+        {{"--style", file("broken.json"), input(), file("out.png")}, 2, "notapicture.png"},
+        {{"--style", file("cut.json"), input(), file("out.png")}, 2, "cut.jpg"},
+        {{"--style", file("missing.json"), "--on-screen", input(), file("out.png")}, 2, "nowhere.png"},
+        {{"--style", file("whole.json"), input(), file("out.png")}, 0, ""},
+        {{"--style", file("whole.json"), "--on-screen", input(), file("out.png")}, 0, ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.args.join(' ').toStdString());
+        const ToolRun run = quarloRender(c.args);
+        EXPECT_EQ(run.status, c.status) << run.err.toStdString();
+        if (c.status != 0) {
+            EXPECT_TRUE(run.err.contains(u"background picture") || run.err.contains(u"cannot read"));
+            EXPECT_TRUE(run.err.contains(QString::fromUtf8(c.mentions))) << run.err.toStdString();
+            EXPECT_EQ(run.err.count(u'\n'), 1) << run.err.toStdString();
+        }
+    }
+    // The picture given is the one drawn: the background is the photo's orange.
+    ASSERT_EQ(quarloRender({"--style", file("whole.json"), input(), file("bg.png")}).status, 0);
+    const QColor corner = QImage(file("bg.png")).pixelColor(80, 460);
+    EXPECT_NEAR(corner.red(), 200, 6);
+    EXPECT_NEAR(corner.green(), 90, 6);
+}
+
 } // namespace

@@ -58,6 +58,26 @@ TEST(StyleJson, PresetsByRowAndNameAndPathsAsUrls) {
     EXPECT_FALSE(cleared.backgroundImageURL);
     EXPECT_EQ(parse(R"({"backgroundImageURL": "file:///w/My%20Wall.png"})").backgroundImageURL,
               QUrl::fromLocalFile("/w/My Wall.png"));
+    // localhost is this machine; another host is not.
+    EXPECT_EQ(parse(R"({"backgroundImageURL": "file://localhost/w/My%20Wall.png"})").backgroundImageURL,
+              QUrl::fromLocalFile("/w/My Wall.png"));
+    EXPECT_EQ(parse(R"({"backgroundImageURL": "file://LOCALHOST/w/a.png"})").backgroundImageURL,
+              QUrl::fromLocalFile("/w/a.png"));
+}
+
+TEST(StyleJson, CornerStyleSetsItsRadiusUnlessTheRadiusIsGiven) {
+    struct Case {
+        const char *json;
+        double radius;
+    };
+    for (const Case c :
+         {Case{R"({"borderStyle": "sharp"})", 0}, Case{R"({"borderStyle": "round"})", 24},
+          Case{R"({"borderStyle": "curved"})", 12}, Case{R"({"borderStyle": "sharp", "borderRadius": 7})", 7},
+          Case{R"({"borderRadius": 7, "borderStyle": "round"})", 7},
+          Case{R"({"padding": 3})", ScreenshotStyleConfig().borderRadius}}) {
+        const auto s = parse(c.json);
+        EXPECT_EQ(s.borderRadius, c.radius) << c.json;
+    }
 }
 
 TEST(StyleJson, ChoosingAGradientPresetKeepsTheCurrentEffects) {
@@ -91,6 +111,7 @@ TEST(StyleJson, ErrorsNameTheField) {
         {R"({"selectedGradientPreset": "Nope"})", "selectedGradientPreset: unknown gradient preset \"Nope\""},
         {R"({"selectedSocialPreset": "Twitter"})", "selectedSocialPreset: unknown export size"},
         {R"({"backgroundImageURL": "https://example.com/a.png"})", "backgroundImageURL: only local files"},
+        {R"({"backgroundImageURL": "file://fileserver/a.png"})", "backgroundImageURL: only local files"},
         {R"({"gradientConfig": {"angel": 3}})", "gradientConfig.angel: unknown field"},
         {R"({"gradientConfig": {"style": "conic"}})", "gradientConfig.style: unknown value"},
         {R"({"gradientConfig": 3})", "gradientConfig: expected an object"},

@@ -4,7 +4,7 @@
 #include "core/AtomicFile.h"
 #include "core/DataPaths.h"
 #include "render/CanvasCompositor.h"
-#include "render/PngEncoder.h"
+#include "render/ImageFileEncoding.h"
 #include "render/ScreenshotRenderer.h"
 #include "wallpapers/BackgroundImageLoader.h"
 
@@ -13,6 +13,7 @@
 #include <QImageReader>
 #include <QImageWriter>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <future>
 #include <sys/stat.h>
@@ -49,6 +50,29 @@ public:
 private:
     int m_saved = -1;
 };
+
+// Qt's JPEG reader decodes a file cut short as far as it goes and fills the rest with grey,
+// reporting it only as a libjpeg warning on the log; a cut PNG fails outright. Warnings of the
+// JPEG reader on a thread mark that thread's decode as damaged, so both are refused alike.
+thread_local bool t_damagedDecode = false;
+QtMessageHandler g_previousHandler = nullptr;
+
+void noteDecoderWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message) {
+    if (type == QtWarningMsg && context.category && std::strcmp(context.category, "qt.gui.imageio.jpeg") == 0)
+        t_damagedDecode = true;
+    if (g_previousHandler)
+        g_previousHandler(type, context, message);
+}
+
+// A picture decoded with no decoder warning, or nothing.
+template<typename Load> std::optional<QImage> loadUndamaged(Load load) {
+    t_damagedDecode = false;
+    std::optional<QImage> image = load();
+    if (t_damagedDecode)
+        image.reset();
+    t_damagedDecode = false;
+    return image;
+}
 
 RenderOutcome failure(int status, const QString &error) {
     return {status, error};
@@ -95,18 +119,8 @@ std::optional<QImage> renderOnScreen(const QImage &image, const ScreenshotStyleC
 }
 
 bool writeOutput(const QString &path, const QImage &image) {
-    const QByteArray format = outputFormatFor(path);
-    if (format == "png") {
-        const QByteArray bytes = encodePng(image);
-        return !bytes.isEmpty() && AtomicFile::write(path, bytes, outputPermissions);
-    }
-    return AtomicFile::write(
-        path,
-        [&](QIODevice &device) {
-            QImageWriter writer(&device, format);
-            return writer.write(image);
-        },
-        outputPermissions);
+    const QByteArray bytes = encodeImageFile(image, outputFormatFor(path));
+    return !bytes.isEmpty() && AtomicFile::write(path, bytes, outputPermissions);
 }
 
 } // namespace
@@ -144,33 +158,50 @@ RenderOutcome runRender(const RenderArguments &arguments) {
         return failure(2, QStringLiteral("this system has no WebP writer"));
 
     // Decoding the capture is single-threaded and takes as long as the whole background, so
-    // the background is made meanwhile: for the on-screen path its picture, for the export the
-    // finished layer, sized from the capture's header.
+    // the background is made meanwhile: its picture, and for the export the finished layer,
+    // sized from the capture's header.
     std::optional<QImage> input;
     std::optional<QImage> picture;
     QImage layer;
     {
         const QuietStderr quiet;
-        std::future<std::optional<QImage>> pictureLoad;
-        std::future<QImage> layerDraw;
-        if (arguments.onScreen) {
-            if (needsBackground(style))
-                pictureLoad = std::async(std::launch::async, [url = *style.backgroundImageURL] {
-                    return loadBackgroundForURL(url);
-                });
-        } else if (const QSize size = headerSize(arguments.input); size.isValid()) {
-            layerDraw = std::async(std::launch::async, [style, size] {
-                return ScreenshotRenderer::prepareBackground(style, QSizeF(size));
+        g_previousHandler = qInstallMessageHandler(noteDecoderWarnings);
+        struct Background {
+            std::optional<QImage> picture;
+            QImage layer;
+        };
+        std::future<Background> backgroundDraw;
+        const QSize size = arguments.onScreen ? QSize() : headerSize(arguments.input);
+        if (needsBackground(style) || size.isValid()) {
+            backgroundDraw = std::async(std::launch::async, [style, size, onScreen = arguments.onScreen] {
+                Background made;
+                if (needsBackground(style)) {
+                    const QSize needed = onScreen || !size.isValid()
+                                             ? QSize()
+                                             : ScreenshotRenderer::backgroundSizeNeeded(style, QSizeF(size));
+                    made.picture = loadUndamaged(
+                        [&] { return loadBackgroundForURL(*style.backgroundImageURL, needed); });
+                }
+                if (size.isValid() && (made.picture || !needsBackground(style)))
+                    made.layer = ScreenshotRenderer::prepareBackground(style, QSizeF(size), made.picture);
+                return made;
             });
         }
-        input = loadImageFile(arguments.input);
-        if (pictureLoad.valid())
-            picture = pictureLoad.get();
-        if (layerDraw.valid())
-            layer = layerDraw.get();
+        input = loadUndamaged([&] { return loadImageFile(arguments.input); });
+        if (backgroundDraw.valid()) {
+            Background made = backgroundDraw.get();
+            picture = std::move(made.picture);
+            layer = std::move(made.layer);
+        }
+        qInstallMessageHandler(g_previousHandler);
     }
     if (!input)
         return failure(2, QStringLiteral("cannot read %1 as a picture").arg(arguments.input));
+    // The editor would fall back to a plain colour; asked for this picture, the tool says it
+    // has none instead of rendering something else.
+    if (needsBackground(style) && !picture)
+        return failure(2, QStringLiteral("cannot load the background picture %1")
+                              .arg(style.backgroundImageURL->toLocalFile()));
 
     std::optional<QImage> rendered;
     if (arguments.onScreen) {
@@ -179,6 +210,8 @@ RenderOutcome runRender(const RenderArguments &arguments) {
         ScreenshotRenderer renderer(*input, style);
         // A layer made for a size the header misstated is dropped and drawn again.
         renderer.setPreparedBackground(std::move(layer));
+        if (needsBackground(style))
+            renderer.setPreloadedBackground(picture);
         rendered = renderer.render();
     }
     if (!rendered || rendered->isNull())

@@ -109,9 +109,12 @@ std::optional<QUrl> imageUrl(const QJsonValue &v, const QString &field, const QS
         fail(field, QStringLiteral("expected a path or file:// URI"));
     if (value.startsWith(QStringLiteral("file:"))) {
         const QUrl url(value, QUrl::StrictMode);
-        if (!url.isValid() || !url.isLocalFile() || url.toLocalFile().isEmpty())
+        if (!url.isValid() || !url.isLocalFile() || url.path().isEmpty())
             fail(field, QStringLiteral("not a file:// URI"));
-        return QUrl::fromLocalFile(url.toLocalFile());
+        // "localhost" names this machine (RFC 8089); any other host is another machine's file.
+        if (!url.host().isEmpty() && url.host().compare(u"localhost", Qt::CaseInsensitive) != 0)
+            fail(field, QStringLiteral("only local files can be backgrounds"));
+        return QUrl::fromLocalFile(url.path());
     }
     if (value.contains(QStringLiteral("://")))
         fail(field, QStringLiteral("only local files can be backgrounds"));
@@ -231,6 +234,11 @@ StyleJsonResult parseStyleJson(const QByteArray &json, const ScreenshotStyleConf
         // The gradient preset copies its recipe first, so explicit recipe fields can refine it.
         applyObject(document.object(), styleFields(baseDir), style, QString(),
                     {QStringLiteral("selectedGradientPreset"), QStringLiteral("gradientConfig")});
+        // A corner style sets its radius, as choosing it in the editor does, unless the file
+        // gives the radius too.
+        if (document.object().contains(QStringLiteral("borderStyle")) &&
+            !document.object().contains(QStringLiteral("borderRadius")))
+            style.borderRadius = borderRadiusForStyle(style.borderStyle);
     } catch (const FieldError &error) {
         return {std::nullopt, error.message};
     }
