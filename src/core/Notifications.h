@@ -13,4 +13,6 @@ inline const QString DockIconChanged = QStringLiteral("DockIconChanged");
 inline const QString AccessibilityPermissionsGranted = QStringLiteral("AccessibilityPermissionsGranted");
 // Posted by the permission poll on any change; the permissions section refreshes.
 inline const QString PermissionsStatusChanged = QStringLiteral("PermissionsStatusChanged");
+// Posted after every save of the saved styles; an open editor's styles section refreshes.
+inline const QString SavedStylesChanged = QStringLiteral("SavedStylesChanged");
 } // namespace Notifications

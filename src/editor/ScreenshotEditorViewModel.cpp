@@ -5,6 +5,7 @@
 #include "editor/PicturesFolder.h"
 #include "editor/ZoomRules.h"
 #include "render/ScreenshotRenderer.h"
+#include "style/SavedStyles.h"
 #include "wallpapers/BackgroundImageLoader.h"
 #include "wallpapers/WallpaperCache.h"
 
@@ -47,6 +48,7 @@ ScreenshotEditorViewModel::ScreenshotEditorViewModel(const QImage &image, const 
             style.backgroundType = BackgroundType::image;
             style.selectedMagicPreset.reset();
             m_selectedWallpaperURL = url;
+            m_defaultBackgroundURL = url;
             m_wallpaperImages = {WallpaperItem{url, thumbnailOf(background)}};
         }
     }
@@ -120,6 +122,26 @@ void ScreenshotEditorViewModel::redo() {
     const bool couldUndo = canUndo(), couldRedo = canRedo();
     restore(m_history.redo(m_config));
     noteHistory(couldUndo, couldRedo);
+}
+
+ScreenshotStyleConfig ScreenshotEditorViewModel::prepared(const ScreenshotStyleConfig &style) const {
+    ScreenshotStyleConfig next = withAvailablePicture(style, m_defaultBackgroundURL);
+    next.zoom = m_config.zoom;
+    return next;
+}
+
+void ScreenshotEditorViewModel::applyStyle(const ScreenshotStyleConfig &style) {
+    const ScreenshotStyleConfig next = prepared(style);
+    if (next.backgroundImageURL)
+        setSelectedWallpaperURL(next.backgroundImageURL);
+    setConfig(next);
+}
+
+void ScreenshotEditorViewModel::startWithStyle(const ScreenshotStyleConfig &style) {
+    const ScreenshotStyleConfig next = prepared(style);
+    if (next.backgroundImageURL)
+        setSelectedWallpaperURL(next.backgroundImageURL);
+    showConfig(next);
 }
 
 void ScreenshotEditorViewModel::restore(const std::optional<ScreenshotStyleConfig> &config) {

@@ -56,6 +56,14 @@ public:
     bool canUndo() const { return m_history.canUndo(); }
     bool canRedo() const { return m_history.canRedo(); }
 
+    // Puts a saved style in place of the current one as one undo step. The display zoom stays;
+    // a background picture that is gone gives the default picture.
+    void applyStyle(const ScreenshotStyleConfig &style);
+    // The same for the style an editor opens with: no undo step.
+    void startWithStyle(const ScreenshotStyleConfig &style);
+    // The default background picture (none when it is not installed).
+    const std::optional<QUrl> &defaultBackgroundURL() const { return m_defaultBackgroundURL; }
+
     const QList<WallpaperItem> &wallpaperImages() const { return m_wallpaperImages; }
     SizeD canvasSize() const { return m_canvasSize; }
     SizeD offset() const { return m_offset; }
@@ -116,6 +124,7 @@ private:
     // Shows `config` without making an undo step.
     void showConfig(const ScreenshotStyleConfig &config);
     void restore(const std::optional<ScreenshotStyleConfig> &config);
+    ScreenshotStyleConfig prepared(const ScreenshotStyleConfig &style) const;
     void noteHistory(bool couldUndo, bool couldRedo);
 
     ScreenshotStyleConfig m_config;
@@ -126,6 +135,7 @@ private:
     std::optional<QUrl> m_selectedWallpaperURL;
     QImage m_originalImage;
     StyleHistory m_history;
+    std::optional<QUrl> m_defaultBackgroundURL;
 
     FileChooser m_fileChooser;
     RenderFunction m_render;

@@ -3,10 +3,12 @@
 #include "editor/EditorWindow.h"
 #include "editor/EditorWindowGeometry.h"
 #include "editor/ScreenshotEditorView.h"
+#include "editor/ScreenshotEditorViewModel.h"
 #include "feedback/ToastManager.h"
 #include "feedback/ToastWindow.h" // ToastManager.h holds a QPointer to it
 #include "platform/ClipboardImage.h"
 #include "platform/WindowActivation.h"
+#include "settings/SavedStylesStore.h"
 
 #include <QCoreApplication>
 #include <QScreen>
@@ -25,7 +27,8 @@ ScreenshotEditorView *ScreenshotEditorWindow::editorView() const {
     return m_editorWindow ? qobject_cast<ScreenshotEditorView *>(m_editorWindow->contentView()) : nullptr;
 }
 
-void ScreenshotEditorWindow::showEditor(const QImage &image) {
+void ScreenshotEditorWindow::showEditor(const QImage &image,
+                                        const std::optional<ScreenshotStyleConfig> &style) {
     // At most one editor: whoever calls (the toast's Edit included) replaces the open one.
     if (m_editorWindow) {
         closeEditorWindow();
@@ -62,6 +65,13 @@ void ScreenshotEditorWindow::showEditor(const QImage &image) {
             if (self)
                 self->closeEditor();
         });
+    if (style) {
+        view->viewModel()->startWithStyle(*style);
+    } else {
+        const SavedStyles saved = SavedStylesStore().load();
+        if (const SavedStyle *forNew = saved.styleForNewCaptures())
+            view->viewModel()->startWithStyle(forNew->style);
+    }
     window->setContentView(view);
     bringToFront(window);
 }

@@ -5,9 +5,11 @@
 // shows the toast "copied" 0.3 s later through the application's toast manager (either may be
 // absent: then that step is skipped). The close button, Escape and Copy all run one guarded teardown;
 // closing the editor never quits the program. Main thread only.
+#include "style/ScreenshotStyleConfig.h"
 #include <QImage>
 #include <QObject>
 #include <QPointer>
+#include <optional>
 
 class ClipboardImage;
 class EditorWindow;
@@ -18,7 +20,9 @@ class ScreenshotEditorWindow : public QObject {
     Q_OBJECT
 public:
     static ScreenshotEditorWindow &shared();
-    void showEditor(const QImage &image);
+    // The editor starts with `style` when given, else with the saved style marked for new captures,
+    // else with the default style.
+    void showEditor(const QImage &image, const std::optional<ScreenshotStyleConfig> &style = std::nullopt);
     // The application's services; they outlive every editor window or are reset to null first.
     void setServices(ClipboardImage *clipboard, ToastManager *toasts);
 

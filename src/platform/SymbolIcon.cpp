@@ -33,6 +33,8 @@ const SymbolEntry kSymbols[] = {
     {"paintbrush", ""},
     {"photo", "image-x-generic-symbolic"},
     {"square.on.square", ""},
+    {"bookmark", "user-bookmarks-symbolic"},
+    {"ellipsis.circle", "view-more-symbolic"},
     // Style panels
     {"rotate.left", "object-rotate-left-symbolic"},
     {"rotate.right", "object-rotate-right-symbolic"},

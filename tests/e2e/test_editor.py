@@ -14,7 +14,7 @@ COPIED_TOAST = "Copied"
 # is laid out by fixed metrics (300-point column, 44-point toolbar strip), so they stay put for
 # any window of the default size.
 TRANSPARENT_TYPE = (52, 138)  # background tab, first of the four type buttons
-LAYOUT_TAB = (182, 67)  # third tab button
+LAYOUT_TAB = (166, 67)  # third of the four tab buttons
 PADDING_TRACK = (199, 126)  # layout tab, first slider row
 
 

@@ -1,5 +1,7 @@
 #include "editor/panels/PanelTabBar.h"
 
+#include "core/Localization.h"
+
 #include "editor/panels/PanelStyle.h"
 
 #include <QAbstractButton>
@@ -19,7 +21,9 @@ constexpr TabEntry tabs[] = {
     //% "Background"
     {"photo", QT_TRID_NOOP("Background")},
     //% "Layout"
-    {"square.on.square", QT_TRID_NOOP("Layout")}};
+    {"square.on.square", QT_TRID_NOOP("Layout")},
+    //% "Styles"
+    {"bookmark", QT_TRID_NOOP("Styles")}};
 
 class TabButton : public QAbstractButton {
 public:
@@ -59,7 +63,7 @@ PanelTabBar::PanelTabBar(QWidget *parent)
     row->setContentsMargins(4, 2, 4, 2);
     row->setSpacing(0);
     row->addStretch(1);
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < int(std::size(tabs)); ++i) {
         if (i > 0) {
             row->addSpacing(4);
             auto *divider = new QFrame(this);

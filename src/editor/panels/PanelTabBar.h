@@ -1,5 +1,5 @@
 #pragma once
-// The row of three 24-point tab buttons above the panels, thin dividers between them, the
+// The row of four 24-point tab buttons above the panels, thin dividers between them, the
 // selected one on an accent-tinted square. Reports clicks; the column decides what is shown.
 #include <QList>
 #include <QWidget>

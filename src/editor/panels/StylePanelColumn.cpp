@@ -6,6 +6,7 @@
 #include "editor/panels/ColorPanel.h"
 #include "editor/panels/LayoutTab.h"
 #include "editor/panels/PanelTabBar.h"
+#include "editor/panels/StylesTab.h"
 
 #include <QScrollArea>
 #include <QScrollBar>
@@ -56,7 +57,7 @@ int StylePanelColumn::selectedTab() const {
 }
 
 void StylePanelColumn::setSelectedTab(int index) {
-    if (index == d->selectedTab || index < 0 || index > 2)
+    if (index == d->selectedTab || index < 0 || index > 3)
         return;
     d->selectedTab = index;
     d->tabBar->setCurrentIndex(index);
@@ -81,8 +82,11 @@ void StylePanelColumn::rebuildForm() {
     case 1:
         tab = new BackgroundTab(d->model, d->colorPanel);
         break;
-    default:
+    case 2:
         tab = new LayoutTab(d->model);
+        break;
+    default:
+        tab = new StylesTab(d->model);
         break;
     }
     tab->setAutoFillBackground(false);

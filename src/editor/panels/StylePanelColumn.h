@@ -1,12 +1,12 @@
 #pragma once
-// The editor's panel column: 300 points wide, a tab bar of three tabs ("Appearance",
-// "Background", "Layout"; the editor opens on "Background") above the sections of the selected
+// The editor's panel column: 300 points wide, a tab bar of four tabs ("Appearance",
+// "Background", "Layout", "Styles"; the editor opens on "Background") above the sections of the selected
 // tab. Every control reads the style record from the editor state and writes it back through
 // setConfig (copy, change one member, set) or calls one of the state's commands; the column keeps
 // no style data of its own. Switching tabs rebuilds the form.
 //
 // Object names, for tests and automation, are stable and follow one pattern:
-//   tab bar buttons        "tab.0", "tab.1", "tab.2"
+//   tab bar buttons        "tab.0", "tab.1", "tab.2", "tab.3"
 //   sections               "section.<title key>"  e.g. "section.mockup", "section.export.size",
 //                          "section.social.presets" (the collapsible preset chooser)
 //   sliders                "<field>.slider"        e.g. "padding.slider", "imageScale.slider",

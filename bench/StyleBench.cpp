@@ -1,7 +1,7 @@
-// The editor's canvas frame after an undo or redo, as Ctrl+Z and Ctrl+Shift+Z make it: a
-// 2880 x 1800 capture in a 1600 x 1000 editor (zoom fitted to 40 %), the default background
-// picture, on one render thread. Each iteration undoes or redoes one step and paints the canvas
-// widget once (frame + blit).
+// The editor's canvas frame after an undo or redo (Ctrl+Z, Ctrl+Shift+Z) and after a click on a
+// saved style: a 2880 x 1800 capture in a 1600 x 1000 editor (zoom fitted to 40 %), the default
+// background picture, on one render thread. Each iteration makes one such change and paints the
+// canvas widget once (frame + blit).
 #include "BenchInputs.h"
 #include "editor/EditorCanvas.h"
 #include "editor/ScreenshotEditorView.h"
@@ -91,6 +91,49 @@ void BM_CanvasFrameAfterUndoBackgroundType(benchmark::State &state) {
     undoRedoFrames(state, [](ScreenshotStyleConfig &style) { style.backgroundType = BackgroundType::color; });
 }
 
+// Alternates between two saved styles, as clicks on their rows do (each an undo step).
+template<typename Change> void applyStyleFrames(benchmark::State &state, Change change) {
+    OneThread one;
+    Editor editor;
+    const ScreenshotStyleConfig first = editor.model()->config();
+    ScreenshotStyleConfig second = first;
+    change(second);
+    editor.model()->applyStyle(second);
+    editor.paint();
+    bool flip = false;
+    for (auto _ : state) {
+        flip = !flip;
+        editor.model()->applyStyle(flip ? first : second);
+        editor.paint();
+    }
+    state.counters["zoom"] = editor.model()->config().zoom;
+}
+
+// Same frame, background and canvas (the cached case): corners, rotation and offset differ.
+void BM_CanvasFrameAfterApplyingStyle(benchmark::State &state) {
+    applyStyleFrames(state, [](ScreenshotStyleConfig &style) {
+        style.borderRadius = 8;
+        style.rotation = 4;
+        style.screenshotOffset = {30, -20};
+    });
+}
+
+// Another frame: the composition is built anew, as a change of the frame always does.
+void BM_CanvasFrameAfterApplyingStyleOtherFrame(benchmark::State &state) {
+    applyStyleFrames(state, [](ScreenshotStyleConfig &style) {
+        style.mockupStyle = MockupStyle::border;
+        style.rotationY = 12;
+    });
+}
+
+// The default picture against a colour background.
+void BM_CanvasFrameAfterApplyingStyleOtherBackground(benchmark::State &state) {
+    applyStyleFrames(state, [](ScreenshotStyleConfig &style) {
+        style.backgroundType = BackgroundType::color;
+        style.customColor = {0.2, 0.3, 0.8, 1};
+    });
+}
+
 // The history's own share of a step: record one change, undo it, redo it.
 void BM_HistoryStep(benchmark::State &state) {
     StyleHistory history;
@@ -110,6 +153,9 @@ BENCHMARK(BM_HistoryStep)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CanvasFrameAfterUndoRotation)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_CanvasFrameAfterUndoPadding)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_CanvasFrameAfterUndoBackgroundType)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_CanvasFrameAfterApplyingStyle)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_CanvasFrameAfterApplyingStyleOtherFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_CanvasFrameAfterApplyingStyleOtherBackground)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char **argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -1,0 +1,16 @@
+#include "editor/panels/StylesTab.h"
+
+#include "editor/panels/SavedStylesSection.h"
+
+#include <QVBoxLayout>
+
+StylesTab::StylesTab(ScreenshotEditorViewModel *model, QWidget *parent)
+    : QWidget(parent)
+    , m_section(new SavedStylesSection(model, this)) {
+    setObjectName(QStringLiteral("tab.styles"));
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(14);
+    column->addWidget(m_section);
+    column->addStretch(1);
+}

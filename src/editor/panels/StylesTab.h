@@ -1,0 +1,16 @@
+#pragma once
+// Tab 3 ("Styles"): the saved styles section.
+#include <QWidget>
+
+class ScreenshotEditorViewModel;
+class SavedStylesSection;
+
+class StylesTab : public QWidget {
+    Q_OBJECT
+public:
+    explicit StylesTab(ScreenshotEditorViewModel *model, QWidget *parent = nullptr);
+    SavedStylesSection *section() const { return m_section; }
+
+private:
+    SavedStylesSection *m_section;
+};
