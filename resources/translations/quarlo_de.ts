@@ -299,6 +299,11 @@
         <source>Layout</source>
         <translation>Layout</translation>
     </message>
+    <message id="Styles">
+        <location filename="../../src/editor/panels/PanelTabBar.cpp"/>
+        <source>Styles</source>
+        <translation>Stile</translation>
+    </message>
     <message id="social.preset.tooltip">
         <location filename="../../src/editor/panels/SocialPresetButton.cpp"/>
         <source>%1 — %2 (%3)</source>
@@ -694,6 +699,71 @@
         <location filename="../../src/platform/X11CaptureTool.cpp"/>
         <source>No screen is connected.</source>
         <translation>Kein Bildschirm ist angeschlossen.</translation>
+    </message>
+    <message id="styles.apply">
+        <location filename="../../src/editor/panels/SavedStylesSection.cpp"/>
+        <source>Apply “%1”</source>
+        <translation>„%1“ anwenden</translation>
+    </message>
+    <message id="styles.options">
+        <location filename="../../src/editor/panels/SavedStylesSection.cpp"/>
+        <source>Style Options</source>
+        <translation>Stiloptionen</translation>
+    </message>
+    <message id="styles.usedForNewCaptures">
+        <location filename="../../src/editor/panels/SavedStylesSection.cpp"/>
+        <source>Used for new captures</source>
+        <translation>Für neue Aufnahmen</translation>
+    </message>
+    <message id="styles.name">
+        <location filename="../../src/editor/panels/SavedStylesSection.cpp"/>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message id="styles">
+        <location filename="../../src/editor/panels/SavedStylesSection.cpp"/>
+        <source>Styles</source>
+        <translation>Stile</translation>
+    </message>
+    <message id="styles.save">
+        <location filename="../../src/editor/panels/SavedStylesSection.cpp"/>
+        <source>Save Style…</source>
+        <translation>Stil sichern …</translation>
+    </message>
+    <message id="styles.empty">
+        <location filename="../../src/editor/panels/SavedStylesSection.cpp"/>
+        <source>Save the current style to use it again on other captures.</source>
+        <translation>Sichern Sie den aktuellen Stil, um ihn für andere Aufnahmen wieder zu verwenden.</translation>
+    </message>
+    <message id="styles.rename">
+        <location filename="../../src/editor/panels/SavedStylesSection.cpp"/>
+        <source>Rename…</source>
+        <translation>Umbenennen …</translation>
+    </message>
+    <message id="styles.forNewCaptures">
+        <location filename="../../src/editor/panels/SavedStylesSection.cpp"/>
+        <source>Use for New Captures</source>
+        <translation>Für neue Aufnahmen verwenden</translation>
+    </message>
+    <message id="styles.delete">
+        <location filename="../../src/editor/panels/SavedStylesSection.cpp"/>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message id="styles.defaultName">
+        <location filename="../../src/editor/panels/SavedStylesSection.cpp"/>
+        <source>Style %1</source>
+        <translation>Stil %1</translation>
+    </message>
+    <message id="styles.saveTitle">
+        <location filename="../../src/editor/panels/SavedStylesSection.cpp"/>
+        <source>Save Style</source>
+        <translation>Stil sichern</translation>
+    </message>
+    <message id="styles.renameTitle">
+        <location filename="../../src/editor/panels/SavedStylesSection.cpp"/>
+        <source>Rename Style</source>
+        <translation>Stil umbenennen</translation>
     </message>
 </context>
 </TS>

@@ -299,6 +299,11 @@
         <source>Layout</source>
         <translation>Mise en page</translation>
     </message>
+    <message id="Styles">
+        <location filename="../../src/editor/panels/PanelTabBar.cpp"/>
+        <source>Styles</source>
+        <translation>Styles</translation>
+    </message>
     <message id="social.preset.tooltip">
         <location filename="../../src/editor/panels/SocialPresetButton.cpp"/>
         <source>%1 — %2 (%3)</source>
@@ -694,6 +699,71 @@
         <location filename="../../src/shortcuts/KeyName.cpp"/>
         <source>Key %1</source>
         <translation>Touche %1</translation>
+    </message>
+    <message id="styles.apply">
+        <location filename="../../src/editor/panels/SavedStylesSection.cpp"/>
+        <source>Apply “%1”</source>
+        <translation>Appliquer « %1 »</translation>
+    </message>
+    <message id="styles.options">
+        <location filename="../../src/editor/panels/SavedStylesSection.cpp"/>
+        <source>Style Options</source>
+        <translation>Options du style</translation>
+    </message>
+    <message id="styles.usedForNewCaptures">
+        <location filename="../../src/editor/panels/SavedStylesSection.cpp"/>
+        <source>Used for new captures</source>
+        <translation>Utilisé pour les nouvelles captures</translation>
+    </message>
+    <message id="styles.name">
+        <location filename="../../src/editor/panels/SavedStylesSection.cpp"/>
+        <source>Name:</source>
+        <translation>Nom :</translation>
+    </message>
+    <message id="styles">
+        <location filename="../../src/editor/panels/SavedStylesSection.cpp"/>
+        <source>Styles</source>
+        <translation>Styles</translation>
+    </message>
+    <message id="styles.save">
+        <location filename="../../src/editor/panels/SavedStylesSection.cpp"/>
+        <source>Save Style…</source>
+        <translation>Enregistrer le style…</translation>
+    </message>
+    <message id="styles.empty">
+        <location filename="../../src/editor/panels/SavedStylesSection.cpp"/>
+        <source>Save the current style to use it again on other captures.</source>
+        <translation>Enregistrez le style actuel pour le réutiliser sur d’autres captures.</translation>
+    </message>
+    <message id="styles.rename">
+        <location filename="../../src/editor/panels/SavedStylesSection.cpp"/>
+        <source>Rename…</source>
+        <translation>Renommer…</translation>
+    </message>
+    <message id="styles.forNewCaptures">
+        <location filename="../../src/editor/panels/SavedStylesSection.cpp"/>
+        <source>Use for New Captures</source>
+        <translation>Utiliser pour les nouvelles captures</translation>
+    </message>
+    <message id="styles.delete">
+        <location filename="../../src/editor/panels/SavedStylesSection.cpp"/>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message id="styles.defaultName">
+        <location filename="../../src/editor/panels/SavedStylesSection.cpp"/>
+        <source>Style %1</source>
+        <translation>Style %1</translation>
+    </message>
+    <message id="styles.saveTitle">
+        <location filename="../../src/editor/panels/SavedStylesSection.cpp"/>
+        <source>Save Style</source>
+        <translation>Enregistrer le style</translation>
+    </message>
+    <message id="styles.renameTitle">
+        <location filename="../../src/editor/panels/SavedStylesSection.cpp"/>
+        <source>Rename Style</source>
+        <translation>Renommer le style</translation>
     </message>
 </context>
 </TS>

@@ -299,6 +299,11 @@
         <source>Layout</source>
         <translation>レイアウト</translation>
     </message>
+    <message id="Styles">
+        <location filename="../../src/editor/panels/PanelTabBar.cpp"/>
+        <source>Styles</source>
+        <translation>スタイル</translation>
+    </message>
     <message id="social.preset.tooltip">
         <location filename="../../src/editor/panels/SocialPresetButton.cpp"/>
         <source>%1 — %2 (%3)</source>
@@ -694,6 +699,71 @@
         <location filename="../../src/shortcuts/KeyName.cpp"/>
         <source>Key %1</source>
         <translation>キー %1</translation>
+    </message>
+    <message id="styles.apply">
+        <location filename="../../src/editor/panels/SavedStylesSection.cpp"/>
+        <source>Apply “%1”</source>
+        <translation>「%1」を適用</translation>
+    </message>
+    <message id="styles.options">
+        <location filename="../../src/editor/panels/SavedStylesSection.cpp"/>
+        <source>Style Options</source>
+        <translation>スタイルのオプション</translation>
+    </message>
+    <message id="styles.usedForNewCaptures">
+        <location filename="../../src/editor/panels/SavedStylesSection.cpp"/>
+        <source>Used for new captures</source>
+        <translation>新しいキャプチャに使用</translation>
+    </message>
+    <message id="styles.name">
+        <location filename="../../src/editor/panels/SavedStylesSection.cpp"/>
+        <source>Name:</source>
+        <translation>名前:</translation>
+    </message>
+    <message id="styles">
+        <location filename="../../src/editor/panels/SavedStylesSection.cpp"/>
+        <source>Styles</source>
+        <translation>スタイル</translation>
+    </message>
+    <message id="styles.save">
+        <location filename="../../src/editor/panels/SavedStylesSection.cpp"/>
+        <source>Save Style…</source>
+        <translation>スタイルを保存…</translation>
+    </message>
+    <message id="styles.empty">
+        <location filename="../../src/editor/panels/SavedStylesSection.cpp"/>
+        <source>Save the current style to use it again on other captures.</source>
+        <translation>現在のスタイルを保存すると、ほかのキャプチャでも使えます。</translation>
+    </message>
+    <message id="styles.rename">
+        <location filename="../../src/editor/panels/SavedStylesSection.cpp"/>
+        <source>Rename…</source>
+        <translation>名前を変更…</translation>
+    </message>
+    <message id="styles.forNewCaptures">
+        <location filename="../../src/editor/panels/SavedStylesSection.cpp"/>
+        <source>Use for New Captures</source>
+        <translation>新しいキャプチャに使用</translation>
+    </message>
+    <message id="styles.delete">
+        <location filename="../../src/editor/panels/SavedStylesSection.cpp"/>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message id="styles.defaultName">
+        <location filename="../../src/editor/panels/SavedStylesSection.cpp"/>
+        <source>Style %1</source>
+        <translation>スタイル %1</translation>
+    </message>
+    <message id="styles.saveTitle">
+        <location filename="../../src/editor/panels/SavedStylesSection.cpp"/>
+        <source>Save Style</source>
+        <translation>スタイルを保存</translation>
+    </message>
+    <message id="styles.renameTitle">
+        <location filename="../../src/editor/panels/SavedStylesSection.cpp"/>
+        <source>Rename Style</source>
+        <translation>スタイル名を変更</translation>
     </message>
 </context>
 </TS>

@@ -299,6 +299,11 @@
         <source>Layout</source>
         <translation>Indeling</translation>
     </message>
+    <message id="Styles">
+        <location filename="../../src/editor/panels/PanelTabBar.cpp"/>
+        <source>Styles</source>
+        <translation>Stijlen</translation>
+    </message>
     <message id="social.preset.tooltip">
         <location filename="../../src/editor/panels/SocialPresetButton.cpp"/>
         <source>%1 — %2 (%3)</source>
@@ -694,6 +699,71 @@
         <location filename="../../src/shortcuts/KeyName.cpp"/>
         <source>Key %1</source>
         <translation>Toets %1</translation>
+    </message>
+    <message id="styles.apply">
+        <location filename="../../src/editor/panels/SavedStylesSection.cpp"/>
+        <source>Apply “%1”</source>
+        <translation>„%1” toepassen</translation>
+    </message>
+    <message id="styles.options">
+        <location filename="../../src/editor/panels/SavedStylesSection.cpp"/>
+        <source>Style Options</source>
+        <translation>Stijlopties</translation>
+    </message>
+    <message id="styles.usedForNewCaptures">
+        <location filename="../../src/editor/panels/SavedStylesSection.cpp"/>
+        <source>Used for new captures</source>
+        <translation>Gebruikt voor nieuwe opnamen</translation>
+    </message>
+    <message id="styles.name">
+        <location filename="../../src/editor/panels/SavedStylesSection.cpp"/>
+        <source>Name:</source>
+        <translation>Naam:</translation>
+    </message>
+    <message id="styles">
+        <location filename="../../src/editor/panels/SavedStylesSection.cpp"/>
+        <source>Styles</source>
+        <translation>Stijlen</translation>
+    </message>
+    <message id="styles.save">
+        <location filename="../../src/editor/panels/SavedStylesSection.cpp"/>
+        <source>Save Style…</source>
+        <translation>Stijl bewaren…</translation>
+    </message>
+    <message id="styles.empty">
+        <location filename="../../src/editor/panels/SavedStylesSection.cpp"/>
+        <source>Save the current style to use it again on other captures.</source>
+        <translation>Bewaar de huidige stijl om hem voor andere opnamen opnieuw te gebruiken.</translation>
+    </message>
+    <message id="styles.rename">
+        <location filename="../../src/editor/panels/SavedStylesSection.cpp"/>
+        <source>Rename…</source>
+        <translation>Naam wijzigen…</translation>
+    </message>
+    <message id="styles.forNewCaptures">
+        <location filename="../../src/editor/panels/SavedStylesSection.cpp"/>
+        <source>Use for New Captures</source>
+        <translation>Gebruiken voor nieuwe opnamen</translation>
+    </message>
+    <message id="styles.delete">
+        <location filename="../../src/editor/panels/SavedStylesSection.cpp"/>
+        <source>Delete</source>
+        <translation>Verwijderen</translation>
+    </message>
+    <message id="styles.defaultName">
+        <location filename="../../src/editor/panels/SavedStylesSection.cpp"/>
+        <source>Style %1</source>
+        <translation>Stijl %1</translation>
+    </message>
+    <message id="styles.saveTitle">
+        <location filename="../../src/editor/panels/SavedStylesSection.cpp"/>
+        <source>Save Style</source>
+        <translation>Stijl bewaren</translation>
+    </message>
+    <message id="styles.renameTitle">
+        <location filename="../../src/editor/panels/SavedStylesSection.cpp"/>
+        <source>Rename Style</source>
+        <translation>Naam van stijl wijzigen</translation>
     </message>
 </context>
 </TS>

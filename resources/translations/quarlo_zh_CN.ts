@@ -299,6 +299,11 @@
         <source>Layout</source>
         <translation>布局</translation>
     </message>
+    <message id="Styles">
+        <location filename="../../src/editor/panels/PanelTabBar.cpp"/>
+        <source>Styles</source>
+        <translation>样式</translation>
+    </message>
     <message id="social.preset.tooltip">
         <location filename="../../src/editor/panels/SocialPresetButton.cpp"/>
         <source>%1 — %2 (%3)</source>
@@ -694,6 +699,71 @@
         <location filename="../../src/shortcuts/KeyName.cpp"/>
         <source>Key %1</source>
         <translation>按键 %1</translation>
+    </message>
+    <message id="styles.apply">
+        <location filename="../../src/editor/panels/SavedStylesSection.cpp"/>
+        <source>Apply “%1”</source>
+        <translation>应用“%1”</translation>
+    </message>
+    <message id="styles.options">
+        <location filename="../../src/editor/panels/SavedStylesSection.cpp"/>
+        <source>Style Options</source>
+        <translation>样式选项</translation>
+    </message>
+    <message id="styles.usedForNewCaptures">
+        <location filename="../../src/editor/panels/SavedStylesSection.cpp"/>
+        <source>Used for new captures</source>
+        <translation>用于新截图</translation>
+    </message>
+    <message id="styles.name">
+        <location filename="../../src/editor/panels/SavedStylesSection.cpp"/>
+        <source>Name:</source>
+        <translation>名称：</translation>
+    </message>
+    <message id="styles">
+        <location filename="../../src/editor/panels/SavedStylesSection.cpp"/>
+        <source>Styles</source>
+        <translation>样式</translation>
+    </message>
+    <message id="styles.save">
+        <location filename="../../src/editor/panels/SavedStylesSection.cpp"/>
+        <source>Save Style…</source>
+        <translation>保存样式…</translation>
+    </message>
+    <message id="styles.empty">
+        <location filename="../../src/editor/panels/SavedStylesSection.cpp"/>
+        <source>Save the current style to use it again on other captures.</source>
+        <translation>保存当前样式，以便在其他截图上再次使用。</translation>
+    </message>
+    <message id="styles.rename">
+        <location filename="../../src/editor/panels/SavedStylesSection.cpp"/>
+        <source>Rename…</source>
+        <translation>重命名…</translation>
+    </message>
+    <message id="styles.forNewCaptures">
+        <location filename="../../src/editor/panels/SavedStylesSection.cpp"/>
+        <source>Use for New Captures</source>
+        <translation>用于新截图</translation>
+    </message>
+    <message id="styles.delete">
+        <location filename="../../src/editor/panels/SavedStylesSection.cpp"/>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message id="styles.defaultName">
+        <location filename="../../src/editor/panels/SavedStylesSection.cpp"/>
+        <source>Style %1</source>
+        <translation>样式 %1</translation>
+    </message>
+    <message id="styles.saveTitle">
+        <location filename="../../src/editor/panels/SavedStylesSection.cpp"/>
+        <source>Save Style</source>
+        <translation>保存样式</translation>
+    </message>
+    <message id="styles.renameTitle">
+        <location filename="../../src/editor/panels/SavedStylesSection.cpp"/>
+        <source>Rename Style</source>
+        <translation>重命名样式</translation>
     </message>
 </context>
 </TS>
