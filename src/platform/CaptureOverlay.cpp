@@ -2,7 +2,6 @@
 
 #include "platform/CaptureGeometry.h"
 
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -34,12 +33,23 @@ CaptureOverlay::CaptureOverlay(QScreen *screen, const QPixmap &frozen, std::vect
     setGeometry(screen->geometry());
 }
 
+void CaptureOverlay::presentFullScreen() {
+    // The compositor owns placement and focus here: a managed full-screen window covers its output
+    // and takes the keyboard, which an X client inside a Wayland session needs for its clipboard
+    // to reach Wayland clients.
+    setWindowFlag(Qt::X11BypassWindowManagerHint, false);
+    windowHandle()->setScreen(screen());
+    showFullScreen();
+    activateWindow();
+    raise();
+    setFocus(Qt::OtherFocusReason);
+    const QPoint cursor = mapFromGlobal(QCursor::pos());
+    if (rect().contains(cursor))
+        m_pointer = cursor;
+}
+
 void CaptureOverlay::present(bool focus) {
-    // A Wayland client cannot place a window; full screen on its output covers that output.
-    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
-        showFullScreen();
-    else
-        show();
+    show();
     if (focus) {
         // A window that bypasses the window manager only gets the keyboard when asked for it.
         activateWindow();

@@ -26,6 +26,9 @@ public:
     void setMode(CaptureMode mode);
     // Shows the overlay over its screen; `focus` makes it take the keyboard.
     void present(bool focus);
+    // Shows the overlay as a full-screen window that the compositor places and focuses (every
+    // overlay asks for the keyboard; the compositor gives it to one).
+    void presentFullScreen();
 
 Q_SIGNALS:
     // An area dragged in area mode.

@@ -12,6 +12,7 @@
 #include <QDBusReply>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 
 namespace {
 const QString screenshotInterface = QStringLiteral("org.freedesktop.portal.Screenshot");
@@ -36,6 +37,9 @@ QString reasonForError(const QString &error) {
 PortalCaptureTool::PortalCaptureTool(const QDBusConnection &bus, QObject *parent)
     : CaptureTool(parent)
     , m_bus(std::make_unique<QDBusConnection>(bus)) {
+    m_handOver.setSingleShot(true);
+    m_handOver.setInterval(clipboardHandOverMs);
+    connect(&m_handOver, &QTimer::timeout, this, &PortalCaptureTool::closeOverlays);
     connect(qGuiApp, &QGuiApplication::screenRemoved, this, &PortalCaptureTool::cancel);
 }
 
@@ -55,7 +59,7 @@ CaptureCapabilities PortalCaptureTool::capabilities() const {
 }
 
 bool PortalCaptureTool::isRunning() const {
-    return m_request || !m_overlays.isEmpty();
+    return m_request || (!m_overlays.isEmpty() && !m_handOver.isActive());
 }
 
 QList<CaptureOverlay *> PortalCaptureTool::overlays() const {
@@ -70,6 +74,8 @@ QList<CaptureOverlay *> PortalCaptureTool::overlays() const {
 void PortalCaptureTool::start(CaptureMode mode) {
     if (isRunning())
         return;
+    if (m_handOver.isActive())
+        closeOverlays();
     if (QGuiApplication::screens().isEmpty()) {
         Q_EMIT failed(qtTrId("capture.noScreen"));
         return;
@@ -123,9 +129,6 @@ void PortalCaptureTool::showOverlays(const QImage &desktop) {
     for (const QScreen *screen : screens)
         geometries << screen->geometry();
     const QRect box = DesktopShotGeometry::boundingBox(geometries);
-    QScreen *pointerScreen = QGuiApplication::screenAt(QCursor::pos());
-    if (!pointerScreen)
-        pointerScreen = QGuiApplication::primaryScreen();
     for (QScreen *screen : screens) {
         const QRect part = DesktopShotGeometry::screenInShot(desktop.size(), box, screen->geometry());
         if (part.isEmpty())
@@ -149,7 +152,7 @@ void PortalCaptureTool::showOverlays(const QImage &desktop) {
         return;
     }
     for (const auto &overlay : std::as_const(m_overlays))
-        overlay->present(overlay->screen() == pointerScreen || m_overlays.size() == 1);
+        overlay->presentFullScreen();
 }
 
 void PortalCaptureTool::take(CaptureOverlay *overlay, const QRect &points) {
@@ -160,7 +163,17 @@ void PortalCaptureTool::take(CaptureOverlay *overlay, const QRect &points) {
     picture.setDevicePixelRatio(frozen.devicePixelRatio());
     // Reported while the overlay still has the keyboard, so the clipboard offer is accepted.
     Q_EMIT captured(picture);
-    closeOverlays();
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
+        closeOverlays();
+        return;
+    }
+    // An X client's clipboard reaches Wayland clients only while one of its windows has focus,
+    // after a round trip between the compositor and Qt: the overlay stays up that long.
+    for (const auto &shown : std::as_const(m_overlays)) {
+        if (shown)
+            shown->setEnabled(false);
+    }
+    m_handOver.start();
 }
 
 void PortalCaptureTool::cancel() {
@@ -176,6 +189,7 @@ void PortalCaptureTool::cancel() {
 }
 
 void PortalCaptureTool::closeOverlays() {
+    m_handOver.stop();
     const auto overlays = std::exchange(m_overlays, {});
     for (const auto &overlay : overlays) {
         if (overlay) {

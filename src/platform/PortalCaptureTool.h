@@ -13,6 +13,7 @@
 
 #include <QList>
 #include <QPointer>
+#include <QTimer>
 #include <memory>
 
 class CaptureOverlay;
@@ -36,6 +37,8 @@ public:
     // picker waits for the person.
     static constexpr int desktopShotTimeoutMs = 30'000;
     static constexpr int pickerTimeoutMs = 10 * 60'000;
+    // How long the overlay of an X client stays up after the capture (30 ms sufficed on sway).
+    static constexpr int clipboardHandOverMs = 100;
 
 private:
     void request(CaptureMode mode);
@@ -47,4 +50,5 @@ private:
     std::unique_ptr<QDBusConnection> m_bus;
     QPointer<PortalRequest> m_request;
     QList<QPointer<CaptureOverlay>> m_overlays;
+    QTimer m_handOver;
 };
