@@ -40,6 +40,7 @@ import subprocess
 import tempfile
 import time
 import unittest
+import xml.etree.ElementTree
 
 from harness import (AREA_OVERLAY, COPIED, DEFAULT_SETTINGS, EDITOR, PREFERENCES, QUARLO_BIN, WINDOW_CAPTURED,
                      WINDOW_OVERLAY, QuarloProcess, png_pixels, png_size, stop_process, wait_until)
@@ -52,7 +53,7 @@ TOOLS = ("sway", "swaybg", "swaybar", "swaymsg", "wl-paste", "wl-copy", "dbus-da
 PORTAL_TOOLS = ("pipewire", "grim", "/usr/libexec/xdg-desktop-portal", "/usr/libexec/xdg-desktop-portal-wlr")
 XWAYLAND_TOOLS = ("Xwayland", "xhost")
 
-__all__ = ["WaylandSession", "WaylandTestCase", "png_pixels", "png_size", "wait_until", "missing_tools",
+__all__ = ["WaylandSession", "WaylandTestCase", "png_pixels", "png_size", "wait_until", "missing_tools", "english",
            "AREA_OVERLAY", "WINDOW_OVERLAY", "PREFERENCES", "EDITOR", "COPIED", "WINDOW_CAPTURED"]
 
 # A client of org.freedesktop.portal.Screenshot as an application is one (python3-gi): prints the
@@ -83,6 +84,19 @@ def missing_tools(portal="wlr", xwayland=False):
     """The programs a session of this kind needs that are not installed."""
     needed = list(TOOLS) + (list(PORTAL_TOOLS) if portal == "wlr" else []) + (list(XWAYLAND_TOOLS) if xwayland else [])
     return [t for t in needed if not (os.access(t, os.X_OK) if t.startswith("/") else shutil.which(t))]
+
+
+_ENGLISH = {}
+
+
+def english(message_id):
+    """The English text of one of quarlo's shown texts (its id in the translation table), or None."""
+    if not _ENGLISH:
+        path = os.path.join(HERE, "..", "..", "resources", "translations", "quarlo_en.ts")
+        for message in xml.etree.ElementTree.parse(path).iter("message"):
+            text = message.findtext("translation") or message.findtext("source")
+            _ENGLISH[message.get("id")] = text
+    return _ENGLISH.get(message_id)
 
 
 def hex_rgb(colour):
@@ -356,9 +370,11 @@ class WaylandSession:
 
     def _start_fake_portal(self):
         from fake_portal import FakePortalControl
-        self.spawn("fake-portal", ["python3", os.path.join(HERE, "fake_portal.py")])
-        wait_until(lambda: self.bus_has(FakePortalControl.NAME), 10, "the fake portal")
-        self.fake = FakePortalControl(self.bus_address)
+        fake = self.spawn("fake-portal", ["/usr/bin/python3", os.path.join(HERE, "fake_portal.py")])
+        wait_until(lambda: self.bus_has(FakePortalControl.NAME) or fake.poll() is not None, 10, "the fake portal")
+        if fake.poll() is not None:
+            raise RuntimeError("the fake portal exited: " + self.log("fake-portal")[-2000:])
+        self.fake = FakePortalControl(self.tool_env)
 
     # ----- compositor -----
 
