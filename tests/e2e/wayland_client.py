@@ -64,6 +64,7 @@ class SolidWindow:
         self.size = (width, height)  # asked for until the compositor chooses one
         self.configured = threading.Event()
         self.closed = False
+        self.on_close = None  # called with the window once it is closed
         self._pending_size = None
         with client._lock:
             self._create()
@@ -125,6 +126,8 @@ class SolidWindow:
             c._send(self.xdg_surface, 0)
             c._send(self.surface, 0)
         c.roundtrip()
+        if self.on_close:
+            self.on_close(self)
 
 
 class _Buffer:

@@ -26,6 +26,8 @@ What a session is (see WaylandSession.start):
   xdg-desktop-portal-wlr and xdg-desktop-portal (portal="wlr"), or the scripted fake portal;
 - `input`: a wayland_client.WaylandClient with a virtual pointer and keyboard (move, click, drag,
   key) that also opens windows of one colour (open_window);
+- with notifications=True, mako as the notification server (notifications_shown(),
+  invoke_notification_action());
 - quarlo, as the session user, on wayland, or on xcb through sway's Xwayland (xhost also admits
   root, for X tools run from the test).
 Everything is stopped and removed when the session closes, also when a test fails. A machine
@@ -80,9 +82,10 @@ print(result[0] if result else "timeout")
 
 
 
-def missing_tools(portal="wlr", xwayland=False):
+def missing_tools(portal="wlr", xwayland=False, notifications=False):
     """The programs a session of this kind needs that are not installed."""
-    needed = list(TOOLS) + (list(PORTAL_TOOLS) if portal == "wlr" else []) + (list(XWAYLAND_TOOLS) if xwayland else [])
+    needed = (list(TOOLS) + (list(PORTAL_TOOLS) if portal == "wlr" else []) + (list(XWAYLAND_TOOLS) if xwayland else [])
+              + (["mako", "makoctl"] if notifications else []))
     return [t for t in needed if not (os.access(t, os.X_OK) if t.startswith("/") else shutil.which(t))]
 
 
@@ -104,12 +107,14 @@ def hex_rgb(colour):
 
 
 class WaylandSession:
-    def __init__(self, outputs=((1280, 800),), portal="wlr", xwayland=False, bar=True, background="#3366cc"):
+    def __init__(self, outputs=((1280, 800),), portal="wlr", xwayland=False, bar=True, background="#3366cc",
+                 notifications=False):
         self.outputs = list(outputs)
         self.portal = portal
         self.xwayland = xwayland
         self.bar = bar
         self.background = background
+        self.notifications = notifications  # mako as the notification server
         self.quarlo_bin = QUARLO_BIN
         user = pwd.getpwnam(SESSION_USER)
         self.uid, self.gid = user.pw_uid, user.pw_gid
@@ -132,6 +137,7 @@ class WaylandSession:
         self.x_display = None
         self.fake = None
         self.timings = {}
+        self.input_windows = []  # windows of one colour still open
 
     def _private_dir(self, name, owner):
         path = os.path.join(self.root, name)
@@ -191,7 +197,7 @@ class WaylandSession:
         return False
 
     def start(self):
-        missing = missing_tools(self.portal, self.xwayland)
+        missing = missing_tools(self.portal, self.xwayland, self.notifications)
         if missing:
             raise unittest.SkipTest("not installed: " + ", ".join(missing))
         if os.geteuid() != 0:
@@ -208,6 +214,10 @@ class WaylandSession:
             elif self.portal == "fake":
                 self._start_fake_portal()
             self.timings["portal"] = time.monotonic() - t0
+            if self.notifications:
+                mako = self.spawn("mako", ["mako"])
+                wait_until(lambda: self.bus_has("org.freedesktop.Notifications") or mako.poll() is not None, 10,
+                           "mako")
             self.input = WaylandClient(self.wayland_socket)
             self.input.extent = self.layout_size()
             if self.bar:
@@ -419,10 +429,40 @@ class WaylandSession:
     def open_window(self, title, colour, x, y, width, height):
         """A floating window of one colour whose content is width x height at (x, y) of the layout."""
         window = self.input.open_window(title, hex_rgb(colour), width, height)
+        self.input_windows.append(window)
+        window.on_close = self.input_windows.remove
         self.swaymsg('[title="^%s$"] resize set %d %d, move absolute position %d %d' % (title, width, height, x, y))
         wait_until(lambda: self._window_at(title, x, y, width, height), 5, "window %r in place" % title)
         self.input.roundtrip()
         return window
+
+    def screen_pixel(self, x, y):
+        """The colour on screen at (x, y) of the layout, as the compositor shows it (grim)."""
+        r = subprocess.run(self._in_namespace(["grim", "-g", "%d,%d 1x1" % (x, y), "-"]), env=self.sway_env,
+                           capture_output=True, timeout=10)
+        if r.returncode != 0:
+            raise AssertionError("grim failed: %s" % r.stderr.decode(errors="replace"))
+        return png_pixels(r.stdout)[2][0][0][:3]
+
+    def picker_running(self):
+        """Whether the desktop's area picker (slurp, run by xdg-desktop-portal-wlr) runs in this session."""
+        mine = os.readlink("/proc/%d/ns/mnt" % self._namespace.pid)
+        for pid in filter(str.isdigit, os.listdir("/proc")):
+            try:
+                with open("/proc/%s/comm" % pid) as f:
+                    if f.read().strip() == "slurp" and os.readlink("/proc/%s/ns/mnt" % pid) == mine:
+                        return True
+            except OSError:
+                pass
+        return False
+
+    def wait_picker(self, probe=(5, None), timeout=10.0):
+        """Waits until the desktop's picker shows: it runs and has dimmed the screen at `probe`
+        (default: the bottom-left corner, which should show the desktop)."""
+        x, y = probe[0], probe[1] if probe[1] is not None else self.layout_size()[1] - 5
+        wait_until(self.picker_running, timeout, "the desktop's picker")
+        plain = hex_rgb(self.background)
+        wait_until(lambda: self.screen_pixel(x, y) != plain, timeout, "the picker's dimmed screen")
 
     def _window_at(self, title, x, y, w, h):
         for node in self.find_windows(title):
@@ -487,6 +527,25 @@ class WaylandSession:
         for path in (os.path.dirname(self.settings_path), self.settings_path):
             os.chown(path, self.uid, self.gid)
 
+    # ----- notifications (mako) -----
+
+    def notifications_shown(self):
+        """The notifications on screen: dicts with id, app_name, summary, body, actions ({key: label})."""
+        r = subprocess.run(self._in_namespace(["makoctl", "list"]), env=self.sway_env, capture_output=True,
+                           text=True, timeout=10)
+        if r.returncode != 0:
+            return []
+        shown = []
+        for n in json.loads(r.stdout).get("data", [[]])[0]:
+            shown.append({"id": n["id"]["data"], "app_name": n["app-name"]["data"], "summary": n["summary"]["data"],
+                          "body": n["body"]["data"], "actions": n["actions"]["data"]})
+        return shown
+
+    def invoke_notification_action(self, notification_id, action="default"):
+        """Clicks an action of a notification, as a person does."""
+        subprocess.run(self._in_namespace(["makoctl", "invoke", "-n", str(notification_id), action]),
+                       env=self.sway_env, capture_output=True, timeout=10, check=True)
+
     # ----- clipboard -----
 
     def clipboard_types(self):
@@ -535,11 +594,12 @@ class WaylandTestCase(unittest.TestCase):
     xwayland = False
     bar = True
     background = "#3366cc"
+    notifications = False
 
     @classmethod
     def setUpClass(cls):
         cls.session = WaylandSession(cls.outputs, portal=cls.portal, xwayland=cls.xwayland, bar=cls.bar,
-                                     background=cls.background)
+                                     background=cls.background, notifications=cls.notifications)
         cls.session.start()
 
     @classmethod
