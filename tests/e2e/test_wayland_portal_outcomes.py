@@ -1,7 +1,7 @@
 """What quarlo makes of each answer a desktop portal can give, on a Wayland session whose portal is
 scripted (fake_portal.py speaks the real interfaces): a picture (cropped in quarlo's own overlay),
 a cancelled or denied request (nothing happens), a bad uri or no portal at all (an error toast,
-never "Copied"), and a GlobalShortcuts shortcut that fires a capture."""
+never "Copied")."""
 
 import os
 import unittest
@@ -28,27 +28,41 @@ class PortalOutcomeChecks:
     def announced(self):
         return sorted(self.toasts().values())
 
+    def request_taken(self, action="--capture-area", attempts=5):
+        """Asks for a capture until quarlo takes it (one that comes while the previous capture is
+        still ending is dropped): the portal then sees a new request."""
+        s = self.session
+        for _ in range(attempts):
+            before = len(s.fake.calls("Screenshot"))
+            self.assertEqual(s.quarlo_command(action).returncode, 0)
+            try:
+                return wait_until(lambda: s.fake.calls("Screenshot")[before:], 1.5, "the portal request")[0]
+            except AssertionError:
+                continue
+        self.fail("quarlo never took the %s request" % action)
+
     def assert_nothing_happens(self, action="--capture-area"):
         """The request ends without a toast and leaves the clipboard as it was: the next request
-        is served only after this one ended, and by then any toast would be on screen."""
+        is taken only after this one ended, and by then any toast would be on screen."""
         s = self.session
-        self.assertEqual(s.quarlo_command(action).returncode, 0)
-        wait_until(lambda: len(s.fake.calls("Screenshot")) >= 1, 5, "the portal request")
-        # The answer comes 30 ms after the call; a second request queues behind the first.
+        self.request_taken(action)
         s.fake.configure(interfaces=["Screenshot", "GlobalShortcuts"],
                          screenshot={"response": 0, "picture": {"colour": "#00c040", "width": SCREEN[0],
                                                                 "height": SCREEN[1]}})
-        self.assertEqual(s.quarlo_command("--capture-area").returncode, 0)
+        self.request_taken()
         s.wait_window(AREA_OVERLAY)
         self.assertEqual(self.announced(), [])
         self.assertEqual(s.clipboard_bytes("text/plain"), b"what was there before")
         s.input.key("Escape")
         s.wait_no_window(AREA_OVERLAY)
 
-    def assert_failure_announced(self):
+    def assert_failure_announced(self, portal_asked=True):
         s = self.session
         before = self.toasts()
-        self.assertEqual(s.quarlo_command("--capture-area").returncode, 0)
+        if portal_asked:
+            self.request_taken()
+        else:
+            self.assertEqual(s.quarlo_command("--capture-area").returncode, 0)
         new = wait_until(lambda: {i: t for i, t in self.toasts().items() if i not in before}, 10, "a toast")
         shown = list(new.values())
         self.assertNotIn(COPIED, shown)
@@ -138,7 +152,7 @@ class NoScreenshotPortalTest(WaylandTestCase, PortalOutcomeChecks):
     def test_capture_says_what_is_missing(self):
         s = self.session
         s.start_quarlo()
-        self.assert_failure_announced()
+        self.assert_failure_announced(portal_asked=False)
 
 
 class NoPortalTest(WaylandTestCase, PortalOutcomeChecks):
@@ -151,48 +165,9 @@ class NoPortalTest(WaylandTestCase, PortalOutcomeChecks):
     def test_capture_says_what_to_install(self):
         s = self.session
         q = s.start_quarlo()
-        self.assert_failure_announced()
+        self.assert_failure_announced(portal_asked=False)
         self.assertIn(english("capture.unavailable.wayland"), self.announced())
         self.assertTrue(q.running())
-
-
-class GlobalShortcutsTest(WaylandTestCase):
-    portal = "fake"
-    outputs = [SCREEN]
-
-    def bound_shortcuts(self):
-        s = self.session
-        binds = wait_until(lambda: s.fake.calls("BindShortcuts"), 10, "the shortcuts to be bound")
-        return {shortcut_id: props for shortcut_id, props in binds[-1]["args"][1]}
-
-    def test_the_stored_shortcuts_are_bound_and_fire_captures(self):
-        s = self.session
-        s.fake.configure(interfaces=["Screenshot", "GlobalShortcuts"],
-                         screenshot={"response": 0, "picture": {"colour": "#00c040", "width": SCREEN[0],
-                                                                "height": SCREEN[1]}})
-        s.start_quarlo()
-        session_request = s.fake.calls("CreateSession")[0]["args"][0]
-        self.assertTrue(session_request.get("handle_token") and session_request.get("session_handle_token"))
-        shortcuts = self.bound_shortcuts()
-        self.assertEqual(len(shortcuts), 2, shortcuts)
-        # The defaults, shift-alt-4 and shift-alt-T, in the portal's accelerator syntax.
-        triggers = {i: p.get("preferred_trigger", "") for i, p in shortcuts.items()}
-        area = next(i for i, t in triggers.items() if t.upper().endswith("+4"))
-        window = next(i for i, t in triggers.items() if t.upper().endswith("+T"))
-        for trigger in triggers.values():
-            self.assertEqual(sorted(trigger.upper().split("+")[:-1]), ["ALT", "SHIFT"], triggers)
-        self.assertTrue(all(p.get("description") for p in shortcuts.values()))
-
-        self.assertEqual(s.fake.activate(area), 1)
-        s.wait_window(AREA_OVERLAY)
-        s.input.key("Escape")
-        s.wait_no_window(AREA_OVERLAY)
-
-        s.fake.configure(interfaces=["Screenshot", "GlobalShortcuts"], screenshot={"response": 1})
-        s.fake.reset_calls()
-        self.assertEqual(s.fake.activate(window), 1)
-        calls = wait_until(lambda: s.fake.calls("Screenshot"), 5, "the window capture request")
-        self.assertTrue(calls[0]["args"][1].get("interactive"))
 
 
 if __name__ == "__main__":

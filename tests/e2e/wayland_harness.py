@@ -44,7 +44,7 @@ import time
 import unittest
 import xml.etree.ElementTree
 
-from harness import (AREA_OVERLAY, COPIED, DEFAULT_SETTINGS, EDITOR, PREFERENCES, QUARLO_BIN, WINDOW_CAPTURED,
+from harness import (_regex_escape, AREA_OVERLAY, COPIED, DEFAULT_SETTINGS, EDITOR, PREFERENCES, QUARLO_BIN, WINDOW_CAPTURED,
                      WINDOW_OVERLAY, QuarloProcess, png_pixels, png_size, stop_process, wait_until)
 from wayland_client import WaylandClient
 
@@ -53,7 +53,7 @@ SESSION_USER = "nobody"
 TOOLS = ("sway", "swaybg", "swaybar", "swaymsg", "wl-paste", "wl-copy", "dbus-daemon", "unshare", "nsenter",
          "setpriv")
 PORTAL_TOOLS = ("pipewire", "grim", "/usr/libexec/xdg-desktop-portal", "/usr/libexec/xdg-desktop-portal-wlr")
-XWAYLAND_TOOLS = ("Xwayland", "xhost")
+XWAYLAND_TOOLS = ("Xwayland", "xhost", "xdotool", "xclip")
 
 __all__ = ["WaylandSession", "WaylandTestCase", "png_pixels", "png_size", "wait_until", "missing_tools", "english",
            "AREA_OVERLAY", "WINDOW_OVERLAY", "PREFERENCES", "EDITOR", "COPIED", "WINDOW_CAPTURED"]
@@ -417,8 +417,28 @@ class WaylandSession:
         return found
 
     def find_windows(self, title=None, pid=None):
-        return [w for w in self.windows() if (title is None or w.get("name") == title)
-                and (pid is None or w.get("pid") == pid)]
+        found = [w for w in self.windows() if (title is None or w.get("name") == title)
+                 and (pid is None or w.get("pid") == pid)]
+        if self.xwayland and title is not None and pid is None:
+            # X11 windows that bypass the window manager (overlays, toasts) are not in sway's tree.
+            known = {w.get("window") for w in found}
+            found += [w for w in self.x_windows(title) if w["window"] not in known]
+        return found
+
+    def x_windows(self, title):
+        """Visible X11 windows on sway's Xwayland titled `title`: dicts like windows() gives, with
+        the X window id as "window" and shell "xwayland"."""
+        r = self.x_tool(["xdotool", "search", "--onlyvisible", "--name", "^%s$" % _regex_escape(title)])
+        found = []
+        for window in (int(w) for w in r.stdout.split()):
+            g = self.x_tool(["xdotool", "getwindowgeometry", "--shell", str(window)])
+            values = dict(line.split("=", 1) for line in g.stdout.split() if "=" in line)
+            if "X" not in values:
+                continue  # gone meanwhile
+            found.append({"id": "x%d" % window, "window": window, "name": title, "shell": "xwayland", "rect": {
+                "x": int(values["X"]), "y": int(values["Y"]), "width": int(values["WIDTH"]),
+                "height": int(values["HEIGHT"])}})
+        return found
 
     def wait_window(self, title, timeout=10.0):
         return wait_until(lambda: self.find_windows(title), timeout, "a window titled %r" % title)[0]
@@ -547,6 +567,12 @@ class WaylandSession:
                        env=self.sway_env, capture_output=True, timeout=10, check=True)
 
     # ----- clipboard -----
+
+    def x_clipboard_bytes(self, target="image/png", timeout=10):
+        """What an X11 program on sway's Xwayland pastes."""
+        r = subprocess.run(self._in_namespace(["xclip", "-selection", "clipboard", "-t", target, "-o"], user=False),
+                           env=dict(self.tool_env, DISPLAY=self.x_display), capture_output=True, timeout=timeout)
+        return r.stdout if r.returncode == 0 else b""
 
     def clipboard_types(self):
         r = subprocess.run(["wl-paste", "--list-types"], env=self.tool_env, capture_output=True, text=True, timeout=10)
