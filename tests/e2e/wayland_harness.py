@@ -435,7 +435,9 @@ class WaylandSession:
             values = dict(line.split("=", 1) for line in g.stdout.split() if "=" in line)
             if "X" not in values:
                 continue  # gone meanwhile
-            found.append({"id": "x%d" % window, "window": window, "name": title, "shell": "xwayland", "rect": {
+            pid = self.x_tool(["xdotool", "getwindowpid", str(window)]).stdout.strip()
+            found.append({"id": "x%d" % window, "window": window, "name": title, "shell": "xwayland",
+                          "pid": int(pid) if pid.isdigit() else None, "rect": {
                 "x": int(values["X"]), "y": int(values["Y"]), "width": int(values["WIDTH"]),
                 "height": int(values["HEIGHT"])}})
         return found
