@@ -33,7 +33,7 @@ class CaptureChecks:
         self.request_area()
         s.input.drag(400, 250, 700, 450)
         s.wait_window(COPIED)
-        self.assertEqual(s.find_windows(AREA_OVERLAY), [])
+        s.wait_no_window(AREA_OVERLAY)
         png = self.paste()
         self.assertEqual(png_size(png), (300, 200))
         _, _, rows = png_pixels(png)
@@ -73,15 +73,12 @@ class XwaylandCaptureTest(WaylandTestCase, CaptureChecks):
     xwayland = True
     background = BACKGROUND
 
-    def paste(self):
-        # As an X11 program pastes: sway hands an X11 selection to Wayland programs only while an
-        # X11 window has the focus, and quarlo's overlay takes none.
-        return self.session.x_clipboard_bytes("image/png")
-
     def test_an_x11_quarlo_captures_through_the_portal_never_black(self):
         png = self.assert_area_of_window_and_desktop()
         _, _, rows = png_pixels(png)
         self.assertNotIn(BLACK, {p[:3] for row in rows for p in row})
+        # X11 programs paste the same picture.
+        self.assertEqual(self.session.x_clipboard_bytes("image/png"), png)
 
 
 if __name__ == "__main__":
