@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test: unit and widget tests,
-# end-to-end scenarios under Xvfb, then the unit and widget tests once more in an
+# end-to-end scenarios under Xvfb, the Debian package (built, installed with apt, checked and
+# purged), then the unit and widget tests once more in an
 # AddressSanitizer + UndefinedBehaviorSanitizer build, and a clang build with its unit tests.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -10,6 +11,7 @@ jobs=$(nproc)
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j "$jobs"
 (cd build && ctest --output-on-failure -j "$jobs" --timeout 300)
+tools/test-package.sh build
 
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUARLO_SANITIZE=ON \
     -DQUARLO_BUILD_BENCHMARKS=OFF >/dev/null
