@@ -489,6 +489,11 @@
         <source>Copy captures to the clipboard</source>
         <translation>Aufnahmen in die Zwischenablage kopieren</translation>
     </message>
+    <message id="start at login">
+        <location filename="../../src/preferences/GeneralSectionView.cpp"/>
+        <source>Start Quarlo at login</source>
+        <translation>Quarlo bei der Anmeldung starten</translation>
+    </message>
     <message id="Global Shortcut">
         <location filename="../../src/preferences/HotKeySectionView.cpp"/>
         <source>Area capture shortcut</source>

@@ -72,6 +72,7 @@ const SymbolEntry kSymbols[] = {
     {"info.circle", "dialog-information-symbolic"},
     {"dock.rectangle", ""},
     {"doc.on.clipboard", "edit-paste-symbolic"},
+    {"power", "system-shutdown-symbolic"},
     {"camera.viewfinder", "applets-screenshooter-symbolic"},
     {"speaker.wave.2.fill", "audio-volume-high-symbolic"},
     {"speaker.wave.1.fill", "audio-volume-low-symbolic"},

@@ -1,8 +1,11 @@
 """The settings window: a shortcut recorded there is stored at once and replaces the old one
 system-wide; while a recording runs the current shortcut is recorded instead of starting a
-capture; Escape cancels; closing the window ends a recording."""
+capture; Escape cancels; closing the window ends a recording. "Start Quarlo at login" writes and
+removes the autostart entry and stores nothing else."""
 
+import configparser
 import json
+import os
 import unittest
 
 from harness import AREA_OVERLAY, PREFERENCES, WINDOW_OVERLAY, QuarloTestCase
@@ -16,6 +19,9 @@ MENU_PREFERENCES = 3
 # in the first and second sections of the form. The boxes span the detail column's full width.
 AREA_BOX = (0.6, 105)
 WINDOW_BOX = (0.6, 255)
+# The "Start Quarlo at login" switch, in points from the content's top-left corner: the second row
+# of the section after "Show in the taskbar", with the form scrolled to its top.
+LOGIN_SWITCH = (269, 539)
 
 
 class PreferencesTest(QuarloTestCase):
@@ -49,6 +55,12 @@ class PreferencesTest(QuarloTestCase):
         d.run(["xdotool", "windowactivate", "--sync", str(window)])
         d.key("alt+F4")  # the window manager asks the window to close
         d.wait_no_window(PREFERENCES)
+
+    def click_in_content(self, window, point):
+        info = self.desktop.run(["xwininfo", "-id", str(window)]).stdout
+        values = dict(line.strip().split(":", 1) for line in info.splitlines() if ":" in line)
+        x, y = int(values["Absolute upper-left X"]), int(values["Absolute upper-left Y"])
+        self.desktop.click(x + point[0], y + point[1])
 
     def assert_capture_starts(self, keys, overlay=AREA_OVERLAY):
         d = self.desktop
@@ -107,6 +119,30 @@ class PreferencesTest(QuarloTestCase):
         self.close(window)
         self.assertIsNone(self.stored(), "nothing recorded")
         self.assert_capture_starts("shift+alt+4")
+
+    def test_start_at_login_writes_and_removes_the_autostart_entry(self):
+        d = self.desktop
+        entry = os.path.join(d.home, ".config", "autostart", "org.quarlo.quarlo.desktop")
+        self.addCleanup(lambda: os.path.exists(entry) and os.remove(entry))
+        d.start_quarlo()
+        window = self.open_preferences()
+        self.click_in_content(window, LOGIN_SWITCH)
+        d.wait_until(lambda: os.path.isfile(entry), 5, "the autostart entry")
+        desktop = configparser.ConfigParser(interpolation=None)
+        desktop.optionxform = str
+        desktop.read(entry)
+        fields = desktop["Desktop Entry"]
+        self.assertEqual((fields["Type"], fields["X-GNOME-Autostart-enabled"]), ("Application", "true"))
+        self.assertEqual(fields["Exec"], os.path.abspath(d.quarlo_bin))  # not on PATH: by its full path
+        self.assertIsNone(self.stored(), "nothing goes into the settings")
+        self.close(window)
+
+        # Opened again, the switch shows the entry: the same click now switches it off.
+        window = self.open_preferences()
+        self.click_in_content(window, LOGIN_SWITCH)
+        d.wait_until(lambda: not os.path.exists(entry), 5, "the entry removed")
+        self.assertIsNone(self.stored())
+        self.close(window)
 
 
 if __name__ == "__main__":
