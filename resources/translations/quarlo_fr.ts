@@ -525,6 +525,11 @@
         <source>Copy captures to the clipboard</source>
         <translation>Copier les captures dans le presse-papiers</translation>
     </message>
+    <message id="start at login">
+        <location filename="../../src/preferences/GeneralSectionView.cpp"/>
+        <source>Start Quarlo at login</source>
+        <translation>Lancer Quarlo à l’ouverture de session</translation>
+    </message>
     <message id="Global Shortcut">
         <location filename="../../src/preferences/HotKeySectionView.cpp"/>
         <source>Area capture shortcut</source>

@@ -525,6 +525,11 @@
         <source>Copy captures to the clipboard</source>
         <translation>Schermafdrukken naar het klembord kopiëren</translation>
     </message>
+    <message id="start at login">
+        <location filename="../../src/preferences/GeneralSectionView.cpp"/>
+        <source>Start Quarlo at login</source>
+        <translation>Quarlo starten bij aanmelden</translation>
+    </message>
     <message id="Global Shortcut">
         <location filename="../../src/preferences/HotKeySectionView.cpp"/>
         <source>Area capture shortcut</source>

@@ -525,6 +525,11 @@
         <source>Copy captures to the clipboard</source>
         <translation>Kopiuj zrzuty do schowka</translation>
     </message>
+    <message id="start at login">
+        <location filename="../../src/preferences/GeneralSectionView.cpp"/>
+        <source>Start Quarlo at login</source>
+        <translation>Uruchamiaj Quarlo po zalogowaniu</translation>
+    </message>
     <message id="Global Shortcut">
         <location filename="../../src/preferences/HotKeySectionView.cpp"/>
         <source>Area capture shortcut</source>

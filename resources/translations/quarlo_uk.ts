@@ -525,6 +525,11 @@
         <source>Copy captures to the clipboard</source>
         <translation>Копіювати знімки до буфера обміну</translation>
     </message>
+    <message id="start at login">
+        <location filename="../../src/preferences/GeneralSectionView.cpp"/>
+        <source>Start Quarlo at login</source>
+        <translation>Запускати Quarlo під час входу в систему</translation>
+    </message>
     <message id="Global Shortcut">
         <location filename="../../src/preferences/HotKeySectionView.cpp"/>
         <source>Area capture shortcut</source>

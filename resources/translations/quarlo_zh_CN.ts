@@ -525,6 +525,11 @@
         <source>Copy captures to the clipboard</source>
         <translation>将截图复制到剪贴板</translation>
     </message>
+    <message id="start at login">
+        <location filename="../../src/preferences/GeneralSectionView.cpp"/>
+        <source>Start Quarlo at login</source>
+        <translation>登录时启动 Quarlo</translation>
+    </message>
     <message id="Global Shortcut">
         <location filename="../../src/preferences/HotKeySectionView.cpp"/>
         <source>Area capture shortcut</source>
