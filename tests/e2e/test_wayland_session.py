@@ -23,6 +23,18 @@ class NativeSessionTest(WaylandTestCase):
         self.assertEqual(s.quarlo_command("--quit").returncode, 0)
         self.assertEqual(q.wait(timeout=10), 0)
 
+    def test_the_tray_item_in_swaybar_opens_the_menu_whose_quit_ends_quarlo(self):
+        s = self.session
+        q = s.start_quarlo()
+        menus = len(s.find_windows(pid=q.pid))
+        # swaybar draws the item at the right end of the bar.
+        width, _ = s.layout_size()
+        wait_until(lambda: s.screen_pixel(width - 12, 11) != (0, 0, 0), 5, "the item in the bar")
+        s.input.click(width - 12, 11)
+        wait_until(lambda: len(s.find_windows(pid=q.pid)) > menus, 5, "the tray menu")
+        s.input.key("Down", "Down", "Down", "Down", "Return")  # 1 screenshot ... 4 quit
+        self.assertEqual(q.wait(timeout=10), 0)
+
     def test_pointer_and_keyboard_reach_the_compositor(self):
         s = self.session
         s.open_window("left", "#00c040", 100, 100, 300, 200)

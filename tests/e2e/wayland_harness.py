@@ -563,6 +563,10 @@ class WaylandSession:
                           "body": n["body"]["data"], "actions": n["actions"]["data"]})
         return shown
 
+    def dismiss_notifications(self):
+        subprocess.run(self._in_namespace(["makoctl", "dismiss", "--all"]), env=self.sway_env, capture_output=True,
+                       timeout=10)
+
     def invoke_notification_action(self, notification_id, action="default"):
         """Clicks an action of a notification, as a person does."""
         subprocess.run(self._in_namespace(["makoctl", "invoke", "-n", str(notification_id), action]),
@@ -636,6 +640,8 @@ class WaylandTestCase(unittest.TestCase):
 
     def setUp(self):
         shutil.rmtree(os.path.join(self.session.home, ".config", "quarlo"), ignore_errors=True)
+        if self.notifications:
+            self.session.dismiss_notifications()
         self.addCleanup(self._stop_quarlos)
 
     def _stop_quarlos(self):
