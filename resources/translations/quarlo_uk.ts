@@ -101,6 +101,7 @@
     </message>
     <message id="Copy">
         <location filename="../../src/editor/EditorToolbar.cpp"/>
+        <location filename="../../src/editor/ScreenshotEditorView.cpp"/>
         <source>Copy</source>
         <translation>Копіювати</translation>
     </message>
@@ -413,6 +414,16 @@
         <location filename="../../src/editor/ScreenshotEditorView.cpp"/>
         <source>Screenshot</source>
         <translation>Знімок екрана</translation>
+    </message>
+    <message id="copy.tooLarge">
+        <location filename="../../src/editor/ScreenshotEditorView.cpp"/>
+        <source>The picture is too large to copy.</source>
+        <translation>Зображення завелике для копіювання.</translation>
+    </message>
+    <message id="copy.tooLarge.details">
+        <location filename="../../src/editor/ScreenshotEditorView.cpp"/>
+        <source>Make the padding, the scale or the canvas smaller.</source>
+        <translation>Зменште поля, масштаб або полотно.</translation>
     </message>
     <message id="The picture could not be written.">
         <location filename="../../src/editor/ScreenshotEditorView.cpp"/>
@@ -769,6 +780,11 @@
         <location filename="../../src/editor/panels/SavedStylesSection.cpp"/>
         <source>Rename Style</source>
         <translation>Перейменувати стиль</translation>
+    </message>
+    <message id="copied.reduced">
+        <location filename="../../src/editor/ScreenshotEditorWindow.cpp"/>
+        <source>Copied at %1 % size: too large for full size</source>
+        <translation>Скопійовано в розмірі %1 %: завелике для повного розміру</translation>
     </message>
 </context>
 </TS>

@@ -101,6 +101,7 @@
     </message>
     <message id="Copy">
         <location filename="../../src/editor/EditorToolbar.cpp"/>
+        <location filename="../../src/editor/ScreenshotEditorView.cpp"/>
         <source>Copy</source>
         <translation>复制</translation>
     </message>
@@ -413,6 +414,16 @@
         <location filename="../../src/editor/ScreenshotEditorView.cpp"/>
         <source>Screenshot</source>
         <translation>截图</translation>
+    </message>
+    <message id="copy.tooLarge">
+        <location filename="../../src/editor/ScreenshotEditorView.cpp"/>
+        <source>The picture is too large to copy.</source>
+        <translation>图片太大，无法复制。</translation>
+    </message>
+    <message id="copy.tooLarge.details">
+        <location filename="../../src/editor/ScreenshotEditorView.cpp"/>
+        <source>Make the padding, the scale or the canvas smaller.</source>
+        <translation>请减小边距、缩放或画布。</translation>
     </message>
     <message id="The picture could not be written.">
         <location filename="../../src/editor/ScreenshotEditorView.cpp"/>
@@ -769,6 +780,11 @@
         <location filename="../../src/editor/panels/SavedStylesSection.cpp"/>
         <source>Rename Style</source>
         <translation>重命名样式</translation>
+    </message>
+    <message id="copied.reduced">
+        <location filename="../../src/editor/ScreenshotEditorWindow.cpp"/>
+        <source>Copied at %1 % size: too large for full size</source>
+        <translation>已按 %1 % 大小复制：原尺寸过大</translation>
     </message>
 </context>
 </TS>

@@ -65,6 +65,13 @@ ScreenshotEditorView::ScreenshotEditorView(const QImage &originalImage, CopyCall
         if (m_onCopy)
             m_onCopy(image);
     };
+    m_model->onCopyFailed = [this] {
+        showNotice(qtTrId("Copy"),
+                   //% "The picture is too large to copy."
+                   qtTrId("copy.tooLarge"),
+                   //% "Make the padding, the scale or the canvas smaller."
+                   qtTrId("copy.tooLarge.details"));
+    };
 
     m_canvas = new EditorCanvas(m_model, this);
     m_columnContainer = new ColumnContainer(this);

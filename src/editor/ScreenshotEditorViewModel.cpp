@@ -295,8 +295,12 @@ void ScreenshotEditorViewModel::copyImage() {
     if (!m_render)
         return;
     const std::optional<QImage> image = m_render(m_originalImage, m_config);
-    if (image && !image->isNull() && onCopy)
-        onCopy(*image);
+    if (image && !image->isNull()) {
+        if (onCopy)
+            onCopy(*image);
+    } else if (onCopyFailed) {
+        onCopyFailed();
+    }
 }
 
 QImage ScreenshotEditorViewModel::renderedImage() const {

@@ -95,6 +95,9 @@ public:
 
     // Receives the rendered picture of copyImage (the editor window puts it on the clipboard).
     std::function<void(const QImage &)> onCopy;
+    // Told when copyImage has no picture to hand over (a canvas too large even at one pixel per
+    // point), so the user hears why nothing was copied.
+    std::function<void()> onCopyFailed;
     // Replaces the modal dialog of selectBackgroundImage.
     void setFileChooser(FileChooser chooser) { m_fileChooser = std::move(chooser); }
     // Replaces the export renderer of renderedImage and copyImage.

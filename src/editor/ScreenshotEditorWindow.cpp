@@ -13,6 +13,7 @@
 #include <QCoreApplication>
 #include <QScreen>
 #include <QTimer>
+#include <cmath>
 
 ScreenshotEditorWindow &ScreenshotEditorWindow::shared() {
     static ScreenshotEditorWindow *controller = new ScreenshotEditorWindow;
@@ -128,10 +129,21 @@ void ScreenshotEditorWindow::copyAndClose(const QImage &renderedImage) {
         m_clipboard->publish(renderedImage);
     closeEditor();
     Q_EMIT copied();
-    QTimer::singleShot(copiedToastDelayMs, this, [toasts = m_toasts] {
-        if (toasts)
-            // The same text as the capture's toast.
-            //% "Copied"
-            toasts->showToast(qtTrId("copied"), QStringLiteral("doc.on.clipboard.fill"));
+    // A canvas too large for two pixels per point comes smaller (its pixel ratio says how much):
+    // the toast says so rather than let the user find out on pasting.
+    const double scale = renderedImage.devicePixelRatio();
+    const bool reduced = scale >= 1 && scale < 2 - 1e-9;
+    const int percent = int(std::lround(scale / 2 * 100));
+    QTimer::singleShot(copiedToastDelayMs, this, [toasts = m_toasts, reduced, percent] {
+        if (!toasts)
+            return;
+        // The same text as the capture's toast, unless the picture came smaller.
+        //% "Copied"
+        QString message = qtTrId("copied");
+        if (reduced) {
+            //% "Copied at %1 % size: too large for full size"
+            message = qtTrId("copied.reduced").arg(percent);
+        }
+        toasts->showToast(message, QStringLiteral("doc.on.clipboard.fill"));
     });
 }

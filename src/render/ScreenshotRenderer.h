@@ -1,6 +1,7 @@
 #pragma once
-// Renders the export: the canvas composed for export (no checkerboard) at 2 pixels per point. The result's
-// device pixel ratio is 2 and its point size is the canvas size (compositionSize), whatever the rotation and
+// Renders the export: the canvas composed for export (no checkerboard) at 2 pixels per point
+// (fewer for a canvas too large for that, see exportScaleFor). The result's device pixel ratio is
+// that scale and its point size is the canvas size (compositionSize), whatever the rotation and
 // scale. Main thread; one renderer per export.
 #include "style/ScreenshotStyleConfig.h"
 #include <QImage>
@@ -26,8 +27,14 @@ public:
                                     std::optional<QImage> picture);
     void setPreparedBackground(QImage layer);
 
-    // Nothing when the canvas could not be drawn (e.g. a zero or absurd size).
+    // Nothing when the canvas could not be drawn (e.g. a zero or absurd size). A canvas too large
+    // for 2 px per point (CanvasGeometry::canvasPixelSize) comes at exportScaleFor instead; the
+    // picture's devicePixelRatio says which.
     virtual std::optional<QImage> render();
+
+    // Pixels per point of the export: 2, or for a canvas too large for that the largest scale in
+    // hundredths that fits, down to 1; 0 when not even that fits.
+    static double exportScaleFor(const ScreenshotStyleConfig &config, QSizeF imagePointSize);
 
     // The smallest background picture the export of `config` for a capture of `imagePointSize`
     // can tell from the full one: with a blur of sigma canvas pixels, the canvas with one picture

@@ -234,6 +234,35 @@ TEST_F(EditorWindowTest, CopyPutsOnePngOnTheClipboardClosesAndConfirms) {
     EXPECT_GE(sinceCopy.elapsed(), ScreenshotEditorWindow::copiedToastDelayMs - 20);
 }
 
+TEST_F(EditorWindowTest, ACanvasTooLargeIsCopiedSmallerOrSaysWhyNot) {
+    // 16500 points wide: 2 px per point would pass 32767 px, 1.98 fits.
+    edit(capture(16500, 20));
+    ScreenshotEditorViewModel *model = controller().editorView()->viewModel();
+    ScreenshotStyleConfig style = model->config();
+    style.backgroundType = BackgroundType::color;
+    style.padding = 0;
+    model->setConfig(style);
+    controller().editorView()->toolbar()->button("toolbar.copy")->click();
+    EXPECT_EQ(controller().editorWindow(), nullptr);
+    const QImage png = QImage::fromData(QApplication::clipboard()->mimeData()->data("image/png"), "PNG");
+    EXPECT_EQ(png.size(), QSize(32670, 40));
+    const QString reduced = QStringLiteral("Copied at 99 % size: too large for full size");
+    ASSERT_TRUE(test::waitUntil([&] { return visibleTopLevelTitled(reduced) != nullptr; }, 3000));
+
+    // Past 32767 points nothing fits: the editor stays and a notice says why.
+    edit(capture(33000, 2));
+    model = controller().editorView()->viewModel();
+    style = model->config();
+    style.padding = 0;
+    model->setConfig(style);
+    controller().editorView()->toolbar()->button("toolbar.copy")->click();
+    ASSERT_NE(controller().editorWindow(), nullptr);
+    QWidget *notice = controller().editorView()->findChild<QWidget *>(QStringLiteral("editor.notice"));
+    ASSERT_NE(notice, nullptr);
+    EXPECT_TRUE(test::waitUntil([&] { return notice->isVisible(); }, 3000));
+    notice->close();
+}
+
 TEST_F(EditorWindowTest, KeyboardShortcutsZoomFitAndClose) {
     edit(capture(200, 100));
     EditorWindow *window = controller().editorWindow();

@@ -249,18 +249,21 @@ TEST(EditorImport, CancelledOrUnreadableChoiceChangesNothing) {
     }
 }
 
-TEST(EditorExport, CopyPassesTheRenderOnAndDoesNothingWithoutOne) {
+TEST(EditorExport, CopyPassesTheRenderOnAndSaysWhenThereIsNone) {
     auto model = plainModel(QSize(20, 10));
     int copies = 0;
+    int failures = 0;
     QImage copied;
     model->onCopy = [&](const QImage &image) {
         ++copies;
         copied = image;
     };
+    model->onCopyFailed = [&] { ++failures; };
     model->setRenderFunction(
         [](const QImage &, const ScreenshotStyleConfig &) { return std::optional<QImage>(); });
     model->copyImage();
     EXPECT_EQ(copies, 0);
+    EXPECT_EQ(failures, 1);
     EXPECT_EQ(model->renderedImage().size(), QSize(20, 10)); // the captured image instead
 
     model->setRenderFunction([](const QImage &image, const ScreenshotStyleConfig &config) {
@@ -268,6 +271,7 @@ TEST(EditorExport, CopyPassesTheRenderOnAndDoesNothingWithoutOne) {
     });
     model->copyImage();
     EXPECT_EQ(copies, 1);
+    EXPECT_EQ(failures, 1);
     EXPECT_EQ(copied.size(), QSize(100, 7));
     EXPECT_EQ(model->renderedImage().size(), QSize(100, 7));
 }

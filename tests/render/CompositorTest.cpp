@@ -432,6 +432,38 @@ TEST(Compositor, DegenerateInputsGiveQuietResults) {
     EXPECT_TRUE(compose(input).isNull());
 }
 
+TEST(ScreenshotRenderer, ACanvasTooLargeForTwoPixelsPerPointComesAsSharpAsItFits) {
+    ScreenshotStyleConfig style;
+    style.padding = 0;
+    struct Case {
+        QSizeF capture; // points
+        double padding;
+        double scale;
+    };
+    // 8K with padding 176 is just over 150 MP at 2; 20000 points is over 32767 px a side.
+    for (const Case c :
+         {Case{{1920, 1080}, 80, 2}, Case{{7680, 4320}, 176, 1.99}, Case{{20000, 100}, 0, 1.63},
+          Case{{32767, 10}, 0, 1}, Case{{32768, 10}, 0, 0}, Case{{12000, 12000}, 300, 0}}) {
+        style.padding = c.padding;
+        EXPECT_DOUBLE_EQ(ScreenshotRenderer::exportScaleFor(style, c.capture), c.scale)
+            << c.capture.width() << " x " << c.capture.height() << " + " << c.padding;
+    }
+
+    // Drawn at that scale: the picture says so through its pixel ratio, its point size unchanged.
+    style.padding = 0;
+    style.backgroundType = BackgroundType::color;
+    QImage wide(16500, 20, QImage::Format_RGB32);
+    wide.fill(Qt::blue);
+    const auto image = ScreenshotRenderer(wide, style).render();
+    ASSERT_TRUE(image.has_value());
+    EXPECT_DOUBLE_EQ(image->devicePixelRatio(), 1.98);
+    EXPECT_EQ(image->size(), QSize(32670, 40));
+    EXPECT_EQ(image->pixelColor(16000, 20), QColor(Qt::blue));
+    QImage tooWide(33000, 2, QImage::Format_RGB32);
+    tooWide.fill(Qt::blue);
+    EXPECT_FALSE(ScreenshotRenderer(tooWide, style).render().has_value());
+}
+
 TEST(ScreenshotRenderer, ExportsTheCanvasAtTwoPixelsPerPoint) {
     QImage shot(80, 60, QImage::Format_RGB32);
     shot.fill(Qt::blue);
