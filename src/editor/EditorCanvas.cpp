@@ -11,6 +11,7 @@
 #include <QNativeGestureEvent>
 #include <QPainter>
 #include <QPinchGesture>
+#include <QTimer>
 #include <QWheelEvent>
 #include <cmath>
 
@@ -51,6 +52,7 @@ void EditorCanvas::configChanged() {
     if (config.showMockup != seen.showMockup || config.mockupStyle != seen.mockupStyle) {
         rebuildComposition();
     } else if (config.backgroundType != seen.backgroundType) {
+        releaseHeldFrame();
         if (config.backgroundType == BackgroundType::image) {
             backgroundLayerAppeared();
         } else {
@@ -61,6 +63,7 @@ void EditorCanvas::configChanged() {
         }
     } else if (config.backgroundImageURL != seen.backgroundImageURL &&
                config.backgroundType == BackgroundType::image) {
+        releaseHeldFrame();
         m_loadedImage.reset();
         m_loadedURL.reset();
         m_requestedURL.reset();
@@ -77,11 +80,35 @@ void EditorCanvas::rebuildComposition() {
         m_dragOffset = {};
         setDrag(Drag::none);
     }
+    const ScreenshotStyleConfig &config = m_model->config();
+    const bool showedPicture = config.backgroundType == BackgroundType::image && m_loadedImage &&
+                               m_loadedURL == config.backgroundImageURL && !m_frame.isNull();
     m_loadedImage.reset();
     m_loadedURL.reset();
     m_requestedURL.reset();
-    m_frameKey.reset();
     backgroundLayerAppeared();
+    if (showedPicture && m_requestedURL) {
+        m_holdingFrame = true;
+        if (!m_holdTimer) {
+            m_holdTimer = new QTimer(this);
+            m_holdTimer->setSingleShot(true);
+            connect(m_holdTimer, &QTimer::timeout, this, &EditorCanvas::releaseHeldFrame);
+        }
+        m_holdTimer->start(heldFrameMs);
+    } else {
+        releaseHeldFrame();
+        m_frameKey.reset();
+    }
+}
+
+void EditorCanvas::releaseHeldFrame() {
+    if (m_holdTimer)
+        m_holdTimer->stop();
+    if (!m_holdingFrame)
+        return;
+    m_holdingFrame = false;
+    m_frameKey.reset();
+    update();
 }
 
 void EditorCanvas::backgroundLayerAppeared() {
@@ -101,6 +128,7 @@ void EditorCanvas::startBackgroundLoad(const QUrl &url) {
         if (m_requestedURL != loaded)
             return;
         m_requestedURL.reset();
+        releaseHeldFrame();
         if (m_model->config().backgroundImageURL != loaded)
             return;
         m_loadedImage = image;
@@ -121,6 +149,8 @@ double EditorCanvas::frameScale(double devicePixelRatio) const {
 }
 
 QImage EditorCanvas::frame(double devicePixelRatio) {
+    if (m_holdingFrame && !m_frame.isNull())
+        return m_frame;
     const ScreenshotStyleConfig &config = m_model->config();
     CanvasInput input;
     input.screenshot = m_model->originalImage();

@@ -17,6 +17,7 @@
 class ScreenshotEditorViewModel;
 class QGestureEvent;
 class QNativeGestureEvent;
+class QTimer;
 
 class EditorCanvas : public QWidget {
     Q_OBJECT
@@ -40,6 +41,10 @@ public:
     // The frame for the current state at `devicePixelRatio`, from the cache when unchanged.
     QImage frame(double devicePixelRatio);
     CanvasCompositor &compositor() { return m_compositor; }
+    // The longest the previous frame is held while the picture loads again after a change of
+    // frame style.
+    static constexpr int heldFrameMs = 1000;
+    bool isHoldingFrame() const { return m_holdingFrame; }
 
 Q_SIGNALS:
     void draggingScreenshotChanged(bool dragging);
@@ -70,6 +75,7 @@ private:
     void rebuildComposition();
     void backgroundLayerAppeared();
     void startBackgroundLoad(const QUrl &url);
+    void releaseHeldFrame();
     void setDrag(Drag drag);
     void pinchChanged(double cumulativeFactor);
     void pinchEnded();
@@ -96,4 +102,8 @@ private:
 
     QImage m_frame;
     std::optional<FrameKey> m_frameKey;
+    // After a change of frame style the picture loads again; until it is back (or heldFrameMs
+    // passed) the previous frame stays on screen instead of the colour fallback flashing up.
+    bool m_holdingFrame = false;
+    QTimer *m_holdTimer = nullptr;
 };

@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QMouseEvent>
 #include <QNativeGestureEvent>
+#include <QUrl>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
 #include <memory>
@@ -112,6 +113,37 @@ TEST_F(EditorCanvasTest, ChangingTheFrameDropsADragInProgress) {
     EXPECT_FALSE(canvas->isDraggingScreenshot());
     mouse(QEvent::MouseButtonRelease, start + QPointF(25, 0), Qt::NoButton);
     EXPECT_EQ(model->config().screenshotOffset, SizeD());
+}
+
+TEST_F(EditorCanvasTest, ChangingTheFrameKeepsThePreviousFrameUntilThePictureIsBack) {
+    test::ScratchDir dir;
+    QImage picture(64, 48, QImage::Format_RGB32);
+    picture.fill(QColor(20, 160, 60));
+    ASSERT_TRUE(picture.save(dir.file(QStringLiteral("green.png")), "PNG"));
+    setStyle([&](ScreenshotStyleConfig &s) {
+        s.backgroundType = BackgroundType::image;
+        s.backgroundImageURL = QUrl::fromLocalFile(dir.file(QStringLiteral("green.png")));
+        s.selectedMagicPreset.reset();
+        s.customColor = {1, 1, 1, 1};
+    });
+    ASSERT_TRUE(test::waitUntil([&] { return canvas->loadedBackgroundImage().has_value(); }, 5000));
+    const QImage before = canvas->frame(1);
+    EXPECT_EQ(before.pixelColor(10, before.height() / 2), QColor(20, 160, 60));
+
+    // The new style loads the picture again; meanwhile the old frame, never the white fallback.
+    setStyle([](ScreenshotStyleConfig &s) { s.mockupStyle = MockupStyle::border; });
+    EXPECT_TRUE(canvas->isHoldingFrame());
+    EXPECT_EQ(canvas->frame(1), before);
+    ASSERT_TRUE(test::waitUntil([&] { return !canvas->isHoldingFrame(); }, EditorCanvas::heldFrameMs + 500));
+    ASSERT_TRUE(canvas->loadedBackgroundImage().has_value());
+    const QImage after = canvas->frame(1);
+    EXPECT_NE(after.size(), before.size()); // the border frame's allowance
+    EXPECT_EQ(after.pixelColor(10, after.height() / 2), QColor(20, 160, 60));
+
+    // Without a picture on screen there is nothing to hold.
+    setStyle([](ScreenshotStyleConfig &s) { s.backgroundType = BackgroundType::color; });
+    setStyle([](ScreenshotStyleConfig &s) { s.mockupStyle = MockupStyle::defaultStyle; });
+    EXPECT_FALSE(canvas->isHoldingFrame());
 }
 
 TEST_F(EditorCanvasTest, CtrlWheelAndPinchZoomThroughMagnify) {
