@@ -457,6 +457,7 @@
     </message>
     <message id="Edit">
         <location filename="../../src/feedback/InteractiveToastView.cpp"/>
+        <location filename="../../src/platform/FreedesktopNotifier.cpp"/>
         <source>Edit</source>
         <translation>Editar</translation>
     </message>

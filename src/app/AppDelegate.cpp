@@ -8,6 +8,7 @@
 #include "feedback/ToastManager.h"
 #include "feedback/ToastWindow.h" // ToastManager.h needs it complete
 #include "platform/CaptureToolFactory.h"
+#include "platform/DesktopNotifierFactory.h"
 #include "platform/PermissionProbe.h"
 #include "platform/SystemClipboardImage.h"
 #include "platform/TrayIcon.h"
@@ -23,6 +24,7 @@
 AppDelegate::AppDelegate(std::unique_ptr<CaptureTool> tool, std::unique_ptr<ClipboardImage> clipboard,
                          QObject *parent)
     : QObject(parent)
+    , m_notifier(createDesktopNotifier(currentSessionType()))
     , m_toastManager(std::make_unique<ToastManager>())
     , m_permissionMonitor(PermissionProbe::system(), PermissionMonitor::systemClock,
                           [this] { m_hotkeyManager.registerHotkeys(); })
@@ -34,6 +36,7 @@ AppDelegate::AppDelegate(std::unique_ptr<CaptureTool> tool, std::unique_ptr<Clip
     ToastManager::setEditAction(
         [](const QImage &image) { ScreenshotEditorWindow::shared().showEditor(image); });
     ScreenshotEditorWindow::shared().setServices(m_clipboard.get(), m_toastManager.get());
+    m_toastManager->setNotifier(m_notifier.get());
 }
 
 AppDelegate::~AppDelegate() {
@@ -160,7 +163,11 @@ void AppDelegate::perform(InstanceAction action) {
     void (AppDelegate::*operation)() = nullptr;
     switch (action) {
     case InstanceAction::activate:
-        return;
+        // Started again from the launcher: without a tray icon to click, Preferences is the way in.
+        if (m_statusItem && m_statusItem->isHosted())
+            return;
+        operation = &AppDelegate::openSettings;
+        break;
     case InstanceAction::captureArea:
         operation = &AppDelegate::screenshotCapture;
         break;

@@ -18,6 +18,7 @@
 #include <memory>
 
 class CaptureTool;
+class DesktopNotifier;
 class SettingsWindow;
 class ToastManager;
 class TrayIcon;
@@ -62,6 +63,7 @@ private:
 
     QMenu m_menu;
     TrayIcon *m_statusItem = nullptr;
+    std::unique_ptr<DesktopNotifier> m_notifier;
     std::unique_ptr<ToastManager> m_toastManager;
     QPointer<SettingsWindow> m_settingsWindow;
     HotkeyManager m_hotkeyManager;

@@ -3,6 +3,7 @@
 #include "feedback/InteractiveToastView.h"
 #include "feedback/ToastGeometry.h"
 #include "feedback/ToastView.h"
+#include "platform/DesktopNotifier.h"
 
 namespace {
 
@@ -30,6 +31,23 @@ ToastManager::~ToastManager() {
     // so it would stay on screen for ever.
     if (m_popupWindow && qobject_cast<InteractiveToastView *>(m_popupWindow.data()))
         m_popupWindow->fadeOut(m_timing.fadeOut);
+}
+
+void ToastManager::setNotifier(DesktopNotifier *notifier) {
+    if (m_notifier)
+        disconnect(m_notifier, nullptr, this, nullptr);
+    m_notifier = notifier;
+    if (!notifier)
+        return;
+    connect(notifier, &DesktopNotifier::editRequested, this, [this] {
+        const QImage image = std::exchange(m_notifiedImage, {});
+        if (!image.isNull() && editAction())
+            editAction()(image);
+    });
+}
+
+bool ToastManager::notifies(bool withEdit) const {
+    return m_notifier && m_notifier->isAvailable(withEdit);
 }
 
 void ToastManager::setEditAction(std::function<void(const QImage &)> action) {
@@ -66,6 +84,13 @@ void ToastManager::present(ToastWindow *window, QScreen *screen) {
 }
 
 void ToastManager::showToast(const QString &message, const QString &iconName) {
+    if (notifies(false)) {
+        prepareForNewToast();
+        m_notifiedImage = {};
+        m_notifier->notify(message, iconName, {}, false,
+                           m_timing.fadeIn + m_timing.plainDisplay + m_timing.fadeOut);
+        return;
+    }
     QScreen *screen = prepareForNewToast();
     if (!screen)
         return;
@@ -80,6 +105,13 @@ void ToastManager::showToast(const QString &message, const QString &iconName) {
 
 void ToastManager::showInteractiveToast(const QString &message, const QString &iconName,
                                         const QImage &image) {
+    if (notifies(true)) {
+        prepareForNewToast();
+        m_notifiedImage = image;
+        m_notifier->notify(message, iconName, image, true,
+                           m_timing.fadeIn + m_timing.interactiveDisplay + m_timing.fadeOut);
+        return;
+    }
     QScreen *screen = prepareForNewToast();
     if (!screen)
         return;
@@ -99,6 +131,10 @@ void ToastManager::showInteractiveToast(const QString &message, const QString &i
 
 void ToastManager::dismissToast() {
     cancelDismissal();
+    if (m_notifier && !m_notifiedImage.isNull()) {
+        m_notifiedImage = {};
+        m_notifier->withdraw();
+    }
     if (!m_popupWindow)
         return;
     m_popupWindow->fadeOut(m_timing.fadeOut);

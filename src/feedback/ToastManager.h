@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <functional>
 
+class DesktopNotifier;
 class QScreen;
 class ToastWindow;
 
@@ -27,6 +28,11 @@ public:
     // Edit dismisses the toast and runs the edit action with `image`.
     void showInteractiveToast(const QString &message, const QString &iconName, const QImage &image);
     void dismissToast();
+
+    // Where the session has a notifier that is available, toasts are shown as desktop
+    // notifications instead of windows (an interactive one only where the notifier offers Edit).
+    // The notifier outlives the manager or is reset to null first.
+    void setNotifier(DesktopNotifier *notifier);
 
     // What Edit does (the application opens the editor); installed once at start.
     static void setEditAction(std::function<void(const QImage &)> action);
@@ -43,7 +49,12 @@ private:
     void present(ToastWindow *window, QScreen *screen);
     void cancelDismissal();
 
+    bool notifies(bool withEdit) const;
+
     ToastTiming m_timing;
+    QPointer<DesktopNotifier> m_notifier;
+    // The picture the current notification's Edit opens.
+    QImage m_notifiedImage;
     QPointer<ToastWindow> m_popupWindow;
     // The pending automatic dismissal: for a plain toast a timer owned by the toast window itself
     // (so it runs without the manager), for an interactive one a timer owned by the manager.

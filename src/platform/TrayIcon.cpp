@@ -88,3 +88,7 @@ std::optional<QPoint> TrayIcon::besidePanel(const QSize &menuSize) const {
         return std::nullopt;
     return TrayMark::menuPosition(icon, menuSize, screen->geometry(), screen->availableGeometry());
 }
+
+bool TrayIcon::isHosted() const {
+    return QSystemTrayIcon::isSystemTrayAvailable();
+}

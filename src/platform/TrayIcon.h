@@ -22,6 +22,8 @@ public:
     ~TrayIcon() override;
 
     void show();
+    // Whether a tray host shows the icon now.
+    bool isHosted() const;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

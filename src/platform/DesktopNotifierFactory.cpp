@@ -1,0 +1,10 @@
+#include "platform/DesktopNotifierFactory.h"
+
+#include "platform/FreedesktopNotifier.h"
+#include "platform/NullDesktopNotifier.h"
+
+std::unique_ptr<DesktopNotifier> createDesktopNotifier(SessionType session) {
+    if (session == SessionType::Wayland)
+        return std::make_unique<FreedesktopNotifier>(QDBusConnection::sessionBus());
+    return std::make_unique<NullDesktopNotifier>();
+}

@@ -1,0 +1,9 @@
+#pragma once
+// The notifier of a session, chosen once at start: in a Wayland session (where a window of ours
+// cannot be placed) the desktop's notification server; elsewhere none, and toasts stay windows.
+#include "platform/DesktopNotifier.h"
+#include "platform/SessionType.h"
+
+#include <memory>
+
+std::unique_ptr<DesktopNotifier> createDesktopNotifier(SessionType session);
