@@ -44,6 +44,7 @@ public:
     void applicationDidBecomeActive();
 
     // An action from the command line of this or a later process; runs from the event loop.
+    // "activate" (a later plain start) opens Preferences when no tray shows the icon.
     void perform(InstanceAction action);
 
     QMenu &menu() { return m_menu; }

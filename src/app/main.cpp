@@ -56,6 +56,8 @@ int main(int argc, char **argv) {
     QObject::connect(&instance, &SingleInstance::actionRequested, &delegate, &AppDelegate::perform);
     delegate.applicationDidFinishLaunching();
     instance.listen();
-    delegate.perform(commandLine.action);
+    // A plain start only starts; "activate" means something when a later start hands it over.
+    if (commandLine.action != InstanceAction::activate)
+        delegate.perform(commandLine.action);
     return app.exec();
 }
