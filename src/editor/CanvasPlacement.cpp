@@ -3,7 +3,7 @@
 namespace CanvasPlacement {
 
 QPointF compositionCentre(QSizeF area, SizeD pan) {
-    return {area.width() / 2 + columnShift + pan.width, area.height() / 2 + pan.height};
+    return {area.width() / 2 + columnShift + pan.width, area.height() / 2 + toolbarShift + pan.height};
 }
 
 QRectF compositionRect(QSizeF area, SizeD pan, QSizeF compositionPoints, double zoomPercent) {

@@ -4,6 +4,7 @@
 #include "editor/EditorPalette.h"
 #include "editor/PicturesFolder.h"
 #include "editor/ZoomRules.h"
+#include "render/CanvasGeometry.h"
 #include "render/ScreenshotRenderer.h"
 #include "style/SavedStyles.h"
 #include "wallpapers/BackgroundImageLoader.h"
@@ -199,7 +200,8 @@ void ScreenshotEditorViewModel::scheduleFit(bool clearPan) {
 }
 
 void ScreenshotEditorViewModel::runFit(bool clearPan) {
-    setZoom(ZoomRules::fitZoom(m_canvasSize, imagePointSize(), m_config.padding));
+    // The whole canvas, so a social-media size or a frame is shown entire too.
+    setZoom(ZoomRules::fitZoom(m_canvasSize, CanvasGeometry::compositionSize(m_config, imagePointSize())));
     if (clearPan)
         setPan({}, {});
 }

@@ -24,10 +24,10 @@ SizeD availableFitArea(SizeD canvasSize) {
     return {std::max(canvasSize.width - 344 - 40, 200.0), std::max(canvasSize.height - 60, 200.0)};
 }
 
-double fitZoom(SizeD canvasSize, QSizeF imagePointSize, double padding) {
+double fitZoom(SizeD canvasSize, QSizeF canvasPoints) {
     const SizeD available = availableFitArea(canvasSize);
-    const double contentWidth = imagePointSize.width() + 2 * padding;
-    const double contentHeight = imagePointSize.height() + 2 * padding;
+    const double contentWidth = canvasPoints.width();
+    const double contentHeight = canvasPoints.height();
     // An empty content (no image, no padding) fits at any zoom; show it at 100.
     double fit = 1.0;
     if (contentWidth > 0)

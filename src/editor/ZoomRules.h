@@ -19,7 +19,8 @@ double magnified(double zoom, double factor);
 // The area the fit may use inside a canvas area of `canvasSize`: the width loses the panel column
 // and its margins (344 + 40), the height the toolbar strip (60); neither goes below 200.
 SizeD availableFitArea(SizeD canvasSize);
-// The zoom that shows the padded image whole in the available area, at most 100.
-double fitZoom(SizeD canvasSize, QSizeF imagePointSize, double padding);
+// The zoom that shows the whole canvas (compositionSize: the padded image with its frame, or the
+// social preset's size) in the available area, at most 100.
+double fitZoom(SizeD canvasSize, QSizeF canvasPoints);
 
 } // namespace ZoomRules

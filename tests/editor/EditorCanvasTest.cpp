@@ -1,8 +1,11 @@
 #include "editor/EditorCanvas.h"
 #include "TestSupport.h"
+#include "editor/EditorToolbar.h"
 #include "editor/ScreenshotEditorView.h"
 #include "editor/ScreenshotEditorViewModel.h"
+#include "editor/panels/StylePanelColumn.h"
 #include "render/CanvasGeometry.h"
+#include "style/PresetCatalogues.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -63,12 +66,36 @@ struct EditorCanvasTest : ::testing::Test {
 
 } // namespace
 
-TEST_F(EditorCanvasTest, FitsAndCentresTheComposition150PointsRightOfCentre) {
+TEST_F(EditorCanvasTest, FitsAndCentresTheCompositionBesideTheColumnAndBelowTheToolbar) {
     EXPECT_EQ(model->canvasSize(), (SizeD{1200, 800}));
     EXPECT_DOUBLE_EQ(model->config().zoom, 100); // 560 x 460 fits in 816 x 740
-    EXPECT_EQ(canvas->compositionRect().center(), QPointF(600 + 150, 400));
+    EXPECT_EQ(canvas->compositionRect().center(), QPointF(600 + 150, 400 + 22));
     view->setColumnVisible(false, false);
-    EXPECT_EQ(canvas->compositionRect().center(), QPointF(750, 400));
+    EXPECT_EQ(canvas->compositionRect().center(), QPointF(750, 422));
+    view->setColumnVisible(true, false);
+
+    // A social size and a frame are part of the canvas the fit shows whole, clear of the column
+    // and the toolbar strip.
+    for (const char *preset : {"Instagram/Post", "", "Twitter/Tweet"}) {
+        setStyle([&](ScreenshotStyleConfig &s) {
+            s.selectedSocialPreset.reset();
+            for (const SocialMediaPreset &p : socialMediaPresets())
+                if (p.platform + u'/' + p.name == QString::fromUtf8(preset))
+                    s.selectedSocialPreset = p;
+            s.mockupStyle = *preset ? MockupStyle::defaultStyle : MockupStyle::border;
+            s.mockupBorderSize = 10;
+            s.padding = 200;
+        });
+        model->zoomToFit();
+        settle();
+        const QRectF shown = canvas->compositionRect();
+        SCOPED_TRACE(preset);
+        EXPECT_LT(model->config().zoom, 100);
+        EXPECT_GE(shown.top(), EditorToolbar::barHeight);
+        EXPECT_LE(shown.bottom(), 800);
+        EXPECT_GE(shown.left(), StylePanelColumn::columnWidth);
+        EXPECT_LE(shown.right(), 1200);
+    }
 }
 
 TEST_F(EditorCanvasTest, PanStartsAfterTenPoints) {

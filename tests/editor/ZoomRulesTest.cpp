@@ -29,7 +29,7 @@ TEST(ZoomRules, MagnifyAppliesTheCumulativeFactorEachReport) {
     EXPECT_DOUBLE_EQ(ZoomRules::magnified(80, std::numeric_limits<double>::quiet_NaN()), 80);
 }
 
-TEST(ZoomRules, FitShowsThePaddedImageWholeAndNeverEnlarges) {
+TEST(ZoomRules, FitShowsTheWholeCanvasAndNeverEnlarges) {
     struct Row {
         SizeD canvas;
         QSizeF image;
@@ -42,9 +42,11 @@ TEST(ZoomRules, FitShowsThePaddedImageWholeAndNeverEnlarges) {
         {{500, 200}, {100, 100}, 0, 100},                        // both floors at 200
         {{1600, 1000}, {20000, 15000}, 0, 100 * 1216.0 / 20000}, // may drop below 10
         {{1600, 1000}, {0, 0}, 0, 100},                          // nothing to fit
+        {{1600, 972}, {1080, 1080}, 0, 100 * 912.0 / 1080},      // a social size, e.g. Instagram Post
     };
     for (const Row &r : rows) {
-        EXPECT_NEAR(ZoomRules::fitZoom(r.canvas, r.image, r.padding), r.zoom, 1e-9)
+        const QSizeF canvas(r.image.width() + 2 * r.padding, r.image.height() + 2 * r.padding);
+        EXPECT_NEAR(ZoomRules::fitZoom(r.canvas, canvas), r.zoom, 1e-9)
             << r.canvas.width << "x" << r.canvas.height;
     }
 }
