@@ -393,12 +393,12 @@
     <message id="rotation.x">
         <location filename="../../src/editor/panels/TransformSection.cpp"/>
         <source>Tilt X</source>
-        <translation>Inclinazione X</translation>
+        <translation>Rotazione X</translation>
     </message>
     <message id="rotation.y">
         <location filename="../../src/editor/panels/TransformSection.cpp"/>
         <source>Tilt Y</source>
-        <translation>Inclinazione Y</translation>
+        <translation>Rotazione Y</translation>
     </message>
     <message id="Reset">
         <location filename="../../src/editor/panels/TransformSection.cpp"/>

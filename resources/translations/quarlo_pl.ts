@@ -313,7 +313,7 @@
     <message id="social.presets">
         <location filename="../../src/editor/panels/SocialPresetChooser.cpp"/>
         <source>Social Media Sizes</source>
-        <translation>Rozmiary dla mediów społecznościowych</translation>
+        <translation>Media społecznościowe</translation>
     </message>
     <message id="social.tweet">
         <location filename="../../src/editor/panels/SocialPresetNames.cpp"/>

@@ -16,7 +16,7 @@
     <message id="preferences">
         <location filename="../../src/app/AppDelegate.cpp"/>
         <source>Preferences…</source>
-        <translation>Параметры…</translation>
+        <translation>Настройки…</translation>
     </message>
     <message id="quit">
         <location filename="../../src/app/AppDelegate.cpp"/>
@@ -28,7 +28,7 @@
         <location filename="../../src/preferences/AppSettingsView.cpp"/>
         <location filename="../../src/preferences/SettingsWindow.cpp"/>
         <source>Preferences</source>
-        <translation>Параметры</translation>
+        <translation>Настройки</translation>
     </message>
     <message id="copied">
         <location filename="../../src/app/CapturePipeline.cpp"/>

@@ -525,7 +525,7 @@
     <message id="Settings">
         <location filename="../../src/preferences/AppSettingsView.cpp"/>
         <source>Settings</source>
-        <translation>Параметри</translation>
+        <translation>Налаштування</translation>
     </message>
     <message id="About">
         <location filename="../../src/preferences/AppSettingsView.cpp"/>

@@ -9,10 +9,16 @@ namespace {
 const QString tableFolder = QStringLiteral(":/i18n");
 const QString english = QStringLiteral("en");
 
+QList<QTranslator *> &installed() {
+    static QList<QTranslator *> translators;
+    return translators;
+}
+
 bool install(const QString &path) {
     auto *translator = new QTranslator(QCoreApplication::instance());
     if (translator->load(path)) {
         QCoreApplication::installTranslator(translator);
+        installed().append(translator);
         return true;
     }
     delete translator;
@@ -63,6 +69,14 @@ QStringList translationLanguages(const QStringList &uiLanguages, const QStringLi
 
 QString installTranslations() {
     return installTranslations(QLocale().uiLanguages());
+}
+
+void removeTranslations() {
+    for (QTranslator *translator : std::as_const(installed())) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+    }
+    installed().clear();
 }
 
 QString installTranslations(const QStringList &uiLanguages) {

@@ -23,5 +23,8 @@ QString installTranslations();
 // The same for the given UI languages ("de-DE", "pt-BR"), best first; tests pin their language so.
 QString installTranslations(const QStringList &uiLanguages);
 
+// Removes what installTranslations installed, so that another language can follow.
+void removeTranslations();
+
 // The table names shipped with the program.
 QStringList availableTranslations();

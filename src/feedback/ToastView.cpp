@@ -5,6 +5,9 @@
 
 namespace {
 constexpr int kIconSize = 16;
+// A longer message (a failure that says what to install) wraps instead of running off the screen.
+constexpr int kMaxMessageWidth = 520;
+constexpr int kMessageFlags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap;
 QFont messageFont() {
     return ToastWindow::toastFont(13, QFont::Medium);
 }
@@ -15,8 +18,9 @@ ToastView::ToastView(const QString &message, const QString &icon)
     , m_message(message)
     , m_icon(icon) {
     const QFontMetrics metrics(messageFont());
-    setToastLayout(plainToastLayout(QSize(kIconSize, kIconSize),
-                                    QSize(metrics.horizontalAdvance(message), metrics.height())));
+    setToastLayout(plainToastLayout(
+        QSize(kIconSize, kIconSize),
+        metrics.boundingRect(QRect(0, 0, kMaxMessageWidth, 0), kMessageFlags, message).size()));
 }
 
 void ToastView::paintContent(QPainter &painter) {
@@ -24,5 +28,5 @@ void ToastView::paintContent(QPainter &painter) {
     paintSymbol(painter, m_icon, toastLayout().icon, foreground);
     painter.setFont(messageFont());
     painter.setPen(foreground);
-    painter.drawText(toastLayout().message, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, m_message);
+    painter.drawText(toastLayout().message, kMessageFlags, m_message);
 }

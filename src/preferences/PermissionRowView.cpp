@@ -21,8 +21,9 @@ PermissionRowView::PermissionRowView(const QString &symbol, const char *titleKey
     font.setWeight(QFont::Medium);
     title->setFont(font);
     title->setTextFormat(Qt::PlainText);
-    title->setMinimumWidth(0);
-    title->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    // Wraps rather than widening the form (or being cut) in the longer languages.
+    title->setWordWrap(true);
+    title->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     layout->addWidget(title, 1);
     m_check = new QLabel;
     m_check->setPixmap(

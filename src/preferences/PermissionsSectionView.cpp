@@ -77,7 +77,9 @@ PermissionsSectionView::PermissionsSectionView(PermissionProbe &probe, QWidget *
     m_screenRecordingNote = noteRow(QT_TRID_NOOP("screen.recording.description"));
     info->addWidget(m_accessibilityNote);
     info->addWidget(m_screenRecordingNote);
-    auto *buttons = new QHBoxLayout;
+    // One above the other: side by side they made the form wider than the window's smallest width
+    // in most languages (and in English too).
+    auto *buttons = new QVBoxLayout;
     buttons->setSpacing(8);
     //% "Open keyboard settings"
     m_openAccessibility = new QPushButton(qtTrId("open.accessibility.settings"));
@@ -85,10 +87,8 @@ PermissionsSectionView::PermissionsSectionView(PermissionProbe &probe, QWidget *
     //% "Open screen capture settings"
     m_openScreenRecording = new QPushButton(qtTrId("open.screen.recording.settings"));
     m_openScreenRecording->setDefault(true);
-    buttons->addStretch(1);
-    buttons->addWidget(m_openAccessibility);
-    buttons->addWidget(m_openScreenRecording);
-    buttons->addStretch(1);
+    buttons->addWidget(m_openAccessibility, 0, Qt::AlignHCenter);
+    buttons->addWidget(m_openScreenRecording, 0, Qt::AlignHCenter);
     info->addLayout(buttons);
     layout->addWidget(m_information);
 

@@ -2,6 +2,7 @@
 #include "core/Localization.h"
 
 #include <QCoreApplication>
+#include <QKeySequence>
 #include <QTranslator>
 #include <gtest/gtest.h>
 
@@ -42,6 +43,18 @@ TEST(Translations, EveryLanguageIsShippedAndSpeaksItsLanguage) {
         ASSERT_TRUE(translator.load(QStringLiteral(":/i18n/quarlo_%1.qm").arg(QLatin1String(language))));
         EXPECT_EQ(translator.translate(nullptr, "copied"), QString::fromUtf8(text)) << language;
     }
+}
+
+TEST(Translations, QtsOwnTextsFollowTheChosenLanguage) {
+    EXPECT_EQ(installTranslations({QStringLiteral("de-DE")}), QStringLiteral("de"));
+    // Accelerators in menus and tooltips, through qtbase's table.
+    const QString accelerator = QKeySequence(Qt::CTRL | Qt::Key_Q).toString(QKeySequence::NativeText);
+    const QString copied = qtTrId("copied");
+    removeTranslations();
+    installTranslations({QStringLiteral("en")});
+    EXPECT_EQ(accelerator, QStringLiteral("Strg+Q"));
+    EXPECT_EQ(copied, QStringLiteral("Kopiert"));
+    EXPECT_EQ(QKeySequence(Qt::CTRL | Qt::Key_Q).toString(QKeySequence::NativeText), QStringLiteral("Ctrl+Q"));
 }
 
 } // namespace

@@ -59,8 +59,9 @@ QWidget *PanelSection::addTitledRow(const char *titleKey, QWidget *control) {
     auto *title = new QLabel(qtTrId(titleKey), row);
     title->setObjectName(QStringLiteral("rowTitle"));
     title->setFont(panelFont(12));
-    layout->addWidget(title);
-    layout->addStretch(1);
+    // The title takes the free width itself: a stretch between would cost one more spacing, which
+    // the longer languages need for their titles.
+    layout->addWidget(title, 1);
     layout->addWidget(control);
     row->setObjectName(QString::fromUtf8(titleKey) + QStringLiteral(".row"));
     m_content->addWidget(row);
