@@ -516,10 +516,10 @@
         <source>Click the box above, then type the key combination you want</source>
         <translation>Klicken Sie auf das Feld oben und drücken Sie dann die gewünschte Tastenkombination</translation>
     </message>
-    <message id="Modifier-only shortcut">
+    <message id="shortcut.heldElsewhere">
         <location filename="../../src/preferences/HotKeySectionView.cpp"/>
-        <source>Modifier-only shortcut</source>
-        <translation>Tastenkürzel nur aus Sondertasten</translation>
+        <source>Taken by another program</source>
+        <translation>Von einem anderen Programm belegt</translation>
     </message>
     <message id="Enter a key combination">
         <location filename="../../src/preferences/HotKeyView.cpp"/>
@@ -618,21 +618,25 @@
     </message>
     <message id="modifier.ctrl">
         <location filename="../../src/shortcuts/HotkeyManager.cpp"/>
+        <location filename="../../src/shortcuts/ShortcutDisplay.cpp"/>
         <source>Ctrl</source>
         <translation>Strg</translation>
     </message>
     <message id="modifier.shift">
         <location filename="../../src/shortcuts/HotkeyManager.cpp"/>
+        <location filename="../../src/shortcuts/ShortcutDisplay.cpp"/>
         <source>Shift</source>
         <translation>Umschalt</translation>
     </message>
     <message id="modifier.alt">
         <location filename="../../src/shortcuts/HotkeyManager.cpp"/>
+        <location filename="../../src/shortcuts/ShortcutDisplay.cpp"/>
         <source>Alt</source>
         <translation>Alt</translation>
     </message>
     <message id="modifier.super">
         <location filename="../../src/shortcuts/HotkeyManager.cpp"/>
+        <location filename="../../src/shortcuts/ShortcutDisplay.cpp"/>
         <source>Super</source>
         <translation>Super</translation>
     </message>
@@ -651,10 +655,15 @@
         <source>Space</source>
         <translation>Leertaste</translation>
     </message>
-    <message id="key.help">
+    <message id="key.print">
         <location filename="../../src/shortcuts/KeyName.cpp"/>
-        <source>Help</source>
-        <translation>Hilfe</translation>
+        <source>Print</source>
+        <translation>Druck</translation>
+    </message>
+    <message id="key.insert">
+        <location filename="../../src/shortcuts/KeyName.cpp"/>
+        <source>Insert</source>
+        <translation>Einfg</translation>
     </message>
     <message id="key.home">
         <location filename="../../src/shortcuts/KeyName.cpp"/>
@@ -786,6 +795,16 @@
         <location filename="../../src/editor/ScreenshotEditorWindow.cpp"/>
         <source>Copied at %1 % size: too large for full size</source>
         <translation>In %1 % Größe kopiert: zu groß für volle Größe</translation>
+    </message>
+    <message id="settings.saveFailed">
+        <location filename="../../src/preferences/SettingsContentView.cpp"/>
+        <source>The settings could not be saved to %1. The values shown are the ones stored.</source>
+        <translation>Die Einstellungen konnten nicht in %1 gespeichert werden. Angezeigt werden die gespeicherten Werte.</translation>
+    </message>
+    <message id="shortcut.refused.typingKey">
+        <location filename="../../src/shortcuts/ShortcutRules.cpp"/>
+        <source>Hold Ctrl, Alt or Super with this key: alone it would be taken from typing in every program.</source>
+        <translation>Halten Sie Strg, Alt oder Super zu dieser Taste: allein würde sie jedem Programm beim Tippen fehlen.</translation>
     </message>
 </context>
 </TS>

@@ -516,10 +516,10 @@
         <source>Click the box above, then type the key combination you want</source>
         <translation>Click the box above, then type the key combination you want</translation>
     </message>
-    <message id="Modifier-only shortcut">
+    <message id="shortcut.heldElsewhere">
         <location filename="../../src/preferences/HotKeySectionView.cpp"/>
-        <source>Modifier-only shortcut</source>
-        <translation>Modifier-only shortcut</translation>
+        <source>Taken by another program</source>
+        <translation>Taken by another program</translation>
     </message>
     <message id="Enter a key combination">
         <location filename="../../src/preferences/HotKeyView.cpp"/>
@@ -618,21 +618,25 @@
     </message>
     <message id="modifier.ctrl">
         <location filename="../../src/shortcuts/HotkeyManager.cpp"/>
+        <location filename="../../src/shortcuts/ShortcutDisplay.cpp"/>
         <source>Ctrl</source>
         <translation>Ctrl</translation>
     </message>
     <message id="modifier.shift">
         <location filename="../../src/shortcuts/HotkeyManager.cpp"/>
+        <location filename="../../src/shortcuts/ShortcutDisplay.cpp"/>
         <source>Shift</source>
         <translation>Shift</translation>
     </message>
     <message id="modifier.alt">
         <location filename="../../src/shortcuts/HotkeyManager.cpp"/>
+        <location filename="../../src/shortcuts/ShortcutDisplay.cpp"/>
         <source>Alt</source>
         <translation>Alt</translation>
     </message>
     <message id="modifier.super">
         <location filename="../../src/shortcuts/HotkeyManager.cpp"/>
+        <location filename="../../src/shortcuts/ShortcutDisplay.cpp"/>
         <source>Super</source>
         <translation>Super</translation>
     </message>
@@ -651,10 +655,15 @@
         <source>Space</source>
         <translation>Space</translation>
     </message>
-    <message id="key.help">
+    <message id="key.print">
         <location filename="../../src/shortcuts/KeyName.cpp"/>
-        <source>Help</source>
-        <translation>Help</translation>
+        <source>Print</source>
+        <translation>Print</translation>
+    </message>
+    <message id="key.insert">
+        <location filename="../../src/shortcuts/KeyName.cpp"/>
+        <source>Insert</source>
+        <translation>Insert</translation>
     </message>
     <message id="key.home">
         <location filename="../../src/shortcuts/KeyName.cpp"/>
@@ -786,6 +795,16 @@
         <location filename="../../src/editor/ScreenshotEditorWindow.cpp"/>
         <source>Copied at %1 % size: too large for full size</source>
         <translation>Copied at %1 % size: too large for full size</translation>
+    </message>
+    <message id="settings.saveFailed">
+        <location filename="../../src/preferences/SettingsContentView.cpp"/>
+        <source>The settings could not be saved to %1. The values shown are the ones stored.</source>
+        <translation>The settings could not be saved to %1. The values shown are the ones stored.</translation>
+    </message>
+    <message id="shortcut.refused.typingKey">
+        <location filename="../../src/shortcuts/ShortcutRules.cpp"/>
+        <source>Hold Ctrl, Alt or Super with this key: alone it would be taken from typing in every program.</source>
+        <translation>Hold Ctrl, Alt or Super with this key: alone it would be taken from typing in every program.</translation>
     </message>
 </context>
 </TS>

@@ -552,10 +552,10 @@
         <source>Click the box above, then type the key combination you want</source>
         <translation>Cliquez sur la case ci-dessus, puis tapez la combinaison de touches souhaitée</translation>
     </message>
-    <message id="Modifier-only shortcut">
+    <message id="shortcut.heldElsewhere">
         <location filename="../../src/preferences/HotKeySectionView.cpp"/>
-        <source>Modifier-only shortcut</source>
-        <translation>Raccourci à modificateurs seuls</translation>
+        <source>Taken by another program</source>
+        <translation>Pris par un autre programme</translation>
     </message>
     <message id="Enter a key combination">
         <location filename="../../src/preferences/HotKeyView.cpp"/>
@@ -654,21 +654,25 @@
     </message>
     <message id="modifier.ctrl">
         <location filename="../../src/shortcuts/HotkeyManager.cpp"/>
+        <location filename="../../src/shortcuts/ShortcutDisplay.cpp"/>
         <source>Ctrl</source>
         <translation>Ctrl</translation>
     </message>
     <message id="modifier.shift">
         <location filename="../../src/shortcuts/HotkeyManager.cpp"/>
+        <location filename="../../src/shortcuts/ShortcutDisplay.cpp"/>
         <source>Shift</source>
         <translation>Maj</translation>
     </message>
     <message id="modifier.alt">
         <location filename="../../src/shortcuts/HotkeyManager.cpp"/>
+        <location filename="../../src/shortcuts/ShortcutDisplay.cpp"/>
         <source>Alt</source>
         <translation>Alt</translation>
     </message>
     <message id="modifier.super">
         <location filename="../../src/shortcuts/HotkeyManager.cpp"/>
+        <location filename="../../src/shortcuts/ShortcutDisplay.cpp"/>
         <source>Super</source>
         <translation>Super</translation>
     </message>
@@ -687,10 +691,15 @@
         <source>Space</source>
         <translation>Espace</translation>
     </message>
-    <message id="key.help">
+    <message id="key.print">
         <location filename="../../src/shortcuts/KeyName.cpp"/>
-        <source>Help</source>
-        <translation>Aide</translation>
+        <source>Print</source>
+        <translation>Impr. écran</translation>
+    </message>
+    <message id="key.insert">
+        <location filename="../../src/shortcuts/KeyName.cpp"/>
+        <source>Insert</source>
+        <translation>Inser</translation>
     </message>
     <message id="key.home">
         <location filename="../../src/shortcuts/KeyName.cpp"/>
@@ -786,6 +795,16 @@
         <location filename="../../src/editor/ScreenshotEditorWindow.cpp"/>
         <source>Copied at %1 % size: too large for full size</source>
         <translation>Copié à %1 % de la taille : trop grand pour la taille réelle</translation>
+    </message>
+    <message id="settings.saveFailed">
+        <location filename="../../src/preferences/SettingsContentView.cpp"/>
+        <source>The settings could not be saved to %1. The values shown are the ones stored.</source>
+        <translation>Impossible d’enregistrer les réglages dans %1. Les valeurs affichées sont celles enregistrées.</translation>
+    </message>
+    <message id="shortcut.refused.typingKey">
+        <location filename="../../src/shortcuts/ShortcutRules.cpp"/>
+        <source>Hold Ctrl, Alt or Super with this key: alone it would be taken from typing in every program.</source>
+        <translation>Maintenez Ctrl, Alt ou Super avec cette touche : seule, elle serait retirée de la saisie dans tous les programmes.</translation>
     </message>
 </context>
 </TS>

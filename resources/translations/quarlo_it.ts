@@ -552,10 +552,10 @@
         <source>Click the box above, then type the key combination you want</source>
         <translation>Fai clic sul riquadro qui sopra, poi digita la combinazione di tasti desiderata</translation>
     </message>
-    <message id="Modifier-only shortcut">
+    <message id="shortcut.heldElsewhere">
         <location filename="../../src/preferences/HotKeySectionView.cpp"/>
-        <source>Modifier-only shortcut</source>
-        <translation>Scorciatoia di soli modificatori</translation>
+        <source>Taken by another program</source>
+        <translation>Usata da un altro programma</translation>
     </message>
     <message id="Enter a key combination">
         <location filename="../../src/preferences/HotKeyView.cpp"/>
@@ -654,21 +654,25 @@
     </message>
     <message id="modifier.ctrl">
         <location filename="../../src/shortcuts/HotkeyManager.cpp"/>
+        <location filename="../../src/shortcuts/ShortcutDisplay.cpp"/>
         <source>Ctrl</source>
         <translation>Ctrl</translation>
     </message>
     <message id="modifier.shift">
         <location filename="../../src/shortcuts/HotkeyManager.cpp"/>
+        <location filename="../../src/shortcuts/ShortcutDisplay.cpp"/>
         <source>Shift</source>
         <translation>Maiusc</translation>
     </message>
     <message id="modifier.alt">
         <location filename="../../src/shortcuts/HotkeyManager.cpp"/>
+        <location filename="../../src/shortcuts/ShortcutDisplay.cpp"/>
         <source>Alt</source>
         <translation>Alt</translation>
     </message>
     <message id="modifier.super">
         <location filename="../../src/shortcuts/HotkeyManager.cpp"/>
+        <location filename="../../src/shortcuts/ShortcutDisplay.cpp"/>
         <source>Super</source>
         <translation>Super</translation>
     </message>
@@ -687,10 +691,15 @@
         <source>Space</source>
         <translation>Spazio</translation>
     </message>
-    <message id="key.help">
+    <message id="key.print">
         <location filename="../../src/shortcuts/KeyName.cpp"/>
-        <source>Help</source>
-        <translation>Aiuto</translation>
+        <source>Print</source>
+        <translation>Stamp</translation>
+    </message>
+    <message id="key.insert">
+        <location filename="../../src/shortcuts/KeyName.cpp"/>
+        <source>Insert</source>
+        <translation>Ins</translation>
     </message>
     <message id="key.home">
         <location filename="../../src/shortcuts/KeyName.cpp"/>
@@ -786,6 +795,16 @@
         <location filename="../../src/editor/ScreenshotEditorWindow.cpp"/>
         <source>Copied at %1 % size: too large for full size</source>
         <translation>Copiato al %1 % delle dimensioni: troppo grande per le dimensioni piene</translation>
+    </message>
+    <message id="settings.saveFailed">
+        <location filename="../../src/preferences/SettingsContentView.cpp"/>
+        <source>The settings could not be saved to %1. The values shown are the ones stored.</source>
+        <translation>Impossibile salvare le impostazioni in %1. I valori mostrati sono quelli salvati.</translation>
+    </message>
+    <message id="shortcut.refused.typingKey">
+        <location filename="../../src/shortcuts/ShortcutRules.cpp"/>
+        <source>Hold Ctrl, Alt or Super with this key: alone it would be taken from typing in every program.</source>
+        <translation>Tieni premuto Ctrl, Alt o Super con questo tasto: da solo verrebbe tolto alla scrittura in ogni programma.</translation>
     </message>
 </context>
 </TS>

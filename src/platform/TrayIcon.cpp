@@ -2,8 +2,10 @@
 
 #include "platform/TrayMark.h"
 
+#include <QAction>
 #include <QCursor>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QScreen>
@@ -68,6 +70,19 @@ void TrayIcon::placeMenu() {
 }
 
 bool TrayIcon::eventFilter(QObject *watched, QEvent *event) {
+    // The menu shows its entries' shortcuts (Ctrl+Q beside "Quit"); pressed while it is open,
+    // they do what the entry does.
+    if (event->type() == QEvent::KeyPress && watched == m_menu) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const QKeySequence pressed(key->keyCombination());
+        for (QAction *action : m_menu->actions()) {
+            if (!action->shortcut().isEmpty() && action->shortcut() == pressed && action->isEnabled()) {
+                m_menu->hide();
+                action->trigger();
+                return true;
+            }
+        }
+    }
     // A press outside the open menu closes it; when that press is on the icon, the icon may hear
     // it too and must not open the menu again.
     if (event->type() == QEvent::MouseButtonPress && watched == m_menu) {

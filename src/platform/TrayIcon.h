@@ -2,7 +2,8 @@
 // The program's icon in the system tray (StatusNotifierItem where the desktop runs a watcher,
 // XEmbed otherwise). The picture is TrayMark's filled square, readable on light and dark panels
 // without knowing which. A click on the icon opens its menu beside the panel, so the menu never
-// covers the icon; a click on the icon while the menu is open closes it. With no tray host the
+// covers the icon; a click on the icon while the menu is open closes it. The shortcuts the menu
+// shows beside its entries work while it is open. With no tray host the
 // program runs on without an icon and says so once on stderr; the icon docks by itself when a
 // tray appears later.
 #include <QObject>

@@ -60,6 +60,13 @@ AppSettingsView::AppSettingsView(PermissionProbe &probe, SettingsTab initialTab,
         if (row >= 0)
             setSelectedTab(allCases<SettingsTab>().at(std::size_t(row)));
     });
+    // A click on the empty space below the entries clears a list's selection; the entry shown
+    // stays selected instead.
+    connect(m_sidebar, &QListWidget::itemSelectionChanged, this, [this] {
+        if (m_sidebar->selectedItems().isEmpty())
+            if (QListWidgetItem *item = m_sidebar->item(int(m_selectedTab)))
+                item->setSelected(true);
+    });
     showDetail();
 }
 

@@ -3,7 +3,9 @@
 #include "preferences/FormRows.h"
 #include "preferences/HotKeyView.h"
 #include "preferences/SettingsEditor.h"
+#include "shortcuts/ShortcutAvailability.h"
 #include "shortcuts/ShortcutRecorder.h"
+#include "shortcuts/ShortcutRules.h"
 
 #include <QFontDatabase>
 #include <QHideEvent>
@@ -29,20 +31,36 @@ HotKeySectionView::HotKeySectionView(const Variant &variant, SettingsEditor &edi
     layout->setSpacing(12);
     m_hotKeyView = new HotKeyView;
     layout->addWidget(m_hotKeyView);
-    //% "Modifier-only shortcut"
-    m_modifierOnly = FormRows::secondaryLabel(qtTrId("Modifier-only shortcut"));
-    m_modifierOnly->setFont(QFontDatabase::systemFont(QFontDatabase::SmallestReadableFont));
-    FormRows::makeSecondary(m_modifierOnly);
-    m_modifierOnly->setAlignment(Qt::AlignCenter);
-    layout->addWidget(m_modifierOnly);
-    QLabel *explanation = FormRows::secondaryLabel(qtTrId(variant.explanationKey), 11);
-    explanation->setAlignment(Qt::AlignCenter);
-    layout->addWidget(explanation);
+    // Why the last key was refused, or that another program holds the shortcut; hidden otherwise.
+    m_status = new QLabel;
+    m_status->setObjectName(QStringLiteral("status"));
+    m_status->setFont(QFontDatabase::systemFont(QFontDatabase::SmallestReadableFont));
+    m_status->setAlignment(Qt::AlignCenter);
+    m_status->setWordWrap(true);
+    layout->addWidget(m_status);
+    // The platform's small font: a caption, smaller than the section title above it.
+    m_explanation = FormRows::secondaryLabel(qtTrId(variant.explanationKey));
+    m_explanation->setFont(QFontDatabase::systemFont(QFontDatabase::SmallestReadableFont));
+    FormRows::makeSecondary(m_explanation);
+    m_explanation->setAlignment(Qt::AlignCenter);
+    m_explanation->setWordWrap(true);
+    layout->addWidget(m_explanation);
 
     connect(m_hotKeyView, &HotKeyView::clicked, m_recorder, &ShortcutRecorder::start);
     connect(m_recorder, &ShortcutRecorder::configurationRecorded, this,
             [this](const HotkeyConfiguration &configuration) { m_editor.set(m_field, configuration); });
-    connect(m_recorder, &ShortcutRecorder::recordingChanged, this, &HotKeySectionView::updateDisplay);
+    connect(m_recorder, &ShortcutRecorder::refused, this,
+            [this](const HotkeyConfiguration &, ShortcutRefusal why) {
+                m_refusal = why;
+                updateDisplay();
+            });
+    connect(m_recorder, &ShortcutRecorder::recordingChanged, this, [this](bool recording) {
+        if (recording)
+            m_refusal.reset();
+        updateDisplay();
+    });
+    connect(&ShortcutAvailability::shared(), &ShortcutAvailability::changed, this,
+            &HotKeySectionView::updateDisplay);
     connect(m_recorder, &ShortcutRecorder::currentModifiersChanged, this, &HotKeySectionView::updateDisplay);
     connect(&m_editor, &SettingsEditor::changed, this, &HotKeySectionView::updateDisplay);
     updateDisplay();
@@ -57,11 +75,36 @@ void HotKeySectionView::hideEvent(QHideEvent *event) {
         m_recorder->cancel();
 }
 
+QString HotKeySectionView::statusText() const {
+    return m_status->isVisibleTo(this) ? m_status->text() : QString();
+}
+
 void HotKeySectionView::updateDisplay() {
     const HotkeyConfiguration configuration = m_editor.settings().*m_field;
     const bool recording = m_recorder->isRecording();
     m_hotKeyView->setConfiguration(recording ? HotkeyConfiguration{0, m_recorder->currentModifiers()}
                                              : configuration);
     m_hotKeyView->setActive(recording);
-    m_modifierOnly->setVisible(!recording && configuration.keyCode == 0 && configuration.modifiers != 0);
+
+    QString status;
+    bool warning = false;
+    if (recording && m_refusal) {
+        status = refusalText(*m_refusal);
+        warning = true;
+    } else if (!recording && refusal(configuration)) {
+        // A record stored before such keys were refused: it is left off (see HotkeyManager).
+        status = refusalText(*refusal(configuration));
+        warning = true;
+    } else if (!recording && ShortcutAvailability::shared().isHeldElsewhere(configuration)) {
+        //% "Taken by another program"
+        status = qtTrId("shortcut.heldElsewhere");
+        warning = true;
+    }
+    m_status->setText(status);
+    m_status->setVisible(!status.isEmpty());
+    if (warning) {
+        QPalette palette = m_status->palette();
+        palette.setColor(QPalette::WindowText, QColor(0xd0, 0x40, 0x30));
+        m_status->setPalette(palette);
+    }
 }

@@ -1,11 +1,14 @@
 #pragma once
 // The section that shows and records the area-capture shortcut ("hotkey"). A click on the
 // shortcut box starts a recording (a click during one restarts it); the recorded shortcut goes
-// into the window's record and into the store. Hiding or destroying the section ends its
+// into the window's record and into the store. A line under the box says why a pressed key was
+// refused, or that another program holds the shortcut. Hiding or destroying the section ends its
 // recording, so no key monitor outlives it. TabCaptureHotKeySectionView is the same for the
 // window-capture shortcut.
 #include "settings/Settings.h"
+#include "shortcuts/ShortcutRules.h"
 #include <QGroupBox>
+#include <optional>
 
 class HotKeyView;
 class QLabel;
@@ -20,7 +23,9 @@ public:
 
     HotKeyView *hotKeyView() const { return m_hotKeyView; }
     ShortcutRecorder *recorder() const { return m_recorder; }
-    QLabel *modifierOnlyLabel() const { return m_modifierOnly; }
+    QLabel *explanationLabel() const { return m_explanation; }
+    // The line under the box (a refused key, a shortcut another program holds); empty when hidden.
+    QString statusText() const;
 
 protected:
     struct Variant {
@@ -39,5 +44,7 @@ private:
     HotkeyConfiguration Settings::*m_field;
     ShortcutRecorder *m_recorder = nullptr;
     HotKeyView *m_hotKeyView = nullptr;
-    QLabel *m_modifierOnly = nullptr;
+    QLabel *m_status = nullptr;
+    QLabel *m_explanation = nullptr;
+    std::optional<ShortcutRefusal> m_refusal;
 };

@@ -37,7 +37,7 @@ void HotKeyView::setActive(bool active) {
     if (m_active == active)
         return;
     m_active = active;
-    update();
+    rebuild();
 }
 
 bool HotKeyView::showsPrompt() const {
@@ -45,7 +45,8 @@ bool HotKeyView::showsPrompt() const {
 }
 
 void HotKeyView::rebuild() {
-    m_capTexts = displayKeys(m_configuration);
+    // A running recording shows the modifiers held so far; its key code means nothing yet.
+    m_capTexts = m_active ? displayModifierKeys(m_configuration.modifiers) : displayKeys(m_configuration);
     m_blank->setVisible(isEmptyShortcut());
     for (std::size_t i = 0; i < m_caps.size(); ++i) {
         const bool used = i < std::size_t(m_capTexts.size());
@@ -72,6 +73,11 @@ void HotKeyView::mousePressEvent(QMouseEvent *event) {
 }
 
 void HotKeyView::paintEvent(QPaintEvent *) {
+    // The layout is asked again at every repaint, so a layout switch shows at the next one.
+    const QStringList texts =
+        m_active ? displayModifierKeys(m_configuration.modifiers) : displayKeys(m_configuration);
+    if (texts != m_capTexts)
+        rebuild();
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF box = QRectF(rect()).adjusted(1, 1, -1, -5);

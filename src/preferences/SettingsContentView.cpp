@@ -9,6 +9,9 @@
 #include "preferences/SoundSectionView.h"
 #include "preferences/TabCaptureHotKeySectionView.h"
 
+#include "settings/SettingsStore.h"
+
+#include <QLabel>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -22,6 +25,17 @@ SettingsContentView::SettingsContentView(PermissionProbe &probe, QWidget *parent
     auto *form = new QWidget;
     m_form = new QVBoxLayout(form);
     m_form->setSpacing(16);
+    m_saveFailed = new QLabel;
+    m_saveFailed->setObjectName(QStringLiteral("saveFailed"));
+    m_saveFailed->setWordWrap(true);
+    m_saveFailed->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    {
+        QPalette palette = m_saveFailed->palette();
+        palette.setColor(QPalette::WindowText, QColor(0xd0, 0x40, 0x30));
+        m_saveFailed->setPalette(palette);
+    }
+    m_saveFailed->hide();
+    m_form->addWidget(m_saveFailed);
     m_form->addWidget(new HotKeySectionView(*m_editor));
     m_form->addWidget(new TabCaptureHotKeySectionView(*m_editor));
     m_form->addWidget(new AppearanceSectionView(*m_editor));
@@ -36,6 +50,11 @@ SettingsContentView::SettingsContentView(PermissionProbe &probe, QWidget *parent
 
     updatePermissionsSection();
     connect(m_editor, &SettingsEditor::changed, this, &SettingsContentView::updatePermissionsSection);
+    connect(m_editor, &SettingsEditor::saveStateChanged, this, [this](bool saved) {
+        //% "The settings could not be saved to %1. The values shown are the ones stored."
+        m_saveFailed->setText(qtTrId("settings.saveFailed").arg(SettingsStore::shared().filePath()));
+        m_saveFailed->setVisible(!saved);
+    });
 }
 
 void SettingsContentView::updatePermissionsSection() {
@@ -46,6 +65,6 @@ void SettingsContentView::updatePermissionsSection() {
         m_permissions = nullptr;
     } else if (!trusted && !m_permissions) {
         m_permissions = new PermissionsSectionView(m_probe);
-        m_form->insertWidget(0, m_permissions);
+        m_form->insertWidget(1, m_permissions);
     }
 }

@@ -1,12 +1,14 @@
 #pragma once
 // The settings form: a freshly loaded record and, in this order, the permissions section (only
 // while the probe reports no global key delivery), the area and window shortcut sections, the
-// two "general" switches and the sound section. The probe is asked again after every change, so
+// two "general" switches and the sound section. Above them a line appears while changes cannot be
+// saved, naming the file. The probe is asked again after every change, so
 // the permissions section goes once delivery works.
 #include <QWidget>
 
 class PermissionProbe;
 class PermissionsSectionView;
+class QLabel;
 class QVBoxLayout;
 class SettingsEditor;
 
@@ -17,6 +19,8 @@ public:
 
     SettingsEditor &editor() const { return *m_editor; }
     PermissionsSectionView *permissionsSection() const { return m_permissions; }
+    // The line at the top saying that a change could not be saved (hidden while saves work).
+    QLabel *saveFailedLabel() const { return m_saveFailed; }
 
 private:
     void updatePermissionsSection();
@@ -25,4 +29,5 @@ private:
     SettingsEditor *m_editor = nullptr;
     QVBoxLayout *m_form = nullptr;
     PermissionsSectionView *m_permissions = nullptr;
+    QLabel *m_saveFailed = nullptr;
 };

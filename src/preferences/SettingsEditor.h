@@ -2,8 +2,10 @@
 // The settings window's working copy of the stored record. A change that alters the copy is
 // saved and broadcast at once, always in this order: saveSettings (which posts "SettingsChanged"
 // when the save succeeds), then "HotkeyConfigurationChanged", then "DockIconChanged". Setting a
-// field to the value it holds changes nothing and posts nothing. A failed save is silent; the
-// two notifications are posted all the same and their observers reload the stored values.
+// field to the value it holds changes nothing and posts nothing. When the save fails (a read-only
+// or immutable Settings.json, a full disk) the copy goes back to the stored values, so the window
+// never shows a value that was not kept, and lastSaveSucceeded() turns false until a save works;
+// the two notifications are posted all the same and their observers reload the stored values.
 #include "settings/Settings.h"
 #include <QObject>
 
@@ -24,10 +26,15 @@ public:
     }
     void apply(const Settings &next);
 
+    bool lastSaveSucceeded() const { return m_lastSaveSucceeded; }
+
 Q_SIGNALS:
+    // lastSaveSucceeded() changed.
+    void saveStateChanged(bool saved);
     // After the save and the notifications of one change.
     void changed();
 
 private:
     Settings m_settings;
+    bool m_lastSaveSucceeded = true;
 };

@@ -4,6 +4,7 @@
 #include "preferences/AppSettingsView.h"
 
 #include <QCloseEvent>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 SettingsWindow::SettingsWindow(QWidget *parent)
@@ -18,6 +19,13 @@ SettingsWindow::SettingsWindow(PermissionProbe &probe, QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_content);
+    // The keys a Linux user closes a settings window with. A running shortcut recording claims
+    // the keys it sees first, so Escape there cancels the recording, not the window.
+    for (const QKeySequence &keys : {QKeySequence(Qt::CTRL | Qt::Key_W), QKeySequence(Qt::CTRL | Qt::Key_Q),
+                                     QKeySequence(Qt::Key_Escape)}) {
+        auto *shortcut = new QShortcut(keys, this);
+        connect(shortcut, &QShortcut::activated, this, &QWidget::close);
+    }
 }
 
 void SettingsWindow::closeEvent(QCloseEvent *event) {

@@ -1,7 +1,8 @@
 #pragma once
 // The "Preferences" window: a sidebar ("Settings", "About") and the settings form. Built afresh
 // from the stored record each time it is created; every change is saved at once. Closing it ends
-// any running shortcut recording and emits closed(); the owner decides when to delete it.
+// any running shortcut recording and emits closed(); the owner decides when to delete it. Ctrl+W,
+// Ctrl+Q and Escape close it.
 #include <QWidget>
 
 class AppSettingsView;

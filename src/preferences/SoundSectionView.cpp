@@ -11,9 +11,11 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
+#include <QSignalBlocker>
 #include <QSlider>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <cmath>
 
 #include <climits>
 #include <cmath>
@@ -126,6 +128,16 @@ SoundSectionView::SoundSectionView(SettingsEditor &editor, QWidget *parent)
     connect(m_test, &QToolButton::clicked, this, [this] {
         const Settings &current = m_editor.settings();
         SoundManager::shared().playSound(current.captureSound, float(current.soundEffectsVolume));
+    });
+    // A save that failed puts the stored values back in the editor; the controls follow.
+    connect(&m_editor, &SettingsEditor::changed, this, [this] {
+        const Settings &current = m_editor.settings();
+        const QSignalBlocker blockEnabled(m_enabled), blockPicker(m_picker), blockSlider(m_slider);
+        m_enabled->setChecked(current.soundEffectsEnabled);
+        m_picker->setCurrentText(rawValue(current.captureSound));
+        m_slider->setValue(int(std::lround(current.soundEffectsVolume * sliderSteps)));
+        m_percent->setText(percentText(current.soundEffectsVolume));
+        updateVisibility();
     });
     updateVisibility();
 }

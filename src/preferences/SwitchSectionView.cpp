@@ -4,6 +4,7 @@
 #include "preferences/SettingsEditor.h"
 
 #include <QCheckBox>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 SwitchSectionView::SwitchSectionView(SettingsEditor &editor, bool Settings::*field, const QString &symbol,
@@ -25,4 +26,9 @@ SwitchSectionView::SwitchSectionView(SettingsEditor &editor, bool Settings::*fie
     layout->addWidget(FormRows::labeledRow(symbol, title));
 
     connect(m_switch, &QCheckBox::toggled, this, [&editor, field](bool on) { editor.set(field, on); });
+    // A save that failed puts the stored value back in the editor; the switch follows.
+    connect(&editor, &SettingsEditor::changed, this, [this, &editor, field] {
+        const QSignalBlocker block(m_switch);
+        m_switch->setChecked(editor.settings().*field);
+    });
 }

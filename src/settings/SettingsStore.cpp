@@ -49,25 +49,26 @@ Settings SettingsStore::load() const {
     return decodeSettings(file.readAll()).value_or(Settings{});
 }
 
-void SettingsStore::save(const Settings &settings) const {
+bool SettingsStore::save(const Settings &settings) const {
     const QByteArray bytes = encodeSettings(settings);
     if (bytes.isEmpty())
-        return;
+        return false;
     const QString dir = directory();
     if (!QFileInfo(dir).isDir()) {
         if (!QDir().mkpath(dir))
-            return;
+            return false;
         ::chmod(QFile::encodeName(dir).constData(), 0700);
     }
     if (!AtomicFile::write(filePath(), bytes))
-        return;
+        return false;
     NotificationCenter::shared().post(Notifications::SettingsChanged);
+    return true;
 }
 
 Settings loadSettings() {
     return SettingsStore::shared().load();
 }
 
-void saveSettings(const Settings &settings) {
-    SettingsStore::shared().save(settings);
+bool saveSettings(const Settings &settings) {
+    return SettingsStore::shared().save(settings);
 }

@@ -5,7 +5,8 @@
 // loadSettings never fails: nothing stored, or anything that does not decode, gives the complete
 // default record and leaves the file untouched. saveSettings replaces the file atomically (the
 // previous document survives a crash or a full disk), creates the folder 0700 and the file 0600,
-// and posts "SettingsChanged" once per successful save. A failed save is silent and posts nothing.
+// and posts "SettingsChanged" once per successful save. A failed save posts nothing and answers
+// false, so a window can say that its values were not stored.
 //
 // Tests point the store elsewhere with SettingsStore::shared().setDirectory(path).
 #include "settings/Settings.h"
@@ -21,7 +22,7 @@ public:
     QString filePath(const QString &key = QStringLiteral("Settings")) const;
 
     Settings load() const;
-    void save(const Settings &settings) const;
+    bool save(const Settings &settings) const;
 
     static QString defaultDirectory();
 
@@ -30,4 +31,4 @@ private:
 };
 
 Settings loadSettings();
-void saveSettings(const Settings &settings);
+bool saveSettings(const Settings &settings);

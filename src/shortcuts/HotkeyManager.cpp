@@ -5,7 +5,9 @@
 #include "shortcuts/KeyCodeTable.h"
 #include "shortcuts/KeyName.h"
 #include "shortcuts/LocalKeyMonitor.h"
+#include "shortcuts/ShortcutAvailability.h"
 #include "shortcuts/ShortcutMatching.h"
+#include "shortcuts/ShortcutRules.h"
 
 #include <QSet>
 #include <algorithm>
@@ -89,9 +91,15 @@ void HotkeyManager::install(std::optional<HotkeyHandler> &slot, const HotkeyConf
     const std::function<void()> callback = copy.onPressed;
 
     // The blank record (0, 0) shows as "no shortcut", yet 0 is also the A key: a system-wide grab
-    // of a plain A would take that letter from every program on the desktop.
+    // of a plain A would take that letter from every program on the desktop. A typing key stored
+    // without Ctrl, Alt or Super (an older recording) is left off for the same reason, also in
+    // our own windows, where it would swallow that key from every text field.
     const bool blank = configuration.keyCode == 0 && (configuration.modifiers & shortcutModifierMask) == 0;
-    const std::optional<int> evdev = blank ? std::nullopt : evdevFromVirtualKey(configuration.keyCode);
+    if (blank || refusal(configuration)) {
+        slot = std::move(copy);
+        return;
+    }
+    const std::optional<int> evdev = evdevFromVirtualKey(configuration.keyCode);
     if (evdev) {
         const KeyGrabber::Result result =
             m_grabber.grab(*evdev, configuration.modifiers & shortcutModifierMask,
@@ -101,7 +109,9 @@ void HotkeyManager::install(std::optional<HotkeyHandler> &slot, const HotkeyConf
                                    callback();
                            });
         copy.globalMonitor = result.token;
-        if (result.failure == KeyGrabber::Failure::HeldByOtherProgram)
+        const bool heldElsewhere = result.failure == KeyGrabber::Failure::HeldByOtherProgram;
+        ShortcutAvailability::shared().setHeldElsewhere(configuration, heldElsewhere);
+        if (heldElsewhere)
             reportTakenElsewhere(configuration);
     }
     copy.localMonitor = m_localMonitor->add({matches, callback});

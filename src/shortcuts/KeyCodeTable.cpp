@@ -39,8 +39,9 @@ constexpr std::array kTable = std::to_array<KeyCodeEntry>({
     {101, KEY_F9},        {102, KEY_HANJA},   // Eisu
     {103, KEY_F11},       {104, KEY_HANGEUL}, // Kana
     {105, KEY_F13},       {106, KEY_F16},       {107, KEY_F14},      {109, KEY_F10},
-    {110, KEY_COMPOSE},                                            // context menu key
-    {111, KEY_F12},       {113, KEY_F15},       {114, KEY_INSERT}, // Help
+    {110, KEY_COMPOSE},                      // context menu key
+    {111, KEY_F12},       {112, KEY_SYSRQ},  // Print, on a code the original keyboards leave unused
+    {113, KEY_F15},       {114, KEY_INSERT}, // Help on the original keyboards
     {115, KEY_HOME},      {116, KEY_PAGEUP},    {117, KEY_DELETE}, // forward delete
     {118, KEY_F4},        {119, KEY_END},       {120, KEY_F2},       {121, KEY_PAGEDOWN},
     {122, KEY_F1},        {123, KEY_LEFT},      {124, KEY_RIGHT},    {125, KEY_DOWN},

@@ -6,8 +6,8 @@
 //
 // It covers every key of a 105-key PC keyboard that has a virtual code (letters, digits,
 // punctuation, the ISO key beside left Shift, editing and navigation keys, F1-F20, the keypad,
-// the modifiers), by position, not by what the layout prints. Print Screen, Scroll Lock and
-// Pause have no virtual code and are absent.
+// the modifiers), by position, not by what the layout prints. Print (the Linux screenshot key)
+// has 112, a code the original platform leaves unused; Scroll Lock and Pause are absent.
 //
 //   evdevFromVirtualKey(21);  // KEY_4 (5)
 //   virtualKeyFromEvdev(20);  // KEY_T -> 17

@@ -17,13 +17,15 @@ constexpr std::array<std::pair<std::uint16_t, const char16_t *>, 24> kSymbolKeyN
     {103, u"F11"}, {111, u"F12"}, {105, u"F13"}, {107, u"F14"}, {113, u"F15"}, {106, u"F16"},
 }};
 
-constexpr std::array<std::pair<std::uint16_t, const char *>, 7> kWordedKeyNames{{
+constexpr std::array<std::pair<std::uint16_t, const char *>, 8> kWordedKeyNames{{
     //% "Tab"
     {48, QT_TRID_NOOP("key.tab")},
     //% "Space"
     {49, QT_TRID_NOOP("key.space")},
-    //% "Help"
-    {114, QT_TRID_NOOP("key.help")},
+    //% "Print"
+    {112, QT_TRID_NOOP("key.print")},
+    //% "Insert"
+    {114, QT_TRID_NOOP("key.insert")},
     //% "Home"
     {115, QT_TRID_NOOP("key.home")},
     //% "Page Up"

@@ -1,25 +1,29 @@
 #include "shortcuts/ShortcutDisplay.h"
 
-#include <array>
-#include <utility>
-
 QStringList displayKeys(const HotkeyConfiguration &configuration) {
     return displayKeys(configuration, layoutKeyName);
 }
 
 QStringList displayKeys(const HotkeyConfiguration &configuration, const LayoutKeyLookup &layout) {
-    static constexpr std::array<std::pair<std::uint64_t, char16_t>, 4> kSymbols{{
-        {ModifierFlag::Command, u'⌘'},
-        {ModifierFlag::Option, u'⌥'},
-        {ModifierFlag::Control, u'⌃'},
-        {ModifierFlag::Shift, u'⇧'},
-    }};
-    QStringList keys;
-    for (const auto &[flag, symbol] : kSymbols) {
-        if (configuration.modifiers & flag)
-            keys << QString(QChar(symbol));
-    }
-    if (configuration.keyCode != 0)
+    QStringList keys = displayModifierKeys(configuration.modifiers);
+    if (configuration.keyCode != 0 || !keys.isEmpty())
         keys << keyName(configuration.keyCode, layout);
+    return keys;
+}
+
+QStringList displayModifierKeys(std::uint64_t modifiers) {
+    QStringList keys;
+    if (modifiers & ModifierFlag::Command)
+        //% "Super"
+        keys << qtTrId("modifier.super");
+    if (modifiers & ModifierFlag::Option)
+        //% "Alt"
+        keys << qtTrId("modifier.alt");
+    if (modifiers & ModifierFlag::Control)
+        //% "Ctrl"
+        keys << qtTrId("modifier.ctrl");
+    if (modifiers & ModifierFlag::Shift)
+        //% "Shift"
+        keys << qtTrId("modifier.shift");
     return keys;
 }

@@ -6,15 +6,25 @@
 #include "shortcuts/HotkeyManager.h"
 #include "shortcuts/ShortcutRecorderMonitor.h"
 
+#include <vector>
+
 namespace {
 int s_runningRecordings = 0;
+
+std::vector<ShortcutRecorder *> &liveRecorders() {
+    static std::vector<ShortcutRecorder *> recorders;
+    return recorders;
+}
 } // namespace
 
 ShortcutRecorder::ShortcutRecorder(HotkeyConfiguration Settings::*field, QObject *parent)
     : QObject(parent)
-    , m_field(field) {}
+    , m_field(field) {
+    liveRecorders().push_back(this);
+}
 
 ShortcutRecorder::~ShortcutRecorder() {
+    std::erase(liveRecorders(), this);
     // The owner is being torn down: no signals to half-destroyed listeners.
     stop(false);
 }
@@ -28,6 +38,12 @@ int ShortcutRecorder::runningRecordings() {
 }
 
 void ShortcutRecorder::start() {
+    // One box records at a time: starting here ends a recording in any other box.
+    const std::vector<ShortcutRecorder *> others = liveRecorders();
+    for (ShortcutRecorder *other : others) {
+        if (other != this && other->isRecording())
+            other->cancel();
+    }
     // A click during a recording restarts it: the old monitor goes before the new one comes.
     removeMonitor();
     if (!m_recording) {
@@ -87,6 +103,11 @@ bool ShortcutRecorder::handle(const RecorderEvent &event) {
         if (isPassThroughKey(event.keyCode))
             return false;
         const HotkeyConfiguration recorded{event.keyCode, event.modifierFlags & shortcutModifierMask};
+        if (const std::optional<ShortcutRefusal> why = refusal(recorded)) {
+            // Swallowed, and the recording goes on for a combination that may be taken.
+            Q_EMIT refused(recorded, *why);
+            return true;
+        }
         Q_EMIT configurationRecorded(recorded);
         stop(true);
         Settings stored = loadSettings();

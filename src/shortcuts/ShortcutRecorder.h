@@ -3,16 +3,19 @@
 //
 // start() installs a key monitor on the application's own windows; the next key press that is
 // not a modifier ends the recording with that key and the Shift/Control/Option/Command bits held
-// at that moment (a bare key is accepted). The new shortcut is announced through
+// at that moment. A combination ShortcutRules refuses (a typing key without Ctrl, Alt or Super)
+// is swallowed and announced through refused(); the recording goes on. The new shortcut is announced through
 // configurationRecorded, then written into the stored record's field alone (loadSettings, replace,
 // saveSettings) and "HotkeyConfigurationChanged" is posted. Escape cancels and is swallowed;
 // modifier keys, Caps Lock and Fn pass on and only update currentModifiers.
 //
-// At most one monitor exists per recorder: start() during a recording restarts it. While any
+// At most one monitor exists per recorder: start() during a recording restarts it, and starting
+// one recorder cancels a recording of any other, so one box records at a time. While any
 // recording runs, the global shortcuts are suspended so the current shortcut can be recorded;
 // they come back when the last recording ends. Destroying the recorder ends its recording.
 #include "settings/HotkeyConfiguration.h"
 #include "settings/Settings.h"
+#include "shortcuts/ShortcutRules.h"
 #include <QObject>
 #include <cstdint>
 
@@ -60,6 +63,7 @@ Q_SIGNALS:
     void recordingChanged(bool recording);
     void currentModifiersChanged(std::uint64_t modifiers);
     void configurationRecorded(const HotkeyConfiguration &configuration);
+    void refused(const HotkeyConfiguration &configuration, ShortcutRefusal refusal);
 
 private:
     void stop(bool notify);

@@ -8,8 +8,33 @@
 
 namespace {
 
-// The shortcut bit a modifier key itself stands for; AltGr selects characters here, not Option.
-std::optional<std::uint64_t> modifierKeyFlag(int key) {
+// The shortcut bit a modifier key itself stands for, by the physical key where it has one: with
+// Shift held the left Alt key reports Meta_L, which is not Super. AltGr selects characters here,
+// not Option.
+std::optional<std::uint64_t> modifierKeyFlag(int key, std::optional<std::uint16_t> virtualKey) {
+    if (key == Qt::Key_AltGr)
+        return 0;
+    if (virtualKey) {
+        switch (*virtualKey) {
+        case 56: // Shift, right Shift
+        case 60:
+            return ModifierFlag::Shift;
+        case 59: // Control, right Control
+        case 62:
+            return ModifierFlag::Control;
+        case 58: // Alt, right Alt
+        case 61:
+            return ModifierFlag::Option;
+        case 55: // Super, right Super
+        case 54:
+            return ModifierFlag::Command;
+        case 57: // Caps Lock, Fn
+        case 63:
+            return 0;
+        default:
+            break;
+        }
+    }
     switch (key) {
     case Qt::Key_Shift:
         return ModifierFlag::Shift;
@@ -56,14 +81,21 @@ std::vector<RecorderEvent> ShortcutRecorderMonitor::translate(const QKeyEvent &e
     const bool press = event.type() == QEvent::KeyPress;
     if (!press && event.type() != QEvent::KeyRelease)
         return {};
-    std::uint64_t flags = shortcutModifierFlags(event.modifiers());
     const std::optional<std::uint16_t> key = virtualKeyFromKeyEvent(event);
     std::vector<RecorderEvent> events;
-    // Qt reports a modifier key with the state from before the key, so the key's own bit is applied here.
-    if (const std::optional<std::uint64_t> bit = modifierKeyFlag(event.key())) {
+    if (const std::optional<std::uint64_t> bit = modifierKeyFlag(event.key(), key)) {
+        // QKeyEvent::modifiers() flips the bit of the modifier it names itself (Meta for the left
+        // Alt key pressed under Shift); the window system's state from before the key, with the
+        // bit of the physical key applied here, is what is held.
+        std::uint64_t flags = shortcutModifierFlags(static_cast<const QInputEvent &>(event).modifiers());
         flags = press ? (flags | *bit) : (flags & ~*bit);
         events.push_back({RecorderEvent::Type::flagsChanged, key.value_or(0), flags});
+        if (press)
+            events.push_back(
+                {key ? RecorderEvent::Type::keyDown : RecorderEvent::Type::other, key.value_or(0), flags});
+        return events;
     }
+    const std::uint64_t flags = shortcutModifierFlags(event.modifiers());
     if (press) {
         if (key)
             events.push_back({RecorderEvent::Type::keyDown, *key, flags});
@@ -82,7 +114,7 @@ bool ShortcutRecorderMonitor::eventFilter(QObject *watched, QEvent *event) {
         const auto *key = static_cast<QKeyEvent *>(event);
         const std::optional<std::uint16_t> code = virtualKeyFromKeyEvent(*key);
         if (code && !ShortcutRecorder::isPassThroughKey(*code) &&
-            modifierKeyFlag(key->key()) == std::nullopt) {
+            modifierKeyFlag(key->key(), code) == std::nullopt) {
             event->accept();
             return true;
         }

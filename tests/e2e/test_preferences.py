@@ -111,6 +111,49 @@ class PreferencesTest(QuarloTestCase):
         self.close(window)
         self.assertEqual(d.read_settings_bytes(), before, "Escape changed nothing")
 
+    def test_a_bare_typing_key_is_refused_and_the_recording_goes_on(self):
+        d = self.desktop
+        d.start_quarlo()
+        window = self.open_preferences()
+        self.click_box(window, AREA_BOX)
+        d.key("BackSpace", "k", "shift+4")
+        d.key("shift+alt+5")
+        d.wait_until(lambda: self.stored_shortcut("hotkey") == (KEY_5, SHIFT_OPTION), 5, "the later shortcut stored")
+        self.close(window)
+        self.assert_capture_starts("shift+alt+5")
+
+    def test_the_caps_follow_a_keyboard_layout_switch(self):
+        d = self.desktop
+        d.start_quarlo()
+        window = self.open_preferences()
+        x, y, width, _ = d.window_geometry(window)
+        box = (x + 220, y + 80, width - 240, 60)
+
+        def repainted_box():
+            # A resize repaints the whole window without changing where the box sits.
+            d.run(["xdotool", "windowsize", "--sync", str(window), str(width), "700"])
+            d.run(["xdotool", "windowsize", "--sync", str(window), str(width), "701"])
+            return d.screen_pixels(*box)
+
+        us = d.wait_until(repainted_box, 5, "the box")
+        try:
+            d.run(["setxkbmap", "fr"])
+            # On a French layout the 4 key prints an apostrophe: the last cap changes.
+            d.wait_until(lambda: repainted_box() != us, 5, "the caps to change")
+        finally:
+            d.run(["setxkbmap", "us"])
+        d.wait_until(lambda: repainted_box() == us, 5, "the US caps back")
+
+    def test_ctrl_w_closes_the_window_and_ctrl_q_in_the_menu_quits(self):
+        d = self.desktop
+        app = d.start_quarlo()
+        window = self.open_preferences()
+        d.key("ctrl+w")
+        d.wait_no_window(PREFERENCES)
+        d.open_tray_menu()
+        d.key("ctrl+q")
+        self.assertEqual(app.wait(timeout=10), 0)
+
     def test_closing_mid_recording_brings_the_shortcuts_back(self):
         d = self.desktop
         d.start_quarlo()

@@ -11,15 +11,22 @@
 #include "preferences/HotKeySectionView.h"
 #include "preferences/HotKeyView.h"
 #include "preferences/SettingsContentView.h"
+#include "preferences/SettingsEditor.h"
 #include "preferences/TabCaptureHotKeySectionView.h"
+#include "shortcuts/KeyName.h"
+#include "shortcuts/ShortcutAvailability.h"
 #include "shortcuts/ShortcutRecorder.h"
+#include "shortcuts/ShortcutRules.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPointer>
+#include <QTest>
 #include <QWindow>
 
 #include <memory>
@@ -185,7 +192,7 @@ TEST_F(SettingsWindowTest, RecordsIntoTheClickedSection) {
     EXPECT_TRUE(tab->hotKeyView()->capTexts().isEmpty());
 
     press(window->windowHandle(), Qt::Key_Shift, Qt::NoModifier, 50);
-    EXPECT_EQ(tab->hotKeyView()->capTexts(), QStringList{u"⇧"_s}) << "live modifiers";
+    EXPECT_EQ(tab->hotKeyView()->capTexts(), QStringList{qtTrId("modifier.shift")}) << "live modifiers";
     EXPECT_FALSE(tab->hotKeyView()->showsPrompt());
 
     posted.clear();
@@ -202,19 +209,117 @@ TEST_F(SettingsWindowTest, RecordsIntoTheClickedSection) {
         EXPECT_EQ(atPost, expected);
 }
 
-TEST_F(SettingsWindowTest, ModifierOnlyCaption) {
+// Key code 0 is the A key, and such a record fires on A: the box shows the A cap with the
+// modifiers instead of calling it modifier-only.
+TEST_F(SettingsWindowTest, KeyCodeZeroShowsTheKeyItFiresOn) {
     Settings stored;
-    stored.hotkey = {0, ModifierFlag::Shift};
+    stored.hotkey = {0, ModifierFlag::Control | ModifierFlag::Shift};
     saveSettings(stored);
     auto window = open();
     auto *area = window->findChild<HotKeySectionView *>(QStringLiteral("Global Shortcut"));
-    auto *tab = window->findChild<TabCaptureHotKeySectionView *>();
-    EXPECT_TRUE(area->isVisible());
-    EXPECT_TRUE(area->modifierOnlyLabel()->isVisible());
-    EXPECT_EQ(area->hotKeyView()->capTexts(), QStringList{u"⇧"_s});
-    EXPECT_FALSE(tab->modifierOnlyLabel()->isVisible());
+    EXPECT_EQ(area->hotKeyView()->capTexts(),
+              (QStringList{qtTrId("modifier.ctrl"), qtTrId("modifier.shift"), keyName(0)}));
+    EXPECT_EQ(area->statusText(), QString());
     mouseClick(area->hotKeyView());
-    EXPECT_FALSE(area->modifierOnlyLabel()->isVisible()) << "hidden while recording";
+    EXPECT_EQ(area->hotKeyView()->capTexts(), QStringList()) << "a recording shows only what is held";
+}
+
+// A typing key without Ctrl, Alt or Super is refused with a line saying why; the recording goes
+// on and the next acceptable combination is stored.
+TEST_F(SettingsWindowTest, BareTypingKeyIsRefusedWithALineWhy) {
+    auto window = open();
+    auto *area = window->findChild<HotKeySectionView *>(QStringLiteral("Global Shortcut"));
+    const Settings before = loadSettings();
+    mouseClick(area->hotKeyView());
+    press(window->windowHandle(), Qt::Key_Backspace, Qt::NoModifier, 22);
+    EXPECT_TRUE(area->recorder()->isRecording());
+    EXPECT_EQ(area->statusText(), refusalText(ShortcutRefusal::typingKeyAlone));
+    press(window->windowHandle(), Qt::Key_K, Qt::ShiftModifier, 45);
+    EXPECT_TRUE(area->recorder()->isRecording());
+    EXPECT_EQ(loadSettings(), before);
+    press(window->windowHandle(), Qt::Key_Print, Qt::NoModifier, 107);
+    EXPECT_FALSE(area->recorder()->isRecording());
+    EXPECT_EQ(loadSettings().hotkey, (HotkeyConfiguration{112, 0})) << "Print may be bound alone";
+    EXPECT_EQ(area->statusText(), QString());
+    EXPECT_EQ(area->hotKeyView()->capTexts(), QStringList{qtTrId("key.print")});
+}
+
+TEST_F(SettingsWindowTest, AShortcutAnotherProgramHoldsIsSaidSoUnderItsBox) {
+    auto window = open();
+    auto *area = window->findChild<HotKeySectionView *>(QStringLiteral("Global Shortcut"));
+    auto *tab = window->findChild<TabCaptureHotKeySectionView *>();
+    ShortcutAvailability::shared().setHeldElsewhere(loadSettings().hotkey, true);
+    EXPECT_EQ(area->statusText(), qtTrId("shortcut.heldElsewhere"));
+    EXPECT_EQ(tab->statusText(), QString());
+    ShortcutAvailability::shared().setHeldElsewhere(loadSettings().hotkey, false);
+    EXPECT_EQ(area->statusText(), QString());
+}
+
+TEST_F(SettingsWindowTest, OneBoxRecordsAtATime) {
+    auto window = open();
+    auto *area = window->findChild<HotKeySectionView *>(QStringLiteral("Global Shortcut"));
+    auto *tab = window->findChild<TabCaptureHotKeySectionView *>();
+    mouseClick(area->hotKeyView());
+    mouseClick(tab->hotKeyView());
+    EXPECT_FALSE(area->recorder()->isRecording());
+    EXPECT_FALSE(area->hotKeyView()->isActive());
+    EXPECT_TRUE(tab->recorder()->isRecording());
+    EXPECT_EQ(ShortcutRecorder::runningRecordings(), 1);
+}
+
+// The caption under a box is in the platform's small font, not larger than the section title.
+TEST_F(SettingsWindowTest, CaptionsAreSmallerThanTheirSectionTitle) {
+    auto window = open();
+    for (HotKeySectionView *section : window->findChildren<HotKeySectionView *>()) {
+        const QFontInfo caption(section->explanationLabel()->font());
+        const QFontInfo title(section->font());
+        EXPECT_LE(caption.pointSizeF(), title.pointSizeF()) << section->objectName().toStdString();
+    }
+}
+
+TEST_F(SettingsWindowTest, AClickOnEmptySidebarSpaceKeepsTheEntrySelected) {
+    auto window = open();
+    QListWidget *sidebar = window->content()->sidebar();
+    QWidget *viewport = sidebar->viewport();
+    mouseClick(viewport, QPoint(viewport->width() / 2, viewport->height() - 4));
+    ASSERT_EQ(sidebar->selectedItems().size(), 1);
+    EXPECT_EQ(sidebar->selectedItems().first(), sidebar->item(0));
+    EXPECT_EQ(window->content()->selectedTab(), SettingsTab::settings);
+}
+
+// A change that cannot be stored is said in the window, and the control shows the stored value.
+TEST_F(SettingsWindowTest, AFailedSaveIsShownAndTheStoredValueStays) {
+    saveSettings(Settings{});
+    auto window = open();
+    auto *content = form(*window);
+    auto *toggle = window->findChild<QCheckBox *>(QStringLiteral("copy to clipboard"));
+    ASSERT_TRUE(toggle);
+    EXPECT_FALSE(content->saveFailedLabel()->isVisible());
+    // The folder refuses new files, so the atomic replace fails (root ignores permissions: a
+    // non-directory in its place does the same for everyone).
+    const QString folder = SettingsStore::shared().directory();
+    SettingsStore::shared().setDirectory(folder + QStringLiteral("/Settings.json"));
+    mouseClick(toggle, QPoint(8, toggle->height() / 2));
+    EXPECT_TRUE(content->saveFailedLabel()->isVisible());
+    EXPECT_TRUE(toggle->isChecked()) << "the stored value, not the one that was not kept";
+    EXPECT_TRUE(content->editor().settings().copyToClipboard);
+    SettingsStore::shared().setDirectory(folder);
+    mouseClick(toggle, QPoint(8, toggle->height() / 2));
+    EXPECT_FALSE(content->saveFailedLabel()->isVisible());
+    EXPECT_FALSE(loadSettings().copyToClipboard);
+}
+
+TEST_F(SettingsWindowTest, CtrlWCtrlQAndEscapeCloseTheWindow) {
+    for (const QKeyCombination keys :
+         {Qt::CTRL | Qt::Key_W, Qt::CTRL | Qt::Key_Q, QKeyCombination(Qt::Key_Escape)}) {
+        auto window = open();
+        bool closed = false;
+        QObject::connect(window.get(), &SettingsWindow::closed, [&] { closed = true; });
+        QApplication::setActiveWindow(window.get());
+        // Through the window system's path, where the shortcut map sees the press first.
+        QTest::keyClick(window.get(), keys.key(), keys.keyboardModifiers());
+        EXPECT_TRUE(closed) << QKeySequence(keys).toString().toStdString();
+    }
 }
 
 TEST_F(SettingsWindowTest, ClosingEndsARecordingAndLeavesNoMonitor) {

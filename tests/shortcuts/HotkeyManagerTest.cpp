@@ -3,6 +3,7 @@
 
 #include "settings/SettingsStore.h"
 #include "shortcuts/HotkeyManager.h"
+#include "shortcuts/ShortcutAvailability.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -151,6 +152,13 @@ TEST_F(HotkeyManagerTest, ShortcutHeldElsewhereStaysOffAndIsReportedOnce) {
 
     grabber.press(KEY_T, ShiftOption);
     EXPECT_EQ(windowCaptures, 1);
+
+    // The settings window learns it too, and forgets it once the grab works.
+    EXPECT_TRUE(ShortcutAvailability::shared().isHeldElsewhere({21, ShiftOption}));
+    EXPECT_FALSE(ShortcutAvailability::shared().isHeldElsewhere({17, ShiftOption}));
+    grabber.heldElsewhere.clear();
+    manager.registerHotkeys();
+    EXPECT_FALSE(ShortcutAvailability::shared().isHeldElsewhere({21, ShiftOption}));
 }
 
 TEST_F(HotkeyManagerTest, WithoutGlobalGrabsOnlyLocalMonitorsAreInstalled) {
@@ -262,10 +270,39 @@ TEST_F(HotkeyManagerTest, CallbackMayReRegisterWhileFiring) {
 TEST_F(HotkeyManagerTest, BlankShortcutTakesNoKeyFromOtherPrograms) {
     Settings settings;
     settings.hotkey = {0, 0};
-    settings.tabCaptureHotkey = {0, Shift}; // Shift+A: grabbed like any other combination
+    settings.tabCaptureHotkey = {0, Control}; // Ctrl+A: grabbed like any other combination
     saveSettings(settings);
     manager.registerHotkeys();
-    EXPECT_EQ(grabber.liveGrabs(), (std::vector<Grab>{{KEY_A, Shift}}));
+    EXPECT_EQ(grabber.liveGrabs(), (std::vector<Grab>{{KEY_A, Control}}));
     EXPECT_FALSE(manager.screenshotHandler->globalMonitor.has_value());
-    EXPECT_TRUE(manager.screenshotHandler->localMonitor.has_value());
+    // Not even in our own windows, where a plain A typed into a field would start a capture.
+    EXPECT_FALSE(manager.screenshotHandler->localMonitor.has_value());
+}
+
+// A typing key stored without Ctrl, Alt or Super (recorded before such keys were refused) takes
+// nothing from other programs or from our own text fields; function keys and Print alone do.
+TEST_F(HotkeyManagerTest, TypingKeysWithoutACommandModifierAreLeftOff) {
+    struct Case {
+        HotkeyConfiguration stored;
+        bool installed;
+    };
+    const Case cases[] = {
+        {{51, 0}, false},     // BackSpace
+        {{40, 0}, false},     // K
+        {{21, Shift}, false}, // Shift+4 types "$"
+        {{49, 0}, false},     // Space
+        {{96, 0}, true},      // F5
+        {{112, 0}, true},     // Print
+        {{112, Option}, true}, {{21, Shift | Option}, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.stored.keyCode);
+        Settings settings;
+        settings.hotkey = c.stored;
+        settings.tabCaptureHotkey = {0, 0};
+        saveSettings(settings);
+        manager.registerHotkeys();
+        EXPECT_EQ(manager.screenshotHandler->globalMonitor.has_value(), c.installed);
+        EXPECT_EQ(manager.screenshotHandler->localMonitor.has_value(), c.installed);
+    }
 }

@@ -152,14 +152,21 @@ TEST(KeyCodeTableTest, TableIsOneToOneAndRoundTrips) {
 }
 
 TEST(KeyCodeTableTest, UnlistedCodesMapToNothing) {
-    for (std::uint16_t virtualKey : {52, 66, 108, 112, 127, 200, 0xffff}) {
+    for (std::uint16_t virtualKey : {52, 66, 108, 127, 200, 0xffff}) {
         SCOPED_TRACE(virtualKey);
         EXPECT_EQ(evdevFromVirtualKey(virtualKey), std::nullopt);
     }
-    for (int evdev : {KEY_RESERVED, KEY_SYSRQ, KEY_SCROLLLOCK, KEY_PAUSE, -1, 100000}) {
+    for (int evdev : {KEY_RESERVED, KEY_SCROLLLOCK, KEY_PAUSE, -1, 100000}) {
         SCOPED_TRACE(evdev);
         EXPECT_EQ(virtualKeyFromEvdev(evdev), std::nullopt);
     }
+}
+
+// Print, the screenshot key of Linux keyboards, sits on a code the original keyboards leave unused.
+TEST(KeyCodeTableTest, PrintHasACodeOfItsOwn) {
+    EXPECT_EQ(evdevFromVirtualKey(112), KEY_SYSRQ);
+    EXPECT_EQ(virtualKeyFromEvdev(KEY_SYSRQ), 112);
+    EXPECT_EQ(evdevFromVirtualKey(105), KEY_F13) << "F13 keeps its own key";
 }
 
 TEST(KeyCodeTableTest, MatchesTheX11KeycodesOfTheDefaultShortcuts) {

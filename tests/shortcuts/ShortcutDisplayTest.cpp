@@ -46,34 +46,52 @@ TEST_P(DisplayKeys, ShowsModifiersInFixedOrderThenTheKey) {
     EXPECT_EQ(keys, c.expected) << keys.join(QLatin1Char('|')).toStdString();
 }
 
+// The English caps (the test program runs in English).
+const QString kSuper = u"Super"_s;
+const QString kAlt = u"Alt"_s;
+const QString kCtrl = u"Ctrl"_s;
+const QString kShift = u"Shift"_s;
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, DisplayKeys,
     testing::Values(
-        DisplayCase{"DefaultArea", {21, kShiftOption}, true, {u"⌥"_s, u"⇧"_s, u"4"_s}},
-        DisplayCase{"DefaultWindow", {17, kShiftOption}, true, {u"⌥"_s, u"⇧"_s, u"T"_s}},
-        DisplayCase{"AllFour", {21, shortcutModifierMask}, true, {u"⌘"_s, u"⌥"_s, u"⌃"_s, u"⇧"_s, u"4"_s}},
-        DisplayCase{"CapsLockBitIgnored", {21, kShiftOption | kCapsLock}, true, {u"⌥"_s, u"⇧"_s, u"4"_s}},
+        DisplayCase{"DefaultArea", {21, kShiftOption}, true, {kAlt, kShift, u"4"_s}},
+        DisplayCase{"DefaultWindow", {17, kShiftOption}, true, {kAlt, kShift, u"T"_s}},
+        DisplayCase{"AllFour", {21, shortcutModifierMask}, true, {kSuper, kAlt, kCtrl, kShift, u"4"_s}},
+        DisplayCase{"CapsLockBitIgnored", {21, kShiftOption | kCapsLock}, true, {kAlt, kShift, u"4"_s}},
         DisplayCase{"ReturnWithLayout", {36, 0}, true, {u"↩"_s}},
         DisplayCase{"TabWithLayout", {48, 0}, true, {u"Tab"_s}},
         DisplayCase{"SpaceWithLayout", {49, 0}, true, {u"Space"_s}},
         DisplayCase{"EscapePrintsControlChar", {53, 0}, true, {u"⎋"_s}},
-        DisplayCase{"BackspacePrintsControlChar", {51, ModifierFlag::Command}, true, {u"⌘"_s, u"⌫"_s}},
+        DisplayCase{"BackspacePrintsControlChar", {51, ModifierFlag::Command}, true, {kSuper, u"⌫"_s}},
         DisplayCase{"Empty", {0, 0}, true, {}},
-        DisplayCase{"ModifierOnly", {0, ModifierFlag::Shift}, true, {u"⇧"_s}},
+        // Key code 0 is the A key, which such a record fires on.
+        DisplayCase{"CodeZeroIsTheAKey", {0, ModifierFlag::Shift}, true, {kShift, u"A"_s}},
         DisplayCase{"NoLayoutUnknownCode", {200, 0}, false, {u"Key 200"_s}},
         DisplayCase{"NoLayoutF1", {122, 0}, false, {u"F1"_s}},
-        DisplayCase{"NoLayoutDigitKey", {21, ModifierFlag::Control}, false, {u"⌃"_s, u"Key 21"_s}},
-        DisplayCase{"NoLayoutPageDown", {121, 0}, false, {u"Page Down"_s}}),
+        DisplayCase{"NoLayoutDigitKey", {21, ModifierFlag::Control}, false, {kCtrl, u"Key 21"_s}},
+        DisplayCase{"NoLayoutPageDown", {121, 0}, false, {u"Page Down"_s}},
+        DisplayCase{"Print", {112, ModifierFlag::Option}, false, {kAlt, u"Print"_s}},
+        DisplayCase{"Insert", {114, 0}, false, {u"Insert"_s}}),
     [](const testing::TestParamInfo<DisplayCase> &info) { return std::string(info.param.name); });
 
-TEST(KeyName, SpecialTableNamesAllThirtyOneKeys) {
+TEST(DisplayModifierKeys, HeldModifiersInTheFixedOrder) {
+    EXPECT_EQ(displayModifierKeys(0), QStringList());
+    EXPECT_EQ(displayModifierKeys(ModifierFlag::Shift | ModifierFlag::Option), (QStringList{kAlt, kShift}));
+    EXPECT_EQ(displayModifierKeys(shortcutModifierMask | kCapsLock),
+              (QStringList{kSuper, kAlt, kCtrl, kShift}));
+}
+
+// The fixed names, with Insert named as Linux keyboards label it and Print added.
+TEST(KeyName, SpecialTableNamesEveryListedKey) {
     const std::pair<std::uint16_t, const char16_t *> table[] = {
-        {36, u"↩"},     {48, u"Tab"},   {49, u"Space"},    {51, u"⌫"},    {117, u"⌦"},         {53, u"⎋"},
-        {114, u"Help"}, {115, u"Home"}, {116, u"Page Up"}, {119, u"End"}, {121, u"Page Down"}, {123, u"←"},
-        {124, u"→"},    {125, u"↓"},    {126, u"↑"},       {122, u"F1"},  {120, u"F2"},        {99, u"F3"},
-        {118, u"F4"},   {96, u"F5"},    {97, u"F6"},       {98, u"F7"},   {100, u"F8"},        {101, u"F9"},
-        {109, u"F10"},  {103, u"F11"},  {111, u"F12"},     {105, u"F13"}, {107, u"F14"},       {113, u"F15"},
-        {106, u"F16"},
+        {36, u"↩"},    {48, u"Tab"},        {49, u"Space"},  {51, u"⌫"},     {117, u"⌦"},
+        {53, u"⎋"},    {114, u"Insert"},    {112, u"Print"}, {115, u"Home"}, {116, u"Page Up"},
+        {119, u"End"}, {121, u"Page Down"}, {123, u"←"},     {124, u"→"},    {125, u"↓"},
+        {126, u"↑"},   {122, u"F1"},        {120, u"F2"},    {99, u"F3"},    {118, u"F4"},
+        {96, u"F5"},   {97, u"F6"},         {98, u"F7"},     {100, u"F8"},   {101, u"F9"},
+        {109, u"F10"}, {103, u"F11"},       {111, u"F12"},   {105, u"F13"},  {107, u"F14"},
+        {113, u"F15"}, {106, u"F16"},
     };
     for (const auto &[code, name] : table)
         EXPECT_EQ(keyName(code, noLayout), QString::fromUtf16(name)) << code;

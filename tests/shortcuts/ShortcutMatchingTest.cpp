@@ -44,5 +44,6 @@ TEST(ShortcutMatchingTest, Cases) {
 TEST(ShortcutMatchingTest, KeyPressTranslatesThroughTheKeyTable) {
     EXPECT_EQ(shortcutEventFromKeyPress({KEY_4, ShiftOption}), (ShortcutKeyEvent{21, ShiftOption}));
     EXPECT_EQ(shortcutEventFromKeyPress({KEY_T, 0}), (ShortcutKeyEvent{17, 0}));
-    EXPECT_EQ(shortcutEventFromKeyPress({KEY_SYSRQ, 0}), std::nullopt);
+    EXPECT_EQ(shortcutEventFromKeyPress({KEY_SYSRQ, 0}), (ShortcutKeyEvent{112, 0}));
+    EXPECT_EQ(shortcutEventFromKeyPress({KEY_SCROLLLOCK, 0}), std::nullopt);
 }

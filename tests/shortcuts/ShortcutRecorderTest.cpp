@@ -159,9 +159,13 @@ TEST_F(ShortcutRecorderTest, OneMonitorPerRecorderAndNoneLeftBehind) {
         EXPECT_EQ(recorder.currentModifiers(), 0u);
         EXPECT_EQ(ShortcutRecorder::runningRecordings(), 1);
 
+        // One box records at a time: the other box's start ends this recording.
         ShortcutRecorder other(&Settings::tabCaptureHotkey);
         other.start();
-        EXPECT_EQ(ShortcutRecorder::runningRecordings(), 2);
+        EXPECT_EQ(ShortcutRecorder::runningRecordings(), 1);
+        EXPECT_FALSE(recorder.isRecording());
+        EXPECT_FALSE(recorder.hasMonitor());
+        EXPECT_TRUE(other.isRecording());
     }
     EXPECT_EQ(ShortcutRecorder::runningRecordings(), 0);
     EXPECT_TRUE(posted.isEmpty());
@@ -245,6 +249,52 @@ TEST(ShortcutRecorderMonitor, TranslatesModifiersAndKeys) {
     EXPECT_EQ(ShortcutRecorderMonitor::translate(unknown), (std::vector<RecorderEvent>{{Type::other, 0, 0}}));
     const QKeyEvent release(QEvent::KeyRelease, Qt::Key_T, Qt::NoModifier, 28, 0, 0);
     EXPECT_TRUE(ShortcutRecorderMonitor::translate(release).empty());
+}
+
+// A modifier key counts by its position: with Shift held the left Alt key reports Meta_L (Qt's
+// Key_Meta), which is still Alt, not Super; AltGr picks characters and counts as nothing.
+TEST(ShortcutRecorderMonitor, ModifierKeysCountByTheirPosition) {
+    struct Case {
+        const char *what;
+        int qtKey;
+        Qt::KeyboardModifiers held;
+        quint32 x11KeyCode;
+        std::uint64_t expected;
+    };
+    const Case cases[] = {
+        {"Alt after Shift", Qt::Key_Meta, Qt::ShiftModifier, 64, ModifierFlag::Shift | ModifierFlag::Option},
+        {"Shift after Alt", Qt::Key_Shift, Qt::AltModifier, 50, ModifierFlag::Shift | ModifierFlag::Option},
+        {"right Alt", Qt::Key_Alt, Qt::NoModifier, 108, ModifierFlag::Option},
+        {"AltGr", Qt::Key_AltGr, Qt::NoModifier, 108, 0},
+        {"Super", Qt::Key_Super_L, Qt::ShiftModifier, 133, ModifierFlag::Shift | ModifierFlag::Command},
+        {"right Ctrl", Qt::Key_Control, Qt::NoModifier, 105, ModifierFlag::Control},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QKeyEvent event(QEvent::KeyPress, c.qtKey, c.held, c.x11KeyCode, 0, 0);
+        const std::vector<RecorderEvent> events = ShortcutRecorderMonitor::translate(event);
+        ASSERT_FALSE(events.empty());
+        EXPECT_EQ(events.front().type, Type::flagsChanged);
+        EXPECT_EQ(events.front().modifierFlags, c.expected);
+    }
+}
+
+// A typing key without Ctrl, Alt or Super is swallowed and refused; the recording goes on and
+// stores the next combination that may be taken.
+TEST_F(ShortcutRecorderTest, TypingKeysAloneAreRefusedAndTheRecordingGoesOn) {
+    ShortcutRecorder recorder(&Settings::hotkey);
+    QList<HotkeyConfiguration> refused;
+    QObject::connect(&recorder, &ShortcutRecorder::refused,
+                     [&](const HotkeyConfiguration &c, ShortcutRefusal) { refused << c; });
+    recorder.start();
+    EXPECT_TRUE(recorder.handle({Type::keyDown, 51, 0}));                   // BackSpace
+    EXPECT_TRUE(recorder.handle({Type::keyDown, 21, ModifierFlag::Shift})); // Shift+4
+    EXPECT_TRUE(recorder.isRecording());
+    EXPECT_EQ(refused, (QList<HotkeyConfiguration>{{51, 0}, {21, ModifierFlag::Shift}}));
+    EXPECT_TRUE(posted.isEmpty()) << "nothing stored";
+    EXPECT_TRUE(recorder.handle({Type::keyDown, 96, 0})); // F5 alone may be a shortcut
+    EXPECT_FALSE(recorder.isRecording());
+    EXPECT_EQ(loadSettings().hotkey, (HotkeyConfiguration{96, 0}));
 }
 
 TEST_F(ShortcutRecorderTest, GlobalShortcutsAreSuspendedWhileRecording) {
