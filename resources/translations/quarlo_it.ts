@@ -47,6 +47,11 @@
         <source>Capture failed</source>
         <translation>Cattura non riuscita</translation>
     </message>
+    <message id="captured">
+        <location filename="../../src/app/CapturePipeline.cpp"/>
+        <source>Captured</source>
+        <translation>Catturato</translation>
+    </message>
     <message id="Toggle Sidebar">
         <location filename="../../src/editor/EditorToolbar.cpp"/>
         <source>Toggle Sidebar</source>

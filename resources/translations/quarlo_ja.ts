@@ -47,6 +47,11 @@
         <source>Capture failed</source>
         <translation>キャプチャに失敗しました</translation>
     </message>
+    <message id="captured">
+        <location filename="../../src/app/CapturePipeline.cpp"/>
+        <source>Captured</source>
+        <translation>キャプチャしました</translation>
+    </message>
     <message id="Toggle Sidebar">
         <location filename="../../src/editor/EditorToolbar.cpp"/>
         <source>Toggle Sidebar</source>

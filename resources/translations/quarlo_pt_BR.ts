@@ -47,6 +47,11 @@
         <source>Capture failed</source>
         <translation>Falha na captura</translation>
     </message>
+    <message id="captured">
+        <location filename="../../src/app/CapturePipeline.cpp"/>
+        <source>Captured</source>
+        <translation>Capturado</translation>
+    </message>
     <message id="Toggle Sidebar">
         <location filename="../../src/editor/EditorToolbar.cpp"/>
         <source>Toggle Sidebar</source>

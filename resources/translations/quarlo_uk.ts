@@ -47,6 +47,11 @@
         <source>Capture failed</source>
         <translation>Не вдалося зробити знімок</translation>
     </message>
+    <message id="captured">
+        <location filename="../../src/app/CapturePipeline.cpp"/>
+        <source>Captured</source>
+        <translation>Знімок зроблено</translation>
+    </message>
     <message id="Toggle Sidebar">
         <location filename="../../src/editor/EditorToolbar.cpp"/>
         <source>Toggle Sidebar</source>

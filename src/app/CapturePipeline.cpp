@@ -35,6 +35,8 @@ void CapturePipeline::run(const CaptureKind &kind) {
         return;
     m_running = true;
 
+    // Read before the pick: the picture goes to the clipboard the moment it arrives.
+    const bool copy = loadSettings().copyToClipboard;
     QEventLoop loop;
     std::optional<Outcome> outcome;
     bool published = false;
@@ -48,7 +50,7 @@ void CapturePipeline::run(const CaptureKind &kind) {
         connect(&m_tool, &CaptureTool::captured, &loop,
                 [&](const QImage &picture) {
                     // Now, while the tool's surface still has the keyboard.
-                    published = !picture.isNull() && m_clipboard.publish(picture);
+                    published = !picture.isNull() && (!copy || m_clipboard.publish(picture));
                     report(picture);
                 }),
         connect(&m_tool, &CaptureTool::cancelled, &loop, [&] { report(Cancelled{}); }),
@@ -78,5 +80,11 @@ void CapturePipeline::run(const CaptureKind &kind) {
     const Settings settings = loadSettings();
     if (settings.soundEffectsEnabled)
         m_effects.playSound(settings.captureSound, float(settings.soundEffectsVolume));
+    if (!copy) {
+        // Not on the clipboard, as the setting says; Edit's Copy puts the finished picture there.
+        //% "Captured"
+        m_effects.showInteractiveToast(qtTrId("captured"), QString::fromLatin1(kind.iconName), *picture);
+        return;
+    }
     m_effects.showInteractiveToast(qtTrId(kind.messageKey), QString::fromLatin1(kind.iconName), *picture);
 }

@@ -5,6 +5,8 @@
 //   cancelled, or a picture that is empty        -> nothing
 //   a picture                                    -> clipboard, sound (when enabled in the settings,
 //                                                   read afresh), interactive toast with Edit
+//   a picture, "Copy captures to the clipboard" off -> the same without the clipboard; the toast
+//                                                   says "Captured"
 //   failed                                       -> plain "error" toast carrying the tool's reason
 // The picture goes to the clipboard the moment the tool reports it, while the tool's windows are
 // still up. A request while a capture runs is ignored.

@@ -1,5 +1,6 @@
 #include "feedback/ToastGeometry.h"
 
+#include <QCursor>
 #include <QGuiApplication>
 
 namespace ToastGeometry {
@@ -14,6 +15,10 @@ QRect windowRect(const QRect &screen, const QSize &toastSize, const QMargins &sh
 }
 
 QScreen *toastScreen() {
+    // The pointer is where the capture ended (the release of a drag, the click on a window) or
+    // where the person is working; the toast shows on that monitor.
+    if (QScreen *underPointer = QGuiApplication::screenAt(QCursor::pos()))
+        return underPointer;
     if (QScreen *primary = QGuiApplication::primaryScreen())
         return primary;
     const QList<QScreen *> screens = QGuiApplication::screens();

@@ -17,7 +17,8 @@ QRect toastRect(const QRect &screen, const QSize &toastSize);
 // its place and the window grows around it.
 QRect windowRect(const QRect &screen, const QSize &toastSize, const QMargins &shadowMargins);
 
-// The screen a toast appears on: the primary screen, else the first one; null when there is none.
+// The screen a toast appears on: the one under the pointer (where a capture ends), else the
+// primary screen, else the first one; null when there is none.
 QScreen *toastScreen();
 
 } // namespace ToastGeometry

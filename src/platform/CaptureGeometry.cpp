@@ -11,6 +11,16 @@ QRect rectFromDrag(QPoint a, QPoint b) {
     return QRect(topLeft, QSize(std::abs(a.x() - b.x()), std::abs(a.y() - b.y())));
 }
 
+QRect rectFromDrag(QPoint a, QPoint b, QSize bounds) {
+    const auto edge = [](int c, int size) {
+        c = std::clamp(c, 0, std::max(0, size - 1));
+        return c == size - 1 ? size : c;
+    };
+    const QPoint from(edge(a.x(), bounds.width()), edge(a.y(), bounds.height()));
+    const QPoint to(edge(b.x(), bounds.width()), edge(b.y(), bounds.height()));
+    return rectFromDrag(from, to);
+}
+
 QRect toGrabPixels(const QRect &points, qreal devicePixelRatio, QSize grabSize) {
     // Round the edges, not the size, so neighbouring selections tile without gaps.
     const int left = qRound(points.x() * devicePixelRatio);

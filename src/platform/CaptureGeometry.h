@@ -18,6 +18,10 @@ namespace CaptureGeometry {
 // The rectangle spanned by a drag from `a` to `b`, in either direction: a drag from (200,150) to
 // (600,450) is 400 x 300 (QRect(topLeft, bottomRight) would make it 401 x 301).
 QRect rectFromDrag(QPoint a, QPoint b);
+// The same on an overlay of `bounds` points: a corner on the last column or row takes that column
+// or row in, so a drag from corner to corner of a 1920 x 1080 screen is 1920 x 1080 (the pointer
+// can never go one past the last pixel). The result stays within the bounds.
+QRect rectFromDrag(QPoint a, QPoint b, QSize bounds);
 
 // A rectangle in points of a screen-local overlay, as device pixels of that screen's grab,
 // clipped to the grab.

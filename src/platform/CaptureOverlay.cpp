@@ -80,7 +80,7 @@ std::optional<std::size_t> CaptureOverlay::highlighted() const {
 QRect CaptureOverlay::selection() const {
     if (m_mode != CaptureMode::area || !m_dragStart || !m_pointer)
         return {};
-    return CaptureGeometry::rectFromDrag(*m_dragStart, *m_pointer);
+    return CaptureGeometry::rectFromDrag(*m_dragStart, *m_pointer, size());
 }
 
 void CaptureOverlay::paintEvent(QPaintEvent *) {

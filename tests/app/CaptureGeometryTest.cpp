@@ -19,6 +19,26 @@ TEST(CaptureGeometry, ADragSpansItsTwoCornersInEitherDirection) {
         EXPECT_EQ(rectFromDrag(row.a, row.b), row.expected) << row.a.x() << "," << row.a.y();
 }
 
+// On the overlay the pointer never goes past the last pixel: a corner there takes it in.
+TEST(CaptureGeometry, ADragToTheLastColumnOrRowIncludesIt) {
+    struct Row {
+        QPoint a, b;
+        QRect expected;
+    };
+    const QSize screen(1920, 1080);
+    const std::vector<Row> rows = {
+        {{0, 0}, {1919, 1079}, {0, 0, 1920, 1080}},
+        {{1919, 1079}, {0, 0}, {0, 0, 1920, 1080}},
+        {{200, 150}, {600, 450}, {200, 150, 400, 300}},
+        {{1800, 1000}, {1919, 1050}, {1800, 1000, 120, 50}},
+        {{1800, 1079}, {1900, 900}, {1800, 900, 100, 180}},
+        // Reported outside (a grab that outlived a screen change): kept on the screen.
+        {{-5, 10}, {2500, 20}, {0, 10, 1920, 10}},
+    };
+    for (const Row &row : rows)
+        EXPECT_EQ(rectFromDrag(row.a, row.b, screen), row.expected) << row.a.x() << "," << row.a.y();
+}
+
 TEST(CaptureGeometry, PointsBecomeGrabPixelsAtTheScreensRatio) {
     struct Row {
         QRect points;

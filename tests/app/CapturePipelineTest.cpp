@@ -166,6 +166,23 @@ TEST_F(CapturePipelineTest, WindowCaptureUsesItsModeMessageAndIcon) {
               QStringList{QStringLiteral("interactive %1 macwindow 40x30").arg(qtTrId("window.captured"))});
 }
 
+// With "Copy captures to the clipboard" off the picture stays off the clipboard, and the toast
+// says so while still offering Edit.
+TEST_F(CapturePipelineTest, CopyOffKeepsThePictureOffTheClipboardAndStillOffersEdit) {
+    Settings settings;
+    settings.soundEffectsEnabled = false;
+    settings.copyToClipboard = false;
+    saveSettings(settings);
+    tool.outcome = Outcome::image;
+    for (const CaptureKind *kind : {&CaptureKind::area, &CaptureKind::window}) {
+        effects.log.clear();
+        pipeline.run(*kind);
+        EXPECT_TRUE(clipboard.published.isEmpty());
+        EXPECT_EQ(effects.log, QStringList{QStringLiteral("interactive %1 %2 40x30")
+                                               .arg(qtTrId("captured"), QLatin1String(kind->iconName))});
+    }
+}
+
 TEST_F(CapturePipelineTest, TheSettingsAreReadAfreshForEveryCapture) {
     tool.outcome = Outcome::image;
     storeSound(true, 1, CaptureSound::pop);

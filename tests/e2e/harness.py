@@ -65,6 +65,8 @@ PREFERENCES = "Preferences"
 EDITOR = "Quarlo"
 # Toasts are titled by their message: the English texts of "copied" and "window.captured".
 COPIED = "Copied"
+# The toast of a capture kept off the clipboard ("Copy captures to the clipboard" off).
+CAPTURED = "Captured"
 WINDOW_CAPTURED = "Window captured"
 
 # The complete settings document with the default values.

@@ -4,7 +4,7 @@ on a desktop with two monitors and on one with two X screens."""
 
 import unittest
 
-from harness import (AREA_OVERLAY, COPIED, EDITOR, PREFERENCES, WINDOW_CAPTURED, WINDOW_OVERLAY, QuarloTestCase,
+from harness import (AREA_OVERLAY, CAPTURED, COPIED, EDITOR, PREFERENCES, WINDOW_CAPTURED, WINDOW_OVERLAY, QuarloTestCase,
                      png_pixels, png_size)
 
 BACKGROUND = "#3366cc"
@@ -94,6 +94,27 @@ class AreaCaptureTest(QuarloTestCase, CaptureChecks):
 
         # The picture stays on the clipboard.
         self.assertEqual(png_size(d.clipboard_bytes("image/png")), (400, 300))
+
+    def test_a_drag_from_corner_to_corner_takes_the_whole_screen(self):
+        d = self.desktop
+        d.start_quarlo()
+        self.request("--capture-area", AREA_OVERLAY)
+        d.drag(0, 0, 1919, 1079)
+        d.wait_window(COPIED)
+        self.assertEqual(png_size(d.clipboard_bytes("image/png")), (1920, 1080))
+
+    def test_with_copying_off_the_capture_stays_off_the_clipboard_and_edit_remains(self):
+        d = self.desktop
+        d.write_settings({"copyToClipboard": False})
+        d.set_clipboard_text("kept")
+        d.start_quarlo()
+        self.request("--capture-area", AREA_OVERLAY)
+        d.drag(200, 150, 600, 450)
+        toast = d.wait_window(CAPTURED)
+        self.assertEqual(d.clipboard_bytes("UTF8_STRING"), b"kept")
+        x, y, w, h = d.window_geometry(toast)
+        d.click(x + w - 30, y + h // 2)
+        d.wait_window(EDITOR)
 
     def test_the_toast_goes_by_itself_and_the_picture_stays(self):
         d = self.desktop
@@ -214,8 +235,8 @@ class TwoMonitorTest(QuarloTestCase, CaptureChecks):
         png = d.clipboard_bytes("image/png")
         self.assertEqual(png_size(png), (300, 200))
         self.assert_solid(png, BACKGROUND_RGB)
-        # The toast shows on the primary monitor.
-        self.assertAlmostEqual(self.toast_centre_x(toast), 960, delta=1)
+        # The toast shows on the monitor of the capture, not on the primary one.
+        self.assertAlmostEqual(self.toast_centre_x(toast), 1920 + 960, delta=1)
 
     def test_a_window_on_the_second_monitor_is_captured_alone(self):
         d = self.desktop
