@@ -21,7 +21,7 @@ AREA_BOX = (0.6, 105)
 WINDOW_BOX = (0.6, 255)
 # The "Start Quarlo at login" switch, in points from the content's top-left corner: the second row
 # of the section after "Show in the taskbar", with the form scrolled to its top.
-LOGIN_SWITCH = (269, 539)
+LOGIN_SWITCH = (269, 516)
 
 
 class PreferencesTest(QuarloTestCase):
