@@ -1,9 +1,11 @@
 #include "wallpapers/BackgroundImageLoader.h"
 
 #include "wallpapers/DecodeLimits.h"
+#include "wallpapers/EncodedSizeCheck.h"
 #include "wallpapers/HeifDecoder.h"
 #include "wallpapers/VideoFrameGrabber.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <cmath>
@@ -32,6 +34,12 @@ std::optional<QImage> readWith(QImageReader &reader) {
     // decoder state is built, with the cap the other decoders use.
     const QSize declared = reader.size();
     if (declared.isValid() && !withinDecodeLimit(declared.width(), declared.height()))
+        return std::nullopt;
+    // Under the cap, a header may still declare far more than the file can hold. The reader's
+    // own device is left alone: its decoder has already read past the header.
+    QFile file(reader.fileName());
+    if (declared.isValid() && file.open(QIODevice::ReadOnly) &&
+        !declaredSizeFitsFile(reader.format(), file.read(64), declared, file.size()))
         return std::nullopt;
     return nonNull(reader.read());
 }

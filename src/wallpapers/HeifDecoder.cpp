@@ -1,6 +1,7 @@
 #include "wallpapers/HeifDecoder.h"
 
 #include "wallpapers/DecodeLimits.h"
+#include "wallpapers/HeifSizeCheck.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -19,17 +20,41 @@ struct ImageDeleter {
     void operator()(heif_image *i) const { heif_image_release(i); }
 };
 
+// A HEIF file holds compressed pictures of at most a few tens of megabytes; the whole file is
+// read once, so the sizes checked are those of the very bytes libheif decodes.
+constexpr qint64 maxHeifFileBytes = 512 * 1024 * 1024;
+// libheif's own bound on each side of every picture it builds (its default, set explicitly).
+constexpr int maxHeifSide = 32768;
+
 } // namespace
 
 std::optional<QImage> decodeHeif(const QString &path) {
-    // A pipe or device under a picture name would block libheif's read.
-    if (!QFileInfo(path).isFile())
+    // A pipe or device under a picture name would block the read.
+    const QFileInfo info(path);
+    if (!info.isFile() || info.size() > maxHeifFileBytes)
+        return std::nullopt;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > maxHeifFileBytes)
+        return std::nullopt;
+    // read(n) would reserve n bytes first; readAll reserves what the open file holds.
+    const QByteArray bytes = file.readAll();
+    if (bytes.isEmpty() || bytes.size() > maxHeifFileBytes)
+        return std::nullopt;
+    return decodeHeifBytes(bytes);
+}
+
+std::optional<QImage> decodeHeifBytes(const QByteArray &bytes) {
+    // Refused before libheif builds anything: a grid or overlay canvas, or any item, larger than
+    // the cap, and a grid whose tiles do not cover it.
+    if (!heifSizesWithin(bytes, maxDecodePixels))
         return std::nullopt;
     std::unique_ptr<heif_context, ContextDeleter> context(heif_context_alloc());
     if (!context)
         return std::nullopt;
-    const QByteArray encoded = QFile::encodeName(path);
-    if (heif_context_read_from_file(context.get(), encoded.constData(), nullptr).code != heif_error_Ok)
+    heif_context_set_maximum_image_size_limit(context.get(), maxHeifSide);
+    if (heif_context_read_from_memory_without_copy(context.get(), bytes.constData(), size_t(bytes.size()),
+                                                   nullptr)
+            .code != heif_error_Ok)
         return std::nullopt;
 
     heif_image_handle *rawHandle = nullptr;

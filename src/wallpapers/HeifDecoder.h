@@ -1,8 +1,13 @@
 #pragma once
 // HEIC/HEIF decoding through libheif: the primary image with its stored rotation and mirroring
-// applied. Pictures above maxDecodePixels are refused before any pixel is decoded.
+// applied. A file whose boxes declare any picture above maxDecodePixels (the primary item, a
+// grid or overlay canvas, a tile) is refused before libheif builds anything.
 #include <QImage>
 #include <QString>
 #include <optional>
 
+#include <QByteArray>
+
 std::optional<QImage> decodeHeif(const QString &path);
+// The same for a whole file already in memory.
+std::optional<QImage> decodeHeifBytes(const QByteArray &bytes);

@@ -137,6 +137,12 @@ QUARLO_FORWARD(heif, struct heif_error, heif_context_read_from_file,
                (struct heif_context *context, const char *filename,
                 const struct heif_reading_options *options),
                (context, filename, options))
+QUARLO_FORWARD(heif, struct heif_error, heif_context_read_from_memory_without_copy,
+               (struct heif_context *context, const void *memory, size_t size,
+                const struct heif_reading_options *options),
+               (context, memory, size, options))
+QUARLO_FORWARD(heif, void, heif_context_set_maximum_image_size_limit, (struct heif_context *context, int width),
+               (context, width))
 QUARLO_FORWARD(heif, struct heif_error, heif_decode_image,
                (const struct heif_image_handle *handle, struct heif_image **image,
                 enum heif_colorspace colorspace, enum heif_chroma chroma,
