@@ -1,7 +1,9 @@
 #include "editor/panels/SliderFormatting.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 // The C text of a number in the locale's symbols; "inf" and "nan" stay as C writes them.
@@ -23,16 +25,14 @@ QString inLocale(const char *text, const QLocale &locale) {
 
 QString formattedSliderValue(double value, int decimals, const QString &unit, const QLocale &locale) {
     char buffer[64];
-    if (decimals >= 1) {
-        char format[16];
-        std::snprintf(format, sizeof format, "%%.%df", decimals);
-        std::snprintf(buffer, sizeof buffer, format, value);
-    } else if (unit == QStringLiteral("%") && std::isfinite(value)) {
-        std::snprintf(buffer, sizeof buffer, "%lld", static_cast<long long>(std::trunc(value)));
-    } else {
-        std::snprintf(buffer, sizeof buffer, "%.0f", value);
-    }
-    return inLocale(buffer, locale) + unit;
+    char format[16];
+    std::snprintf(format, sizeof format, "%%.%df", std::clamp(decimals, 0, 12));
+    std::snprintf(buffer, sizeof buffer, format, value);
+    // A value that rounds to zero reads 0, whichever side of it it lies ("-0°" is no reading).
+    const char *text = buffer;
+    if (buffer[0] == '-' && std::strspn(buffer + 1, "0.") == std::strlen(buffer + 1))
+        ++text;
+    return inLocale(text, locale) + unit;
 }
 
 double defaultTickFraction(double defaultValue, double lower, double upper) {

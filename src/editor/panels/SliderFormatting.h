@@ -1,13 +1,13 @@
 #pragma once
 // Pure helpers of the slider with default: the value label's text and where the default tick
-// sits on the track. The label follows C formatting so that a percentage never rounds up
-// (99.9 reads 99%) while other units round (79.6 reads 80°); the digits, decimal separator and
-// minus sign are then those of the locale (German reads 0,5).
+// sits on the track. The label follows C formatting: rounded to the shown digits (99.9 reads
+// 100%, 79.6 reads 80°), and a value that rounds to zero reads 0 without a sign; the digits,
+// decimal separator and minus sign are then those of the locale (German reads 0,5).
 #include <QLocale>
 #include <QString>
 
-// The value formatted with `decimals` digits (when 1 or more), truncated toward zero for the unit
-// "%" with no decimals, otherwise rounded as "%.0f" does; followed by `unit` with nothing between.
+// The value rounded to `decimals` digits as "%.<decimals>f" does, followed by `unit` with nothing
+// between.
 QString formattedSliderValue(double value, int decimals, const QString &unit,
                              const QLocale &locale = QLocale());
 

@@ -6,8 +6,11 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QSlider>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <cmath>
 
 namespace {
@@ -16,6 +19,31 @@ namespace {
 double continuousUnit(int decimals) {
     return std::pow(10.0, -(std::max(decimals, 0) + 1));
 }
+
+// A left click on the track puts the handle under the pointer (and the drag goes on from there),
+// as sliders on this desktop do, instead of moving one page towards it.
+class JumpingSlider : public QSlider {
+public:
+    using QSlider::QSlider;
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override {
+        if (event->button() == Qt::LeftButton) {
+            QStyleOptionSlider option;
+            initStyleOption(&option);
+            const QRect handle =
+                style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, this);
+            if (!handle.contains(event->position().toPoint())) {
+                const QRect groove =
+                    style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderGroove, this);
+                const int span = std::max(1, groove.width() - handle.width());
+                const int at = event->position().toPoint().x() - groove.x() - handle.width() / 2;
+                setValue(QStyle::sliderValueFromPosition(minimum(), maximum(), at, span, option.upsideDown));
+            }
+        }
+        QSlider::mousePressEvent(event);
+    }
+};
 } // namespace
 
 SliderWithDefault::SliderWithDefault(SliderRange range, double defaultValue, std::optional<double> step,
@@ -35,12 +63,13 @@ SliderWithDefault::SliderWithDefault(SliderRange range, double defaultValue, std
     m_track->setObjectName(QStringLiteral("track"));
     m_track->setFixedWidth(trackWidth);
     m_track->installEventFilter(this);
-    m_slider = new QSlider(Qt::Horizontal, m_track);
+    m_slider = new JumpingSlider(Qt::Horizontal, m_track);
     const double positionUnit = m_step ? *m_step : continuousUnit(decimals);
     const int positions =
         int(std::clamp(std::floor((range.upper - range.lower) / positionUnit + 1e-9), 1.0, 1e8));
     m_slider->setRange(0, positions);
-    m_slider->setSingleStep(1);
+    // An arrow key moves one shown unit: one step, or one unit of the label's last digit.
+    m_slider->setSingleStep(m_step ? 1 : std::min(10, positions));
     m_slider->setPageStep(std::max(1, positions / 10));
     m_slider->setTracking(true);
     const int height = std::max(tickHeight, m_slider->sizeHint().height());

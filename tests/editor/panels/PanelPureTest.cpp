@@ -26,10 +26,13 @@ TEST_P(SliderFormatting, FormatsLikeC) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rules, SliderFormatting,
-                         ::testing::Values(FormatCase{79.6, 0, "%", "79%"},     // percent truncates
-                                           FormatCase{99.9, 0, "%", "99%"},     // ...never rounds up
-                                           FormatCase{-79.6, 0, "%", "-79%"},   // toward zero
-                                           FormatCase{79.6, 0, "°", "80°"},     // other units round
+                         ::testing::Values(FormatCase{79.6, 0, "%", "80%"},     // percent rounds
+                                           FormatCase{99.9, 0, "%", "100%"},    // ...to what it nearly is
+                                           FormatCase{-79.6, 0, "%", "-80%"},   // both ways
+                                           FormatCase{79.6, 0, "°", "80°"},     // as other units do
+                                           FormatCase{-0.3, 0, "°", "0°"},      // never "-0°"
+                                           FormatCase{-0.004, 2, "x", "0.00x"}, // nor "-0.00x"
+                                           FormatCase{-0.6, 0, "°", "-1°"},
                                            FormatCase{1.25, 2, "x", "1.25x"},   // decimals win
                                            FormatCase{12, 0, "", "12"},         // no unit
                                            FormatCase{2.5, 0, "", "2"},         // as %.0f rounds ties
@@ -49,7 +52,7 @@ TEST(SliderLocale, UsesTheLocaleSymbols) {
     const QLocale german(QLocale::German, QLocale::Germany);
     EXPECT_EQ(formattedSliderValue(0.5, 1, QString(), german), QStringLiteral("0,5"));
     EXPECT_EQ(formattedSliderValue(-1.25, 2, QStringLiteral("x"), german), QStringLiteral("-1,25x"));
-    EXPECT_EQ(formattedSliderValue(99.9, 0, QStringLiteral("%"), german), QStringLiteral("99%"));
+    EXPECT_EQ(formattedSliderValue(99.9, 0, QStringLiteral("%"), german), QStringLiteral("100%"));
     const QLocale arabic(QLocale::Arabic, QLocale::Egypt);
     EXPECT_EQ(formattedSliderValue(12, 0, QString(), arabic), QStringLiteral("\u0661\u0662"));
     // The C locale's text stays as it was.

@@ -1,7 +1,10 @@
 // The slider with default as a widget: label box, tick, steps, continuous values.
 #include "editor/panels/SliderWithDefault.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QSlider>
 #include <gtest/gtest.h>
 #include <set>
@@ -69,6 +72,43 @@ TEST(SliderWithDefaultWidget, ContinuousReachesBothEndsAndShowsWithoutEmitting) 
     slider.setValue(7);
     EXPECT_EQ(slider.valueLabel()->text(), QStringLiteral("7.00"));
     EXPECT_EQ(slider.slider()->value(), slider.slider()->maximum());
+}
+
+TEST(SliderWithDefaultWidget, ArrowKeysStepOneShownUnitAndAClickJumpsThere) {
+    struct Case {
+        SliderRange range;
+        std::optional<double> step;
+        int decimals;
+        double start;
+        double afterRight; // one Right arrow press from start
+    };
+    const Case cases[] = {
+        {{0, 80}, std::nullopt, 0, 20, 21},       // blur: one unit, not 0.1
+        {{0.1, 3.0}, std::nullopt, 2, 1.0, 1.01}, // scale: one hundredth
+        {{0, 10}, 0.5, 1, 3, 3.5},                // a step moves by the step
+    };
+    for (const Case &c : cases) {
+        SliderWithDefault slider(c.range, c.start, c.step, true, QString(), c.decimals);
+        slider.show();
+        slider.setValue(c.start);
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+        QApplication::sendEvent(slider.slider(), &press);
+        EXPECT_NEAR(slider.value(), c.afterRight, 1e-9) << c.range.upper;
+    }
+
+    // A press on the track three quarters along puts the value there, not one page on.
+    SliderWithDefault blur({0, 80}, 0, std::nullopt, true, QString(), 0);
+    blur.show();
+    blur.setValue(0);
+    QSlider *track = blur.slider();
+    const QPointF at(track->width() * 3 / 4, track->height() / 2);
+    QMouseEvent press(QEvent::MouseButtonPress, at, track->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(track, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, track->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(track, &release);
+    EXPECT_NEAR(blur.value(), 60, 6);
 }
 
 } // namespace
