@@ -13,7 +13,7 @@ The test steers it through org.quarlo.E2E.FakePortal at / (FakePortalControl bel
   "height": h}, "delay_ms": 30}}. With a picture, a PNG of one colour is written to
   /tmp/fake-portal-<n>.png and its uri returned. Without "owned", the portal name is given up.
 - Activate(s shortcut_id): Activated then Deactivated for every session that bound it.
-- Calls() -> s: a JSON list of what clients asked ({"method", "args"}); ResetCalls() forgets them.
+- Calls() -> s: a JSON list of what clients asked ({"method", "args", "time": CLOCK_MONOTONIC seconds}); ResetCalls() forgets them.
 
 Run with Debian's python3 (python3-gi); the test's own interpreter needs neither gi nor dbus.
 """
@@ -209,7 +209,7 @@ def main():
 
     def portal_call(conn, sender, path, interface, method, params, invocation):
         args = params.unpack()
-        state["calls"].append({"method": method, "args": _jsonable(args)})
+        state["calls"].append({"method": method, "args": _jsonable(args), "time": GLib.get_monotonic_time() / 1e6})
         if method in ("Screenshot", "PickColor"):
             options = args[1]
             request = sender_path("request", sender, options.get("handle_token", "t%d" % len(state["calls"])))
