@@ -74,10 +74,13 @@ void KeyView::paintEvent(QPaintEvent *) {
     font.setBold(true);
     font.setPointSizeF(font.pointSizeF() * 1.3);
     const QRectF textArea = cap.adjusted(3, 3, -3, -3);
+    // Names of several words may take two lines ("Page Down"); one word stays whole and shrinks
+    // instead (Japanese and Chinese would otherwise break it between any two characters).
+    const int flags =
+        Qt::AlignCenter | (m_text.contains(QLatin1Char(' ')) ? Qt::TextWordWrap : Qt::TextSingleLine);
     // Shrink until a long name fits the cap.
     for (int i = 0; i < 12; ++i) {
-        const QRectF needed =
-            QFontMetricsF(font).boundingRect(textArea, Qt::AlignCenter | Qt::TextWordWrap, m_text);
+        const QRectF needed = QFontMetricsF(font).boundingRect(textArea, flags, m_text);
         if (needed.width() <= textArea.width() && needed.height() <= textArea.height())
             break;
         font.setPointSizeF(font.pointSizeF() * 0.85);
@@ -88,5 +91,5 @@ void KeyView::paintEvent(QPaintEvent *) {
     }
     painter.setFont(font);
     painter.setPen(pal.color(QPalette::ButtonText));
-    painter.drawText(textArea, Qt::AlignCenter | Qt::TextWordWrap, m_text);
+    painter.drawText(textArea, flags, m_text);
 }

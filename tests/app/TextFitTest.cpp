@@ -10,8 +10,10 @@
 #include "feedback/InteractiveToastView.h"
 #include "feedback/ToastView.h"
 #include "preferences/AppSettingsView.h"
+#include "preferences/KeyView.h"
 #include "preferences/PreferencesFixture.h"
 #include "preferences/SettingsWindow.h"
+#include "shortcuts/KeyName.h"
 #include "style/PresetCatalogues.h"
 
 #include <QAbstractButton>
@@ -20,6 +22,7 @@
 #include <QElapsedTimer>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QPushButton>
@@ -207,6 +210,19 @@ TEST_P(TextFit, ToastsStayOnTheScreen) {
     }
     auto *toast = new InteractiveToastView(qtTrId("copied"), QStringLiteral("doc.on.clipboard.fill"), [] {});
     check(*toast, QStringLiteral("interactive"));
+}
+
+TEST_P(TextFit, KeyCapsNameTheirKeysInTheLanguage) {
+    const Speaking speaking(language());
+    QWidget row;
+    auto *layout = new QHBoxLayout(&row);
+    // Tab, Space, Help, Home, Page Up, End, Page Down and a key without a name.
+    for (const std::uint16_t code : {48, 49, 114, 115, 116, 119, 121, 200})
+        layout->addWidget(new KeyView(keyName(code, {}), &row));
+    row.show();
+    settle();
+    EXPECT_EQ(keyName(200, {}), qtTrId("key.code").arg(QLocale().toString(200)));
+    shoot(&row, language(), QStringLiteral("keycaps"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TextFit, testing::ValuesIn(languages));
