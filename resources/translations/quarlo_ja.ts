@@ -13,6 +13,11 @@
         <source>Window Capture</source>
         <translation>ウィンドウのキャプチャ</translation>
     </message>
+    <message id="edit.last.capture">
+        <location filename="../../src/app/AppDelegate.cpp"/>
+        <source>Edit Last Capture</source>
+        <translation>最後のキャプチャを編集</translation>
+    </message>
     <message id="preferences">
         <location filename="../../src/app/AppDelegate.cpp"/>
         <source>Preferences…</source>

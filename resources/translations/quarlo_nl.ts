@@ -13,6 +13,11 @@
         <source>Window Capture</source>
         <translation>Venster vastleggen</translation>
     </message>
+    <message id="edit.last.capture">
+        <location filename="../../src/app/AppDelegate.cpp"/>
+        <source>Edit Last Capture</source>
+        <translation>Laatste opname bewerken</translation>
+    </message>
     <message id="preferences">
         <location filename="../../src/app/AppDelegate.cpp"/>
         <source>Preferences…</source>

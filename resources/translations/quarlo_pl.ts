@@ -13,6 +13,11 @@
         <source>Window Capture</source>
         <translation>Zrzut okna</translation>
     </message>
+    <message id="edit.last.capture">
+        <location filename="../../src/app/AppDelegate.cpp"/>
+        <source>Edit Last Capture</source>
+        <translation>Edytuj ostatni zrzut</translation>
+    </message>
     <message id="preferences">
         <location filename="../../src/app/AppDelegate.cpp"/>
         <source>Preferences…</source>

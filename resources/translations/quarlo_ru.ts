@@ -13,6 +13,11 @@
         <source>Window Capture</source>
         <translation>Снимок окна</translation>
     </message>
+    <message id="edit.last.capture">
+        <location filename="../../src/app/AppDelegate.cpp"/>
+        <source>Edit Last Capture</source>
+        <translation>Изменить последний снимок</translation>
+    </message>
     <message id="preferences">
         <location filename="../../src/app/AppDelegate.cpp"/>
         <source>Preferences…</source>

@@ -78,6 +78,17 @@ void AppDelegate::setupStatusItem() {
     m_menu.addAction(qtTrId("screenshot"), this, queued(&AppDelegate::screenshotCapture));
     //% "Window Capture"
     m_menu.addAction(qtTrId("window capture"), this, queued(&AppDelegate::tabCapture));
+    // Disabled, and so passed over by the keyboard, until there is a capture to go back to.
+    //% "Edit Last Capture"
+    QAction *editLast = m_menu.addAction(qtTrId("edit.last.capture"), this, [] {
+        QMetaObject::invokeMethod(
+            &ScreenshotEditorWindow::shared(), [] { ScreenshotEditorWindow::shared().editLastCapture(); },
+            Qt::QueuedConnection);
+    });
+    editLast->setObjectName(QStringLiteral("menu.editLastCapture"));
+    editLast->setEnabled(ScreenshotEditorWindow::shared().hasLastCapture());
+    connect(&ScreenshotEditorWindow::shared(), &ScreenshotEditorWindow::lastCaptureChanged, editLast,
+            [editLast] { editLast->setEnabled(ScreenshotEditorWindow::shared().hasLastCapture()); });
     //% "Preferences…"
     m_menu.addAction(qtTrId("preferences"), QKeySequence(Qt::CTRL | Qt::Key_Comma), this,
                      queued(&AppDelegate::openSettings));
@@ -159,6 +170,10 @@ void AppDelegate::applicationDidBecomeActive() {
     m_permissionMonitor.checkPermissions();
 }
 
+void AppDelegate::editPicture(const QImage &image) {
+    ScreenshotEditorWindow::shared().showEditor(image);
+}
+
 void AppDelegate::perform(InstanceAction action) {
     void (AppDelegate::*operation)() = nullptr;
     switch (action) {
@@ -193,5 +208,6 @@ void AppDelegate::showToast(const QString &message, const QString &iconName) {
 }
 
 void AppDelegate::showInteractiveToast(const QString &message, const QString &iconName, const QImage &image) {
+    ScreenshotEditorWindow::shared().setLastCapture(image);
     m_toastManager->showInteractiveToast(message, iconName, image);
 }

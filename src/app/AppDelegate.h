@@ -1,6 +1,6 @@
 #pragma once
 // The application controller: the root of everything that lives for the whole run. At launch it
-// builds the tray icon and its four-item menu, installs the two capture shortcuts, starts the
+// builds the tray icon and its menu, installs the two capture shortcuts, starts the
 // permission watch and applies the activation policy; afterwards it only reacts to the menu, the
 // shortcuts, the named notifications and actions handed over by later `quarlo` processes. It owns
 // the toast manager, the shortcut manager, the capture tool and the settings window while that
@@ -46,6 +46,8 @@ public:
     // An action from the command line of this or a later process; runs from the event loop.
     // "activate" (a later plain start) opens Preferences when no tray shows the icon.
     void perform(InstanceAction action);
+    // Opens the editor on a picture as if it were a capture.
+    void editPicture(const QImage &image);
 
     QMenu &menu() { return m_menu; }
     ToastManager &toastManager() { return *m_toastManager; }

@@ -79,6 +79,18 @@ CommandLine parseCommandLine(const QStringList &arguments) {
     }
     if (own.isEmpty())
         return result;
+    if (own.first() == QLatin1String("--edit") || own.first().startsWith(QLatin1String("--edit="))) {
+        const bool inlineValue = own.first().startsWith(QLatin1String("--edit="));
+        result.editFile = inlineValue ? own.first().mid(7) : own.value(1);
+        if (result.editFile.isEmpty() || own.size() != (inlineValue ? 1 : 2)) {
+            result.kind = CommandLine::Kind::invalid;
+            result.editFile.clear();
+            result.error = own.size() > (inlineValue ? 1 : 2)
+                               ? QStringLiteral("only one option may be given")
+                               : QStringLiteral("--edit needs a picture file, or - for standard input");
+        }
+        return result;
+    }
     if (own.size() > 1) {
         result.kind = CommandLine::Kind::invalid;
         result.error = QStringLiteral("only one option may be given");
@@ -109,6 +121,7 @@ QString commandLineHelp() {
                           "  --capture-window   capture a window\n"
                           "  --preferences      open the preferences\n"
                           "  --quit             quit the running instance\n"
+                          "  --edit FILE        open the editor on a picture file (- reads standard input)\n"
                           "  -h, --help         show this text\n"
                           "  --version          show the version\n"
                           "\n"

@@ -7,6 +7,7 @@
 //
 //   quarlo [--capture-area | --capture-window | --preferences | --quit | --help | --version]
 //          [Qt option...]
+//   quarlo --edit FILE|- [Qt option...]   opens the editor on a picture (- : standard input)
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -18,8 +19,9 @@ struct CommandLine {
     enum class Kind { run, help, version, invalid };
     Kind kind = Kind::run;
     InstanceAction action = InstanceAction::activate;
-    QString error;   // for invalid: what was wrong, for the user
-    QString display; // the value of Qt's -display option, when given
+    QString error;    // for invalid: what was wrong, for the user
+    QString display;  // the value of Qt's -display option, when given
+    QString editFile; // --edit: the picture to open ("-" for standard input), as given
 
     bool operator==(const CommandLine &) const = default;
 };

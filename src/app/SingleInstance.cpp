@@ -1,5 +1,7 @@
 #include "app/SingleInstance.h"
 
+#include <QFileInfo>
+
 #include "core/AppId.h"
 
 #include <QDeadlineTimer>
@@ -41,6 +43,10 @@ SingleInstance::~SingleInstance() {
         m_server->close();
     if (m_lockFd >= 0)
         ::close(m_lockFd);
+}
+
+QString SingleInstance::directory() const {
+    return m_basePath.isEmpty() ? QString() : QFileInfo(m_basePath).absolutePath();
 }
 
 QString SingleInstance::defaultDirectory() {
@@ -105,11 +111,18 @@ void SingleInstance::serve() {
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
         connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
             if (!socket->canReadLine()) {
-                if (socket->bytesAvailable() > maxMessage)
+                if (socket->bytesAvailable() > maxEditMessage)
                     socket->abort();
                 return;
             }
-            const auto action = decodeInstanceMessage(socket->readLine(maxMessage + 1));
+            const QByteArray line = socket->readLine(maxEditMessage + 1);
+            if (const auto edit = decodeEditMessage(line)) {
+                const bool opened = editHandler && editHandler(*edit);
+                socket->write(opened ? "ok\n" : "error\n");
+                socket->disconnectFromServer();
+                return;
+            }
+            const auto action = line.size() <= maxMessage + 1 ? decodeInstanceMessage(line) : std::nullopt;
             socket->write(action ? "ok\n" : "error\n");
             socket->disconnectFromServer();
             if (action)
@@ -119,6 +132,10 @@ void SingleInstance::serve() {
 }
 
 bool SingleInstance::send(InstanceAction action, int timeoutMs) const {
+    return sendLine(encodeInstanceMessage(action), timeoutMs);
+}
+
+bool SingleInstance::sendLine(const QByteArray &line, int timeoutMs) const {
     if (m_basePath.isEmpty())
         return false;
     QLocalSocket socket;
@@ -132,7 +149,7 @@ bool SingleInstance::send(InstanceAction action, int timeoutMs) const {
             return false;
         QThread::msleep(50);
     }
-    socket.write(encodeInstanceMessage(action));
+    socket.write(line);
     if (!socket.waitForBytesWritten(timeoutMs))
         return false;
     while (!socket.canReadLine()) {

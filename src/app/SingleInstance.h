@@ -5,8 +5,10 @@
 // action to the first through the socket, then exits. The lock is an flock, which ends with its
 // holder, so a crashed instance leaves nothing that blocks the next one.
 #include "app/CommandLine.h"
+#include "app/EditMessage.h"
 
 #include <QObject>
+#include <functional>
 
 class QLocalServer;
 
@@ -25,10 +27,18 @@ public:
     void listen();
     // Passes `action` to the running instance; true once it confirmed.
     bool send(InstanceAction action, int timeoutMs = 3000) const;
+    // Passes one line (an action, or an EditMessage) and returns true when the instance answered
+    // that it did what the line asks.
+    bool sendLine(const QByteArray &line, int timeoutMs = 3000) const;
+
+    // Opens the editor for an EditMessage from a later process; true when the picture was read.
+    std::function<bool(const EditMessage &)> editHandler;
 
     // False when no private folder could be found; such a process runs on its own.
     bool usable() const { return !m_basePath.isEmpty(); }
     QString socketPath() const { return m_basePath + QStringLiteral(".socket"); }
+    // The private folder of the lock and the socket (empty when not usable).
+    QString directory() const;
 
     static QString defaultDirectory();
     static QString defaultKey();

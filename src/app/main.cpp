@@ -1,11 +1,16 @@
 #include "app/AppDelegate.h"
 #include "app/CommandLine.h"
+#include "app/EditMessage.h"
+#include "app/EditPicture.h"
 #include "app/SingleInstance.h"
 #include "core/AppId.h"
 #include "core/Localization.h"
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QIcon>
 
 #include <cstdio>
@@ -34,11 +39,33 @@ int main(int argc, char **argv) {
     SingleInstance instance({}, commandLine.display.isEmpty()
                                     ? SingleInstance::defaultKey()
                                     : SingleInstance::keyForDisplay(commandLine.display));
+    const bool editing = !commandLine.editFile.isEmpty();
+    const bool fromInput = commandLine.editFile == QLatin1String("-");
     if (instance.usable() && !instance.claim()) {
         QCoreApplication relay(argc, argv);
-        if (instance.send(commandLine.action))
+        if (!editing) {
+            if (instance.send(commandLine.action))
+                return 0;
+            std::fputs("quarlo: another instance holds the lock but does not answer\n", stderr);
+            return 1;
+        }
+        EditMessage message{QFileInfo(commandLine.editFile).absoluteFilePath(), false};
+        if (fromInput) {
+            QString error;
+            message = {EditPicture::copyInput(stdin, instance.directory(), &error), true};
+            if (message.path.isEmpty()) {
+                std::fprintf(stderr, "quarlo: %s\n", qPrintable(error));
+                return 1;
+            }
+        }
+        // The instance reads the picture before it answers; a large one takes a while.
+        const bool opened = instance.sendLine(encodeEditMessage(message), 30000);
+        if (fromInput)
+            QFile::remove(message.path); // normally gone already: the instance removes it once read
+        if (opened)
             return 0;
-        std::fputs("quarlo: another instance holds the lock but does not answer\n", stderr);
+        std::fprintf(stderr, "quarlo: %s: not a picture Quarlo can read\n",
+                     qPrintable(fromInput ? QStringLiteral("standard input") : commandLine.editFile));
         return 1;
     }
 
@@ -52,12 +79,42 @@ int main(int argc, char **argv) {
     QApplication::setQuitOnLastWindowClosed(false);
     installTranslations();
 
+    // The picture of --edit is read first: one that cannot be read ends the program at once.
+    std::optional<QImage> picture;
+    if (editing) {
+        QString path = commandLine.editFile, error;
+        if (fromInput)
+            path = EditPicture::copyInput(stdin, instance.usable() ? instance.directory() : QDir::tempPath(),
+                                          &error);
+        picture = path.isEmpty() ? std::nullopt : EditPicture::read(path);
+        if (fromInput && !path.isEmpty())
+            QFile::remove(path);
+        if (!picture) {
+            std::fprintf(stderr, "quarlo: %s\n",
+                         qPrintable(!error.isEmpty() ? error
+                                                     : QStringLiteral("%1: not a picture Quarlo can read")
+                                                           .arg(fromInput ? QStringLiteral("standard input")
+                                                                          : commandLine.editFile)));
+            return 1;
+        }
+    }
+
     AppDelegate delegate;
     QObject::connect(&instance, &SingleInstance::actionRequested, &delegate, &AppDelegate::perform);
+    instance.editHandler = [&delegate, &instance](const EditMessage &message) {
+        const std::optional<QImage> image = EditPicture::read(message.path);
+        if (message.removeAfterReading && EditPicture::isInputCopy(message.path, instance.directory()))
+            QFile::remove(message.path);
+        if (image)
+            delegate.editPicture(*image);
+        return image.has_value();
+    };
     delegate.applicationDidFinishLaunching();
     instance.listen();
     // A plain start only starts; "activate" means something when a later start hands it over.
-    if (commandLine.action != InstanceAction::activate)
+    if (picture)
+        delegate.editPicture(*picture);
+    else if (commandLine.action != InstanceAction::activate)
         delegate.perform(commandLine.action);
     return app.exec();
 }

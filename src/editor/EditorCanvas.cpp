@@ -35,6 +35,7 @@ EditorCanvas::EditorCanvas(ScreenshotEditorViewModel *model, QWidget *parent)
     grabGesture(Qt::PinchGesture);
     connect(model, &ScreenshotEditorViewModel::configChanged, this, &EditorCanvas::configChanged);
     connect(model, &ScreenshotEditorViewModel::panChangedSignal, this, qOverload<>(&QWidget::update));
+    connect(model, &ScreenshotEditorViewModel::imageChanged, this, qOverload<>(&QWidget::update));
 }
 
 EditorCanvas::~EditorCanvas() = default;
@@ -163,7 +164,7 @@ QImage EditorCanvas::frame(double devicePixelRatio) {
         input.backgroundImage = m_loadedImage;
 
     FrameKey key{config, m_dragOffset, input.backgroundImage ? input.backgroundImage->cacheKey() : 0,
-                 input.deviceScale};
+                 input.screenshot.cacheKey(), input.deviceScale};
     // Zoom only changes the scale, which is in the key; the rest of the record is compared whole.
     if (m_frameKey && *m_frameKey == key && !m_frame.isNull())
         return m_frame;

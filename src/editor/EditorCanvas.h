@@ -67,6 +67,7 @@ private:
         ScreenshotStyleConfig config;
         SizeD dragOffset;
         qint64 backgroundKey = 0;
+        qint64 screenshotKey = 0;
         double deviceScale = 0;
         bool operator==(const FrameKey &) const = default;
     };

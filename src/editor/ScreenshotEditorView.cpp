@@ -4,15 +4,20 @@
 #include "editor/EditorPalette.h"
 #include "editor/EditorToolbar.h"
 #include "editor/ImageExport.h"
+#include "editor/PictureFromMime.h"
 #include "editor/PicturesFolder.h"
 #include "editor/ScreenshotEditorViewModel.h"
 #include "editor/panels/StylePanelColumn.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDesktopServices>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPainter>
 #include <QPropertyAnimation>
 #include <QShortcut>
@@ -61,6 +66,7 @@ ScreenshotEditorView::ScreenshotEditorView(const QImage &originalImage, CopyCall
     , m_chooseSavePath(&chooseSavePathWithDialog)
     , m_openUrl([](const QUrl &url) { return QDesktopServices::openUrl(url); }) {
     setObjectName(QStringLiteral("editor.view"));
+    setAcceptDrops(true);
     m_model->onCopy = [this](const QImage &image) {
         if (m_onCopy)
             m_onCopy(image);
@@ -117,6 +123,51 @@ ScreenshotEditorView::~ScreenshotEditorView() {
     qApp->removeEventFilter(this);
 }
 
+bool ScreenshotEditorView::pasteImage() {
+    const std::optional<QImage> image = pictureFromMimeData(QGuiApplication::clipboard()->mimeData());
+    if (!image)
+        return false;
+    m_model->replaceImage(*image);
+    return true;
+}
+
+// Our own drags (the finished picture dragged out) are not taken back in.
+static bool acceptsDrop(const QDropEvent *event, const QWidget *view) {
+    const QObject *source = event->source();
+    const bool ours =
+        source && (source == view ||
+                   (source->isWidgetType() && view->isAncestorOf(static_cast<const QWidget *>(source))));
+    return !ours && mimeDataOffersPicture(event->mimeData());
+}
+
+void ScreenshotEditorView::dragEnterEvent(QDragEnterEvent *event) {
+    if (acceptsDrop(event, this))
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void ScreenshotEditorView::dragMoveEvent(QDragMoveEvent *event) {
+    if (acceptsDrop(event, this))
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void ScreenshotEditorView::dropEvent(QDropEvent *event) {
+    if (!acceptsDrop(event, this)) {
+        event->ignore();
+        return;
+    }
+    const std::optional<QImage> image = pictureFromMimeData(event->mimeData());
+    if (!image) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+    m_model->replaceImage(*image);
+}
+
 void ScreenshotEditorView::beginPointerGroup() {
     endPointerGroup();
     m_pointerGroup = true;
@@ -166,6 +217,7 @@ void ScreenshotEditorView::installShortcuts() {
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), [this] { m_model->redo(); }},
         {QKeySequence(Qt::CTRL | Qt::Key_Y), [this] { m_model->redo(); }},
         {QKeySequence(Qt::CTRL | Qt::Key_C), [this] { m_model->copyImage(); }},
+        {QKeySequence(Qt::CTRL | Qt::Key_V), [this] { pasteImage(); }},
         {QKeySequence(Qt::CTRL | Qt::Key_S), [this] { saveAs(); }},
         {QKeySequence(Qt::CTRL | Qt::Key_Equal), [this] { m_model->zoomIn(); }},
         {QKeySequence(Qt::CTRL | Qt::Key_Plus), [this] { m_model->zoomIn(); }},

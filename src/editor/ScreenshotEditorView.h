@@ -3,8 +3,11 @@
 // lies over its left side below the toolbar strip and can be hidden with the toolbar's toggle
 // (the composition keeps its place either way). Owns the editor state for its image.
 //
-// Keyboard: Ctrl+Z undoes, Ctrl+Shift+Z and Ctrl+Y redo, Ctrl+C copies, Ctrl+S saves ("Save As…"), Ctrl+= /
-// Ctrl++ and Ctrl+- zoom, Ctrl+0 fits, Escape closes the editor.
+// A picture file dropped on the editor, or a picture pasted with Ctrl+V, takes the screenshot's
+// place; the style stays.
+//
+// Keyboard: Ctrl+Z undoes, Ctrl+Shift+Z and Ctrl+Y redo, Ctrl+C copies, Ctrl+V pastes a picture, Ctrl+S saves
+// ("Save As…"), Ctrl+= / Ctrl++ and Ctrl+- zoom, Ctrl+0 fits, Escape closes the editor.
 //
 // Object names: "editor.view", "editor.canvas", "editor.toolbar" (see EditorToolbar for its
 // buttons), "editor.panelColumn" (the column's container; the column's own controls are named as
@@ -48,6 +51,8 @@ public:
     // "Open With…": renders, writes a private PNG and opens it with the default application. When
     // no application takes it, a notice ("editor.notice") names the file, which stays until exit.
     bool openWith();
+    // Ctrl+V: the clipboard's picture replaces the screenshot; false when it holds none.
+    bool pasteImage();
     void setSavePathChooser(SavePathChooser chooser) { m_chooseSavePath = std::move(chooser); }
     void setUrlOpener(UrlOpener opener) { m_openUrl = std::move(opener); }
 
@@ -55,6 +60,9 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     void installShortcuts();

@@ -78,6 +78,14 @@ QString ScreenshotEditorViewModel::runImageFileDialog() {
     return dialog.selectedFiles().constFirst();
 }
 
+void ScreenshotEditorViewModel::replaceImage(const QImage &image) {
+    if (image.isNull())
+        return;
+    m_originalImage = image;
+    Q_EMIT imageChanged();
+    zoomToFit();
+}
+
 QSizeF ScreenshotEditorViewModel::imagePointSize() const {
     return m_originalImage.deviceIndependentSize();
 }

@@ -70,6 +70,9 @@ public:
     SizeD lastOffset() const { return m_lastOffset; }
     const std::optional<QUrl> &selectedWallpaperURL() const { return m_selectedWallpaperURL; }
     const QImage &originalImage() const { return m_originalImage; }
+    // Puts another picture in place of the screenshot (a dropped or pasted one); the style stays,
+    // the zoom is fitted anew. A null image changes nothing.
+    void replaceImage(const QImage &image);
     // The captured image's size in points (one point per device-independent pixel).
     QSizeF imagePointSize() const;
     // offset + lastOffset: where the pan has moved the composition.
@@ -116,6 +119,8 @@ Q_SIGNALS:
     void selectedWallpaperURLChanged();
     // canUndo or canRedo may have changed.
     void historyChanged();
+    // originalImage was replaced.
+    void imageChanged();
 
 private:
     void scheduleFit(bool clearPan);

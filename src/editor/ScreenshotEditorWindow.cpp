@@ -35,6 +35,11 @@ void ScreenshotEditorWindow::showEditor(const QImage &image,
         closeEditorWindow();
         m_isClosing = false;
     }
+    const bool hadNone = m_lastImage.isNull();
+    m_lastImage = image;
+    m_lastStyle = style;
+    if (hadNone)
+        Q_EMIT lastCaptureChanged();
     QScreen *screen = EditorWindowGeometry::editorScreen();
     const std::optional<QRect> frame = screen ? std::optional<QRect>(screen->geometry()) : std::nullopt;
     const QRect content = EditorWindowGeometry::contentRect(frame);
@@ -77,7 +82,34 @@ void ScreenshotEditorWindow::showEditor(const QImage &image,
     bringToFront(window);
 }
 
+void ScreenshotEditorWindow::setLastCapture(const QImage &image) {
+    m_lastImage = image;
+    m_lastStyle.reset();
+    Q_EMIT lastCaptureChanged();
+}
+
+void ScreenshotEditorWindow::editLastCapture() {
+    if (m_lastImage.isNull())
+        return;
+    // Copies: showEditor replaces the open editor, which updates both.
+    const QImage image = m_lastImage;
+    const std::optional<ScreenshotStyleConfig> style = m_lastStyle;
+    showEditor(image, style);
+}
+
+void ScreenshotEditorWindow::rememberEditedPicture() {
+    ScreenshotEditorView *view = editorView();
+    if (!view)
+        return;
+    const bool changed = m_lastImage.isNull();
+    m_lastImage = view->viewModel()->originalImage();
+    m_lastStyle = view->viewModel()->config();
+    if (changed)
+        Q_EMIT lastCaptureChanged();
+}
+
 void ScreenshotEditorWindow::releaseWindow(bool hide) {
+    rememberEditedPicture();
     EditorWindow *window = m_editorWindow;
     m_editorWindow = nullptr;
     if (!window)

@@ -23,6 +23,13 @@ public:
     // The editor starts with `style` when given, else with the saved style marked for new captures,
     // else with the default style.
     void showEditor(const QImage &image, const std::optional<ScreenshotStyleConfig> &style = std::nullopt);
+    // The last capture (or picture opened in the editor) and the style its editor last had, for
+    // "Edit Last Capture". A new capture forgets the style.
+    void setLastCapture(const QImage &image);
+    bool hasLastCapture() const { return !m_lastImage.isNull(); }
+    // Opens the editor on the last capture with its last style; nothing when there is none.
+    void editLastCapture();
+
     // The application's services; they outlive every editor window or are reset to null first.
     void setServices(ClipboardImage *clipboard, ToastManager *toasts);
 
@@ -43,6 +50,7 @@ public:
 Q_SIGNALS:
     // The clipboard holds the rendered picture and the editor is gone.
     void copied();
+    void lastCaptureChanged();
 
 private:
     ScreenshotEditorWindow() = default;
@@ -50,7 +58,11 @@ private:
     void windowWillClose();
     void releaseWindow(bool hide);
 
+    void rememberEditedPicture();
+
     QPointer<EditorWindow> m_editorWindow;
+    QImage m_lastImage;
+    std::optional<ScreenshotStyleConfig> m_lastStyle;
     ClipboardImage *m_clipboard = nullptr;
     QPointer<ToastManager> m_toasts;
     bool m_isClosing = false;

@@ -2,6 +2,7 @@
 
 #include "app/AppDelegate.h"
 #include "core/Localization.h"
+#include "editor/ScreenshotEditorWindow.h"
 #include "platform/CaptureTool.h"
 #include "settings/SettingsStore.h"
 
@@ -20,7 +21,7 @@ public:
 
 } // namespace
 
-TEST(AppDelegate, TrayMenuHoldsTheFourActionsWithTheirEnglishTextsAndKeys) {
+TEST(AppDelegate, TrayMenuHoldsItsActionsWithTheirEnglishTextsAndKeys) {
     test::ScratchDir settings;
     const QString previousDirectory = SettingsStore::shared().directory();
     SettingsStore::shared().setDirectory(settings.path());
@@ -35,7 +36,11 @@ TEST(AppDelegate, TrayMenuHoldsTheFourActionsWithTheirEnglishTextsAndKeys) {
         keys << action->shortcut().toString(QKeySequence::PortableText);
     }
     EXPECT_EQ(texts, (QStringList{QStringLiteral("Screenshot"), QStringLiteral("Window Capture"),
-                                  QStringLiteral("Preferences…"), QStringLiteral("Quit")}));
-    EXPECT_EQ(keys, (QStringList{QString(), QString(), QStringLiteral("Ctrl+,"), QStringLiteral("Ctrl+Q")}));
+                                  QStringLiteral("Edit Last Capture"), QStringLiteral("Preferences…"),
+                                  QStringLiteral("Quit")}));
+    EXPECT_EQ(keys, (QStringList{QString(), QString(), QString(), QStringLiteral("Ctrl+,"),
+                                 QStringLiteral("Ctrl+Q")}));
+    // Nothing to go back to yet: disabled, so the keyboard passes over it.
+    EXPECT_EQ(delegate.menu().actions()[2]->isEnabled(), ScreenshotEditorWindow::shared().hasLastCapture());
     SettingsStore::shared().setDirectory(previousDirectory);
 }

@@ -1,11 +1,12 @@
 # fish completion for quarlo
 
-set -l no_action "not __fish_seen_argument -s h -l capture-area -l capture-window -l preferences -l quit -l help -l version"
+set -l no_action "not __fish_seen_argument -s h -l capture-area -l capture-window -l preferences -l quit -l edit -l help -l version"
 complete -c quarlo -f
 complete -c quarlo -n $no_action -l capture-area -d 'Capture an area of the screen'
 complete -c quarlo -n $no_action -l capture-window -d 'Capture a window'
 complete -c quarlo -n $no_action -l preferences -d 'Open the preferences'
 complete -c quarlo -n $no_action -l quit -d 'Quit the running instance'
+complete -c quarlo -n $no_action -l edit -r -F -d 'Open the editor on a picture file (- reads standard input)'
 complete -c quarlo -n $no_action -s h -l help -d 'Show the options'
 complete -c quarlo -n $no_action -l version -d 'Show the version'
 complete -c quarlo -o platform -x -a 'xcb wayland offscreen' -d 'Window-system plugin'

@@ -1,0 +1,90 @@
+// `quarlo --edit FILE|-`: the command line, the line that hands it to the running instance, and the
+// private copy of a picture on standard input.
+#include "app/EditPicture.h"
+#include "TestSupport.h"
+#include "app/CommandLine.h"
+#include "app/EditMessage.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <cstdio>
+#include <gtest/gtest.h>
+
+TEST(EditCommandLine, TakesOnePictureFileOrStandardInput) {
+    struct Row {
+        QStringList arguments;
+        CommandLine::Kind kind;
+        QString editFile;
+    };
+    using Kind = CommandLine::Kind;
+    const Row rows[] = {
+        {{"--edit", "shot.png"}, Kind::run, "shot.png"},
+        {{"--edit", "-"}, Kind::run, "-"},
+        {{"--edit=my shot.heic"}, Kind::run, "my shot.heic"},
+        {{"-platform", "offscreen", "--edit", "a.png"}, Kind::run, "a.png"},
+        {{"--edit"}, Kind::invalid, ""},
+        {{"--edit="}, Kind::invalid, ""},
+        {{"--edit", "a.png", "b.png"}, Kind::invalid, ""},
+        {{"--edit", "a.png", "--quit"}, Kind::invalid, ""},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.arguments.join(QLatin1Char(' ')).toStdString());
+        const CommandLine parsed = parseCommandLine(row.arguments);
+        EXPECT_EQ(parsed.kind, row.kind);
+        EXPECT_EQ(parsed.editFile, row.editFile);
+        EXPECT_EQ(parsed.action, InstanceAction::activate);
+        EXPECT_EQ(parsed.error.isEmpty(), row.kind != Kind::invalid);
+    }
+    EXPECT_TRUE(commandLineHelp().contains(QLatin1String("--edit")));
+}
+
+TEST(EditMessage, CarriesAnyPathInOneLineAndRejectsEverythingElse) {
+    for (const EditMessage &message :
+         {EditMessage{"/home/me/shot.png", false}, EditMessage{"/tmp/with space/and\nnewline ü.png", true},
+          EditMessage{"/a%20b", false}}) {
+        const QByteArray line = encodeEditMessage(message);
+        EXPECT_TRUE(line.endsWith('\n'));
+        EXPECT_EQ(line.count('\n'), 1);
+        EXPECT_EQ(decodeEditMessage(line), message);
+    }
+    for (const char *junk : {"", "edit\n", "edit \n", "edit relative.png\n", "edit /a b\n", "edit-once\n",
+                             "quit\n", "EDIT /a\n", "edit /a\x01\n"})
+        EXPECT_EQ(decodeEditMessage(QByteArray(junk)), std::nullopt) << junk;
+    EXPECT_EQ(decodeEditMessage("edit /" + QByteArray(maxEditMessage, 'a')), std::nullopt);
+}
+
+TEST(EditPicture, CopiesStandardInputToAPrivateFileItMayLaterRemove) {
+    test::ScratchDir dir;
+    QImage picture(12, 8, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    const QString source = dir.file("in.png");
+    ASSERT_TRUE(picture.save(source));
+    std::FILE *input = std::fopen(QFile::encodeName(source).constData(), "rb");
+    ASSERT_NE(input, nullptr);
+    QString error;
+    const QString copy = EditPicture::copyInput(input, dir.path(), &error);
+    std::fclose(input);
+    ASSERT_FALSE(copy.isEmpty()) << error.toStdString();
+    EXPECT_EQ(QFileInfo(copy).permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther), 0);
+    EXPECT_TRUE(EditPicture::isInputCopy(copy, dir.path()));
+    EXPECT_FALSE(EditPicture::isInputCopy(source, dir.path()));
+    EXPECT_FALSE(EditPicture::isInputCopy(copy, QDir::tempPath()));
+    const auto read = EditPicture::read(copy);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->size(), QSize(12, 8));
+}
+
+TEST(EditPicture, EmptyInputAndNonPicturesGiveNothingAndLeaveNothing) {
+    test::ScratchDir dir;
+    std::FILE *empty = std::tmpfile();
+    QString error;
+    EXPECT_TRUE(EditPicture::copyInput(empty, dir.path(), &error).isEmpty());
+    std::fclose(empty);
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty());
+
+    test::writeAll(dir.file("notes.png"), "not a picture");
+    EXPECT_FALSE(EditPicture::read(dir.file("notes.png")));
+    EXPECT_FALSE(EditPicture::read(dir.file("missing.png")));
+    EXPECT_FALSE(EditPicture::read(dir.path()));
+}
