@@ -92,6 +92,19 @@ TEST(AboutSectionView, VersionTextFallsBackToOnePointZero) {
             << (stamped ? stamped : "none");
 }
 
+TEST(AboutSectionView, VersionTakesTheDigitsOfTheLanguageAndKeepsItsDots) {
+    const QLocale arabic(QLocale::Arabic, QLocale::Egypt);
+    const QLocale german(QLocale::German, QLocale::Germany);
+    const std::tuple<QString, QLocale, QString> cases[] = {
+        {QStringLiteral("1.0"), german, QStringLiteral("1.0")},         // never "1,0"
+        {QStringLiteral("10234.5"), german, QStringLiteral("10234.5")}, // no group separator
+        {QStringLiteral("2.0.1"), arabic, QStringLiteral("\u0662.\u0660.\u0661")},
+        {QStringLiteral("2.0 beta"), arabic, QStringLiteral("\u0662.0 beta")}, // words stay
+    };
+    for (const auto &[version, locale, shown] : cases)
+        EXPECT_EQ(AboutSectionView::localizedVersion(version, locale), shown) << version.toStdString();
+}
+
 struct SectionCase {
     const char *name;
     bool trusted;
