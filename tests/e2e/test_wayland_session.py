@@ -60,6 +60,23 @@ class NativeSessionTest(WaylandTestCase):
         self.assertEqual(rows[height - 10][width - 10][:3], (0x33, 0x66, 0xCC))
 
 
+class NoTrayHostTest(WaylandTestCase):
+    """No StatusNotifierItem host (a desktop without a tray): a second start from the launcher is
+    the way back to quarlo."""
+    bar = False
+    portal = None
+
+    def test_a_second_start_opens_preferences(self):
+        s = self.session
+        q = s.start_quarlo(wait_for_tray=False)
+        wait_until(lambda: s.instance_socket() or not q.running(), 10, "quarlo to take its place")
+        self.assertTrue(q.running(), q.stderr())
+        self.assertEqual(s.find_windows(PREFERENCES), [])
+        self.assertEqual(s.quarlo_command().returncode, 0)
+        window = s.wait_window(PREFERENCES)
+        self.assertEqual(window["pid"], q.pid)
+
+
 class XwaylandSessionTest(WaylandTestCase):
     xwayland = True
 

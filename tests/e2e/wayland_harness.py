@@ -38,6 +38,7 @@ import json
 import os
 import pwd
 import shutil
+import stat
 import subprocess
 import tempfile
 import time
@@ -523,6 +524,14 @@ class WaylandSession:
         """Runs a second quarlo (e.g. "--capture-area") and returns its CompletedProcess."""
         return subprocess.run(self._in_namespace([self.quarlo_bin, *args]), env=self.env,
                               capture_output=True, text=True, timeout=timeout, cwd=self.home)
+
+    def instance_socket(self):
+        """The socket through which a running quarlo takes actions from a second start, or None."""
+        for name in os.listdir(self.sway_runtime):
+            path = os.path.join(self.sway_runtime, name)
+            if "quarlo" in name and stat.S_ISSOCK(os.lstat(path).st_mode):
+                return path
+        return None
 
     def stop_quarlos(self):
         for q in self._quarlos:
