@@ -433,7 +433,7 @@
     <message id="copy.tooLarge.details">
         <location filename="../../src/editor/ScreenshotEditorView.cpp"/>
         <source>Make the padding, the scale or the canvas smaller.</source>
-        <translation>Verkleinern Sie den Rand, die Skalierung oder die Leinwand.</translation>
+        <translation>Verkleinern Sie den Abstand, die Skalierung oder die Leinwand.</translation>
     </message>
     <message id="The picture could not be written.">
         <location filename="../../src/editor/ScreenshotEditorView.cpp"/>
@@ -708,7 +708,7 @@
     <message id="capture.portal.timeout">
         <location filename="../../src/platform/PortalCaptureTool.cpp"/>
         <source>The desktop&apos;s screenshot service did not answer.</source>
-        <translation>Der Bildschirmfoto-Dienst des Desktops hat nicht geantwortet.</translation>
+        <translation>Der Bildschirmfoto-Dienst der Arbeitsumgebung hat nicht geantwortet.</translation>
     </message>
     <message id="capture.unavailable.wayland">
         <location filename="../../src/platform/PortalCaptureTool.cpp"/>
@@ -718,12 +718,12 @@
     <message id="capture.portal.failed">
         <location filename="../../src/platform/PortalCaptureTool.cpp"/>
         <source>The desktop&apos;s screenshot service could not take the picture.</source>
-        <translation>Der Bildschirmfoto-Dienst des Desktops konnte das Bild nicht aufnehmen.</translation>
+        <translation>Der Bildschirmfoto-Dienst der Arbeitsumgebung konnte das Bild nicht aufnehmen.</translation>
     </message>
     <message id="capture.portal.badPicture">
         <location filename="../../src/platform/PortalCaptureTool.cpp"/>
         <source>The desktop&apos;s screenshot service returned no usable picture.</source>
-        <translation>Der Bildschirmfoto-Dienst des Desktops hat kein brauchbares Bild geliefert.</translation>
+        <translation>Der Bildschirmfoto-Dienst der Arbeitsumgebung hat kein brauchbares Bild geliefert.</translation>
     </message>
     <message id="capture.unavailable">
         <location filename="../../src/platform/CaptureToolFactory.cpp"/>
@@ -764,12 +764,12 @@
     <message id="styles.save">
         <location filename="../../src/editor/panels/SavedStylesSection.cpp"/>
         <source>Save Style…</source>
-        <translation>Stil sichern …</translation>
+        <translation>Stil speichern …</translation>
     </message>
     <message id="styles.empty">
         <location filename="../../src/editor/panels/SavedStylesSection.cpp"/>
         <source>Save the current style to use it again on other captures.</source>
-        <translation>Sichern Sie den aktuellen Stil, um ihn für andere Aufnahmen wieder zu verwenden.</translation>
+        <translation>Speichern Sie den aktuellen Stil, um ihn für andere Aufnahmen wieder zu verwenden.</translation>
     </message>
     <message id="styles.rename">
         <location filename="../../src/editor/panels/SavedStylesSection.cpp"/>
@@ -794,7 +794,7 @@
     <message id="styles.saveTitle">
         <location filename="../../src/editor/panels/SavedStylesSection.cpp"/>
         <source>Save Style</source>
-        <translation>Stil sichern</translation>
+        <translation>Stil speichern</translation>
     </message>
     <message id="styles.renameTitle">
         <location filename="../../src/editor/panels/SavedStylesSection.cpp"/>

@@ -433,7 +433,7 @@
     <message id="copy.tooLarge.details">
         <location filename="../../src/editor/ScreenshotEditorView.cpp"/>
         <source>Make the padding, the scale or the canvas smaller.</source>
-        <translation>Reduce el margen, la escala o el lienzo.</translation>
+        <translation>Reduzca el margen, la escala o el lienzo.</translation>
     </message>
     <message id="The picture could not be written.">
         <location filename="../../src/editor/ScreenshotEditorView.cpp"/>
@@ -684,7 +684,7 @@
         <location filename="../../src/shortcuts/HotkeyManager.cpp"/>
         <location filename="../../src/shortcuts/ShortcutDisplay.cpp"/>
         <source>Super</source>
-        <translation>Super</translation>
+        <translation>Súper</translation>
     </message>
     <message id="%1 is already taken by another program; Quarlo leaves that shortcut off.">
         <location filename="../../src/shortcuts/HotkeyManager.cpp"/>
@@ -814,7 +814,7 @@
     <message id="shortcut.refused.typingKey">
         <location filename="../../src/shortcuts/ShortcutRules.cpp"/>
         <source>Hold Ctrl, Alt or Super with this key: alone it would be taken from typing in every program.</source>
-        <translation>Mantén Ctrl, Alt o Súper con esta tecla: sola se les quitaría a todos los programas al escribir.</translation>
+        <translation>Mantenga pulsada Ctrl, Alt o Súper con esta tecla: sola, dejaría de servir para escribir en todos los programas.</translation>
     </message>
 </context>
 </TS>

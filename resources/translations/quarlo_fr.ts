@@ -809,7 +809,7 @@
     <message id="settings.saveFailed">
         <location filename="../../src/preferences/SettingsContentView.cpp"/>
         <source>The settings could not be saved to %1. The values shown are the ones stored.</source>
-        <translation>Impossible d’enregistrer les réglages dans %1. Les valeurs affichées sont celles enregistrées.</translation>
+        <translation>Impossible d’enregistrer les paramètres dans %1. Les valeurs affichées sont celles enregistrées.</translation>
     </message>
     <message id="shortcut.refused.typingKey">
         <location filename="../../src/shortcuts/ShortcutRules.cpp"/>

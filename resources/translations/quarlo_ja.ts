@@ -510,7 +510,7 @@
     <message id="about">
         <location filename="../../src/preferences/AboutSectionView.cpp"/>
         <source>About</source>
-        <translation>情報</translation>
+        <translation>バージョン情報</translation>
     </message>
     <message id="version">
         <location filename="../../src/preferences/AboutSectionView.cpp"/>
@@ -540,7 +540,7 @@
     <message id="About">
         <location filename="../../src/preferences/AppSettingsView.cpp"/>
         <source>About</source>
-        <translation>情報</translation>
+        <translation>バージョン情報</translation>
     </message>
     <message id="copy to clipboard">
         <location filename="../../src/preferences/GeneralSectionView.cpp"/>
@@ -565,7 +565,7 @@
     <message id="shortcut.heldElsewhere">
         <location filename="../../src/preferences/HotKeySectionView.cpp"/>
         <source>Taken by another program</source>
-        <translation>他のプログラムが使用中</translation>
+        <translation>ほかのプログラムが使用中</translation>
     </message>
     <message id="Enter a key combination">
         <location filename="../../src/preferences/HotKeyView.cpp"/>

@@ -433,7 +433,7 @@
     <message id="copy.tooLarge.details">
         <location filename="../../src/editor/ScreenshotEditorView.cpp"/>
         <source>Make the padding, the scale or the canvas smaller.</source>
-        <translation>Уменьшите поля, масштаб или холст.</translation>
+        <translation>Уменьшите отступ, масштаб или холст.</translation>
     </message>
     <message id="The picture could not be written.">
         <location filename="../../src/editor/ScreenshotEditorView.cpp"/>

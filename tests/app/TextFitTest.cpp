@@ -14,6 +14,7 @@
 #include "preferences/PreferencesFixture.h"
 #include "preferences/SettingsWindow.h"
 #include "shortcuts/KeyName.h"
+#include "shortcuts/ShortcutDisplay.h"
 #include "style/PresetCatalogues.h"
 
 #include <QAbstractButton>
@@ -216,6 +217,8 @@ TEST_P(TextFit, KeyCapsNameTheirKeysInTheLanguage) {
     const Speaking speaking(language());
     QWidget row;
     auto *layout = new QHBoxLayout(&row);
+    for (const QString &modifier : displayModifierKeys(shortcutModifierMask))
+        layout->addWidget(new KeyView(modifier, &row));
     // Tab, Space, Help, Home, Page Up, End, Page Down and a key without a name.
     for (const std::uint16_t code : {48, 49, 114, 115, 116, 119, 121, 200})
         layout->addWidget(new KeyView(keyName(code, {}), &row));
