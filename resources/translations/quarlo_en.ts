@@ -421,7 +421,7 @@
         <translation>Loading wallpapers…</translation>
     </message>
     <message id="Screenshot">
-        <location filename="../../src/editor/ScreenshotEditorView.cpp"/>
+        <location filename="../../src/editor/PicturesFolder.cpp"/>
         <source>Screenshot</source>
         <translation>Screenshot</translation>
     </message>

@@ -421,7 +421,7 @@
         <translation>Cargando fondos de pantalla…</translation>
     </message>
     <message id="Screenshot">
-        <location filename="../../src/editor/ScreenshotEditorView.cpp"/>
+        <location filename="../../src/editor/PicturesFolder.cpp"/>
         <source>Screenshot</source>
         <translation>Captura de pantalla</translation>
     </message>

@@ -421,7 +421,7 @@
         <translation>Chargement des fonds d’écran…</translation>
     </message>
     <message id="Screenshot">
-        <location filename="../../src/editor/ScreenshotEditorView.cpp"/>
+        <location filename="../../src/editor/PicturesFolder.cpp"/>
         <source>Screenshot</source>
         <translation>Capture d’écran</translation>
     </message>

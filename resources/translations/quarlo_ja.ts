@@ -421,7 +421,7 @@
         <translation>壁紙を読み込み中…</translation>
     </message>
     <message id="Screenshot">
-        <location filename="../../src/editor/ScreenshotEditorView.cpp"/>
+        <location filename="../../src/editor/PicturesFolder.cpp"/>
         <source>Screenshot</source>
         <translation>スクリーンショット</translation>
     </message>

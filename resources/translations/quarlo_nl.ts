@@ -421,7 +421,7 @@
         <translation>Achtergronden laden…</translation>
     </message>
     <message id="Screenshot">
-        <location filename="../../src/editor/ScreenshotEditorView.cpp"/>
+        <location filename="../../src/editor/PicturesFolder.cpp"/>
         <source>Screenshot</source>
         <translation>Schermafdruk</translation>
     </message>

@@ -421,7 +421,7 @@
         <translation>Wczytywanie tapet…</translation>
     </message>
     <message id="Screenshot">
-        <location filename="../../src/editor/ScreenshotEditorView.cpp"/>
+        <location filename="../../src/editor/PicturesFolder.cpp"/>
         <source>Screenshot</source>
         <translation>Zrzut ekranu</translation>
     </message>

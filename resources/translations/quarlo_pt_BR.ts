@@ -421,7 +421,7 @@
         <translation>Carregando papéis de parede…</translation>
     </message>
     <message id="Screenshot">
-        <location filename="../../src/editor/ScreenshotEditorView.cpp"/>
+        <location filename="../../src/editor/PicturesFolder.cpp"/>
         <source>Screenshot</source>
         <translation>Captura de tela</translation>
     </message>

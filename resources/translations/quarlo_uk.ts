@@ -421,7 +421,7 @@
         <translation>Завантаження шпалер…</translation>
     </message>
     <message id="Screenshot">
-        <location filename="../../src/editor/ScreenshotEditorView.cpp"/>
+        <location filename="../../src/editor/PicturesFolder.cpp"/>
         <source>Screenshot</source>
         <translation>Знімок екрана</translation>
     </message>

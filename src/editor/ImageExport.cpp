@@ -48,15 +48,17 @@ bool writeImageFile(const QImage &image, const QString &path) {
     return !bytes.isEmpty() && AtomicFile::write(path, bytes, permissions);
 }
 
-QString writeTemporaryPng(const QImage &image) {
+QString writeTemporaryPng(const QImage &image, const QString &baseName) {
     // One private folder per run; the image application may read the file long after we return.
     static QTemporaryDir folder(QDir::temp().filePath(QStringLiteral("quarlo-share-XXXXXX")));
     if (!folder.isValid())
         return {};
-    static int serial = 0;
-    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH.mm.ss"));
-    const QString name = QStringLiteral("Screenshot %1 (%2).png").arg(stamp).arg(++serial);
-    const QString path = folder.filePath(name);
+    // The application shows the file's name: the capture's own, numbered only on a clash.
+    const QString base =
+        baseName.isEmpty() ? QStringLiteral("Screenshot") : QString(baseName).replace(u'/', u'-');
+    QString path = folder.filePath(base + QStringLiteral(".png"));
+    for (int n = 2; QFileInfo::exists(path); ++n)
+        path = folder.filePath(QStringLiteral("%1 (%2).png").arg(base).arg(n));
     return writeImageFile(image, path) ? path : QString();
 }
 

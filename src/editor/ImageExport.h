@@ -18,7 +18,8 @@ QString formatForPath(const QString &path);
 // Encodes `image` in the format of `path` and replaces the file in one step. JPEG has no alpha:
 // transparent parts are laid on white rather than turning black. False on any failure.
 bool writeImageFile(const QImage &image, const QString &path);
-// A new PNG file in this run's private folder; empty on failure.
-QString writeTemporaryPng(const QImage &image);
+// A new PNG file named `baseName`.png in this run's private folder (" (2)" and on added only when
+// that name is taken); empty on failure.
+QString writeTemporaryPng(const QImage &image, const QString &baseName);
 
 } // namespace ImageExport

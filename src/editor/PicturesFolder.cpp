@@ -1,5 +1,6 @@
 #include "editor/PicturesFolder.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -10,4 +11,17 @@ QString picturesFolder() {
     if (!pictures.isEmpty() && QFileInfo(pictures).isDir())
         return pictures;
     return QDir::homePath();
+}
+
+QString screenshotsFolder() {
+    const QString pictures = picturesFolder();
+    const QString screenshots = QDir(pictures).filePath(QStringLiteral("Screenshots"));
+    if (QFileInfo(screenshots).isDir() || QDir().mkpath(screenshots))
+        return screenshots;
+    return pictures;
+}
+
+QString screenshotBaseName(const QDateTime &when) {
+    //% "Screenshot"
+    return qtTrId("Screenshot") + u' ' + when.toString(QStringLiteral("yyyy-MM-dd HH-mm-ss"));
 }

@@ -40,9 +40,7 @@ protected:
     }
 };
 
-QString chooseSavePathWithDialog(QWidget *parent, QString *selectedFilter) {
-    //% "Screenshot"
-    const QString suggestion = QDir(picturesFolder()).filePath(qtTrId("Screenshot") + QStringLiteral(".png"));
+QString chooseSavePathWithDialog(QWidget *parent, const QString &suggestion, QString *selectedFilter) {
     //% "Save As…"
     QFileDialog dialog(parent, qtTrId("Save As…"), suggestion, ImageExport::saveFilters());
     dialog.setPalette(EditorPalette::dark());
@@ -272,7 +270,9 @@ int ScreenshotEditorView::selectedTab() const {
 
 bool ScreenshotEditorView::saveAs() {
     QString filter;
-    const QString chosen = m_chooseSavePath ? m_chooseSavePath(this, &filter) : QString();
+    const QString suggestion =
+        QDir(screenshotsFolder()).filePath(screenshotBaseName(m_captureTime) + QStringLiteral(".png"));
+    const QString chosen = m_chooseSavePath ? m_chooseSavePath(this, suggestion, &filter) : QString();
     if (chosen.isEmpty())
         return false;
     // Rendered only now that a destination is known: a full export per change would waste the CPU.
@@ -290,7 +290,8 @@ bool ScreenshotEditorView::saveAs() {
 }
 
 bool ScreenshotEditorView::openWith() {
-    const QString path = ImageExport::writeTemporaryPng(m_model->renderedImage());
+    const QString path =
+        ImageExport::writeTemporaryPng(m_model->renderedImage(), screenshotBaseName(m_captureTime));
     if (path.isEmpty()) {
         //% "Open With…"
         showNotice(qtTrId("Open With…"),

@@ -12,6 +12,7 @@
 // Object names: "editor.view", "editor.canvas", "editor.toolbar" (see EditorToolbar for its
 // buttons), "editor.panelColumn" (the column's container; the column's own controls are named as
 // StylePanelColumn documents).
+#include <QDateTime>
 #include <QImage>
 #include <QWidget>
 #include <functional>
@@ -29,7 +30,9 @@ public:
     using CopyCallback = std::function<void(const QImage &)>;
     using CloseCallback = std::function<void()>;
     // Asks where to save; returns the path (empty: cancelled) and sets the chosen filter.
-    using SavePathChooser = std::function<QString(QWidget *parent, QString *selectedFilter)>;
+    // `suggestion` is the path the dialog starts with (Screenshots folder, dated name).
+    using SavePathChooser =
+        std::function<QString(QWidget *parent, const QString &suggestion, QString *selectedFilter)>;
     using UrlOpener = std::function<bool(const QUrl &)>;
 
     ScreenshotEditorView(const QImage &originalImage, CopyCallback onCopy, CloseCallback onClose,
@@ -88,4 +91,6 @@ private:
     QTimer *m_pointerGroupEnd;
     SavePathChooser m_chooseSavePath;
     UrlOpener m_openUrl;
+    // When the capture came to the editor: it names saved and shared files.
+    QDateTime m_captureTime = QDateTime::currentDateTime();
 };

@@ -3,15 +3,18 @@
 #include "wallpapers/DesktopPictures.h"
 
 #include <QDir>
+#include <QStandardPaths>
 
 qint64 sizeFloorFor(const QString &folder, const QString &home) {
     return !home.isEmpty() && folder.contains(home) ? 50'000 : 100'000;
 }
 
-QList<WallpaperFolder> linuxWallpaperFolders(const QString &home) {
-    const QStringList paths{home + QStringLiteral("/.local/share/backgrounds"),
-                            home + QStringLiteral("/.local/share/wallpapers"),
-                            home + QStringLiteral("/Pictures"),
+QList<WallpaperFolder> linuxWallpaperFolders(const QString &home, const QString &dataHome,
+                                             const QString &pictures) {
+    const QString data = dataHome.isEmpty() ? home + QStringLiteral("/.local/share") : dataHome;
+    const QStringList paths{data + QStringLiteral("/backgrounds"),
+                            data + QStringLiteral("/wallpapers"),
+                            pictures.isEmpty() ? home + QStringLiteral("/Pictures") : pictures,
                             QStringLiteral("/usr/share/backgrounds"),
                             QStringLiteral("/usr/share/wallpapers"),
                             QStringLiteral("/usr/local/share/backgrounds")};
@@ -26,5 +29,11 @@ WallpaperSources WallpaperSources::forHome(const QString &home) {
 }
 
 WallpaperSources WallpaperSources::forThisDesktop() {
-    return forHome(QDir::homePath());
+    const QString home = QDir::homePath();
+    // $XDG_DATA_HOME and the pictures folder the desktop names (user-dirs.dirs), as Qt reads them.
+    WallpaperSources sources = forHome(home);
+    sources.folders =
+        linuxWallpaperFolders(home, QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation),
+                              QStandardPaths::writableLocation(QStandardPaths::PicturesLocation));
+    return sources;
 }

@@ -21,12 +21,16 @@ struct WallpaperSources {
 
     // The Linux folder table under `home`, with the desktop's own current-picture settings.
     static WallpaperSources forHome(const QString &home);
-    // forHome of the user's real home folder.
+    // The user's real folders: home, $XDG_DATA_HOME and the desktop's pictures folder.
     static WallpaperSources forThisDesktop();
 };
 
 // 50,000 bytes for a folder whose path contains the home folder's path, else 100,000.
 qint64 sizeFloorFor(const QString &folder, const QString &home);
-// ~/.local/share/backgrounds, ~/.local/share/wallpapers, ~/Pictures, /usr/share/backgrounds,
-// /usr/share/wallpapers, /usr/local/share/backgrounds, in that order, each with its floor.
-QList<WallpaperFolder> linuxWallpaperFolders(const QString &home);
+// DATA/backgrounds, DATA/wallpapers, PICTURES, /usr/share/backgrounds, /usr/share/wallpapers,
+// /usr/local/share/backgrounds, in that order, each with its floor. DATA is `dataHome`
+// ($XDG_DATA_HOME; ~/.local/share when empty), PICTURES `pictures` (the desktop's pictures
+// folder, e.g. ~/Bilder; ~/Pictures when empty). Its Screenshots folder, where the editor saves,
+// is left out by the skip list.
+QList<WallpaperFolder> linuxWallpaperFolders(const QString &home, const QString &dataHome = QString(),
+                                             const QString &pictures = QString());

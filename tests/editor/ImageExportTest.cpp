@@ -67,12 +67,19 @@ TEST(ImageExport, FailedWriteLeavesThePreviousFile) {
     EXPECT_FALSE(ImageExport::writeImageFile(halfTransparent(), dir.file("no/such/folder/x.png")));
 }
 
-TEST(ImageExport, TemporaryPngIsPrivate) {
-    const QString path = ImageExport::writeTemporaryPng(halfTransparent());
+TEST(ImageExport, TemporaryPngIsPrivateAndNamedAfterTheCapture) {
+    const QString path =
+        ImageExport::writeTemporaryPng(halfTransparent(), QStringLiteral("Screenshot 2026-01-02 03-04-05"));
     ASSERT_FALSE(path.isEmpty());
+    EXPECT_EQ(QFileInfo(path).fileName(), QStringLiteral("Screenshot 2026-01-02 03-04-05.png"));
     EXPECT_EQ(QImage(path).size(), QSize(60, 40));
     const QFileInfo folder(QFileInfo(path).absolutePath());
     EXPECT_EQ(folder.permissions() & (QFile::ReadOther | QFile::ReadGroup | QFile::ExeOther),
               QFile::Permissions());
-    EXPECT_NE(ImageExport::writeTemporaryPng(halfTransparent()), path); // a new file each time
+    // A second share of the same capture gets a file of its own, numbered.
+    const QString again =
+        ImageExport::writeTemporaryPng(halfTransparent(), QStringLiteral("Screenshot 2026-01-02 03-04-05"));
+    EXPECT_EQ(QFileInfo(again).fileName(), QStringLiteral("Screenshot 2026-01-02 03-04-05 (2).png"));
+    EXPECT_EQ(QFileInfo(ImageExport::writeTemporaryPng(halfTransparent(), QStringLiteral("a/b"))).fileName(),
+              QStringLiteral("a-b.png"));
 }

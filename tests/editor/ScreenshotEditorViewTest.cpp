@@ -31,7 +31,7 @@ struct ScreenshotEditorViewTest : ::testing::Test {
             rendered.fill(QColor(10, 200, 30));
             return std::optional<QImage>(rendered);
         });
-        view->setSavePathChooser([this](QWidget *, QString *filter) {
+        view->setSavePathChooser([this](QWidget *, const QString &, QString *filter) {
             ++chooserCalls;
             *filter = chosenFilter;
             return chosenPath;
@@ -243,17 +243,32 @@ TEST(EditorImageDialog, StartsInThePicturesFolderElseAtHome) {
     }
 }
 
-TEST(EditorSaveDialog, SuggestsAPngInThePicturesFolderOnTheDarkPalette) {
-    ScratchHome home;
-    ASSERT_TRUE(QDir(home.path()).mkdir(QStringLiteral("Pictures")));
-    QImage image(40, 30, QImage::Format_RGB32);
-    image.fill(Qt::gray);
-    ScreenshotEditorView view(image, nullptr, nullptr);
-    DialogSeen seen;
-    inspectNextFileDialog(seen);
-    EXPECT_FALSE(view.saveAs());
-    EXPECT_EQ(seen.folder, home.path() + QStringLiteral("/Pictures"));
-    ASSERT_EQ(seen.selected.size(), 1);
-    EXPECT_EQ(QFileInfo(seen.selected[0]).fileName(), QStringLiteral("Screenshot.png"));
-    EXPECT_LT(seen.windowLightness, 80);
+TEST(EditorSaveDialog, SuggestsADatedPngInTheScreenshotsFolderOnTheDarkPalette) {
+    // The pictures folder as the desktop names it (user-dirs.dirs), else ~/Pictures.
+    for (const bool named : {false, true}) {
+        SCOPED_TRACE(named ? "Bilder" : "Pictures");
+        ScratchHome home;
+        const QString pictures =
+            home.path() + (named ? QStringLiteral("/Bilder") : QStringLiteral("/Pictures"));
+        ASSERT_TRUE(QDir().mkpath(pictures));
+        if (named) {
+            ASSERT_TRUE(QDir().mkpath(home.dir.file("config")));
+            test::writeAll(home.dir.file("config/user-dirs.dirs"), "XDG_PICTURES_DIR=\"$HOME/Bilder\"\n");
+        }
+        QImage image(40, 30, QImage::Format_RGB32);
+        image.fill(Qt::gray);
+        const QDateTime before = QDateTime::currentDateTime();
+        ScreenshotEditorView view(image, nullptr, nullptr);
+        DialogSeen seen;
+        inspectNextFileDialog(seen);
+        EXPECT_FALSE(view.saveAs());
+        EXPECT_EQ(seen.folder, pictures + QStringLiteral("/Screenshots"));
+        ASSERT_EQ(seen.selected.size(), 1);
+        const QString name = QFileInfo(seen.selected[0]).fileName();
+        EXPECT_TRUE(
+            name.startsWith(QStringLiteral("Screenshot ") + before.toString(QStringLiteral("yyyy-MM-dd "))))
+            << name.toStdString();
+        EXPECT_TRUE(name.endsWith(QStringLiteral(".png")));
+        EXPECT_LT(seen.windowLightness, 80);
+    }
 }

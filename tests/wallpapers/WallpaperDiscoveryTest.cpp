@@ -102,6 +102,12 @@ TEST_F(FakeTree, FoldersUseTheHomeFloorOnlyUnderHome) {
     EXPECT_EQ(table[2], (WallpaperFolder{"/home/ann/Pictures", 50'000}));
     EXPECT_EQ(table[3], (WallpaperFolder{"/usr/share/backgrounds", 100'000}));
     EXPECT_EQ(table[5].path, "/usr/local/share/backgrounds");
+    // The data folder and the pictures folder the desktop names, wherever they are.
+    const auto named = linuxWallpaperFolders(QStringLiteral("/home/ann"), QStringLiteral("/data/ann"),
+                                             QStringLiteral("/home/ann/Bilder"));
+    EXPECT_EQ(named[0], (WallpaperFolder{"/data/ann/backgrounds", 100'000}));
+    EXPECT_EQ(named[1].path, "/data/ann/wallpapers");
+    EXPECT_EQ(named[2], (WallpaperFolder{"/home/ann/Bilder", 50'000}));
 }
 
 TEST_F(FakeTree, ScanDecodesInOrderAndDropsWhatDoesNotDecode) {
