@@ -5,6 +5,7 @@
 #include "app/SingleInstance.h"
 #include "core/AppId.h"
 #include "core/Localization.h"
+#include "platform/ClipboardHandover.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -116,5 +117,8 @@ int main(int argc, char **argv) {
         delegate.editPicture(*picture);
     else if (commandLine.action != InstanceAction::activate)
         delegate.perform(commandLine.action);
-    return app.exec();
+    const int status = app.exec();
+    // Before the application object goes: a clipboard manager keeps the last capture.
+    ClipboardHandover::handOver();
+    return status;
 }
