@@ -5,11 +5,13 @@
     <name></name>
     <message id="screenshot">
         <location filename="../../src/app/AppDelegate.cpp"/>
+        <location filename="../../src/shortcuts/HotkeyManager.cpp"/>
         <source>Screenshot</source>
         <translation>Bildschirmfoto</translation>
     </message>
     <message id="window capture">
         <location filename="../../src/app/AppDelegate.cpp"/>
+        <location filename="../../src/shortcuts/HotkeyManager.cpp"/>
         <source>Window Capture</source>
         <translation>Fensteraufnahme</translation>
     </message>
@@ -561,10 +563,15 @@
         <source>This session does not pass key presses to Quarlo while other programs are in front. Set the capture shortcuts in the desktop&apos;s keyboard settings instead.</source>
         <translation>Diese Sitzung gibt Tastendrücke nicht an Quarlo weiter, solange andere Programme im Vordergrund sind. Legen Sie die Aufnahme-Tastenkürzel stattdessen in den Tastatureinstellungen der Arbeitsumgebung fest.</translation>
     </message>
-    <message id="screen.recording.description">
+    <message id="accessibility.commands">
         <location filename="../../src/preferences/PermissionsSectionView.cpp"/>
-        <source>This session does not let Quarlo read the screen directly; captures go through the desktop&apos;s own screenshot service.</source>
-        <translation>Diese Sitzung lässt Quarlo den Bildschirm nicht direkt lesen; Aufnahmen laufen über den Bildschirmfoto-Dienst der Arbeitsumgebung.</translation>
+        <source>The desktop owns these shortcuts: bind the command &quot;quarlo --capture-area&quot; to a key to capture an area, and &quot;quarlo --capture-window&quot; to capture a window.</source>
+        <translation>Die Arbeitsumgebung verwaltet diese Tastenkürzel: Legen Sie den Befehl „quarlo --capture-area“ auf eine Taste, um einen Bereich aufzunehmen, und „quarlo --capture-window“, um ein Fenster aufzunehmen.</translation>
+    </message>
+    <message id="screen.recording.missing">
+        <location filename="../../src/preferences/PermissionsSectionView.cpp"/>
+        <source>No screenshot service answers in this session. Install xdg-desktop-portal and the portal backend of your desktop (xdg-desktop-portal-gnome, -kde or -wlr).</source>
+        <translation>In dieser Sitzung antwortet kein Bildschirmfoto-Dienst. Installieren Sie xdg-desktop-portal und das Portal-Backend Ihrer Arbeitsumgebung (xdg-desktop-portal-gnome, -kde oder -wlr).</translation>
     </message>
     <message id="open.accessibility.settings">
         <location filename="../../src/preferences/PermissionsSectionView.cpp"/>

@@ -5,11 +5,13 @@
     <name></name>
     <message id="screenshot">
         <location filename="../../src/app/AppDelegate.cpp"/>
+        <location filename="../../src/shortcuts/HotkeyManager.cpp"/>
         <source>Screenshot</source>
         <translation>Schermata</translation>
     </message>
     <message id="window capture">
         <location filename="../../src/app/AppDelegate.cpp"/>
+        <location filename="../../src/shortcuts/HotkeyManager.cpp"/>
         <source>Window Capture</source>
         <translation>Cattura finestra</translation>
     </message>
@@ -597,10 +599,15 @@
         <source>This session does not pass key presses to Quarlo while other programs are in front. Set the capture shortcuts in the desktop&apos;s keyboard settings instead.</source>
         <translation>Questa sessione non passa i tasti premuti a Quarlo mentre altri programmi sono in primo piano. Imposta invece le scorciatoie di cattura nelle impostazioni della tastiera del desktop.</translation>
     </message>
-    <message id="screen.recording.description">
+    <message id="accessibility.commands">
         <location filename="../../src/preferences/PermissionsSectionView.cpp"/>
-        <source>This session does not let Quarlo read the screen directly; captures go through the desktop&apos;s own screenshot service.</source>
-        <translation>Questa sessione non consente a Quarlo di leggere direttamente lo schermo; le catture passano per il servizio di schermate del desktop.</translation>
+        <source>The desktop owns these shortcuts: bind the command &quot;quarlo --capture-area&quot; to a key to capture an area, and &quot;quarlo --capture-window&quot; to capture a window.</source>
+        <translation>Queste scorciatoie sono gestite dal desktop: assegna a un tasto il comando «quarlo --capture-area» per catturare un’area e «quarlo --capture-window» per catturare una finestra.</translation>
+    </message>
+    <message id="screen.recording.missing">
+        <location filename="../../src/preferences/PermissionsSectionView.cpp"/>
+        <source>No screenshot service answers in this session. Install xdg-desktop-portal and the portal backend of your desktop (xdg-desktop-portal-gnome, -kde or -wlr).</source>
+        <translation>In questa sessione non risponde alcun servizio di screenshot. Installa xdg-desktop-portal e il backend del portale del tuo desktop (xdg-desktop-portal-gnome, -kde o -wlr).</translation>
     </message>
     <message id="open.accessibility.settings">
         <location filename="../../src/preferences/PermissionsSectionView.cpp"/>

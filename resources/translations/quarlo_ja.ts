@@ -5,11 +5,13 @@
     <name></name>
     <message id="screenshot">
         <location filename="../../src/app/AppDelegate.cpp"/>
+        <location filename="../../src/shortcuts/HotkeyManager.cpp"/>
         <source>Screenshot</source>
         <translation>スクリーンショット</translation>
     </message>
     <message id="window capture">
         <location filename="../../src/app/AppDelegate.cpp"/>
+        <location filename="../../src/shortcuts/HotkeyManager.cpp"/>
         <source>Window Capture</source>
         <translation>ウィンドウのキャプチャ</translation>
     </message>
@@ -597,10 +599,15 @@
         <source>This session does not pass key presses to Quarlo while other programs are in front. Set the capture shortcuts in the desktop&apos;s keyboard settings instead.</source>
         <translation>このセッションでは、ほかのプログラムが前面にある間、キー入力が Quarlo に渡されません。代わりにデスクトップのキーボード設定でキャプチャのショートカットを設定してください。</translation>
     </message>
-    <message id="screen.recording.description">
+    <message id="accessibility.commands">
         <location filename="../../src/preferences/PermissionsSectionView.cpp"/>
-        <source>This session does not let Quarlo read the screen directly; captures go through the desktop&apos;s own screenshot service.</source>
-        <translation>このセッションでは Quarlo が画面を直接読み取れないため、キャプチャはデスクトップのスクリーンショットサービスを通して行われます。</translation>
+        <source>The desktop owns these shortcuts: bind the command &quot;quarlo --capture-area&quot; to a key to capture an area, and &quot;quarlo --capture-window&quot; to capture a window.</source>
+        <translation>このショートカットはデスクトップが管理します。範囲をキャプチャするにはコマンド「quarlo --capture-area」を、ウィンドウをキャプチャするには「quarlo --capture-window」をキーに割り当ててください。</translation>
+    </message>
+    <message id="screen.recording.missing">
+        <location filename="../../src/preferences/PermissionsSectionView.cpp"/>
+        <source>No screenshot service answers in this session. Install xdg-desktop-portal and the portal backend of your desktop (xdg-desktop-portal-gnome, -kde or -wlr).</source>
+        <translation>このセッションではスクリーンショットサービスが応答しません。xdg-desktop-portal と、お使いのデスクトップのポータルバックエンド（xdg-desktop-portal-gnome、-kde または -wlr）をインストールしてください。</translation>
     </message>
     <message id="open.accessibility.settings">
         <location filename="../../src/preferences/PermissionsSectionView.cpp"/>

@@ -5,11 +5,13 @@
     <name></name>
     <message id="screenshot">
         <location filename="../../src/app/AppDelegate.cpp"/>
+        <location filename="../../src/shortcuts/HotkeyManager.cpp"/>
         <source>Screenshot</source>
         <translation>Schermafdruk</translation>
     </message>
     <message id="window capture">
         <location filename="../../src/app/AppDelegate.cpp"/>
+        <location filename="../../src/shortcuts/HotkeyManager.cpp"/>
         <source>Window Capture</source>
         <translation>Venster vastleggen</translation>
     </message>
@@ -597,10 +599,15 @@
         <source>This session does not pass key presses to Quarlo while other programs are in front. Set the capture shortcuts in the desktop&apos;s keyboard settings instead.</source>
         <translation>Deze sessie geeft geen toetsaanslagen aan Quarlo door zolang andere programma’s op de voorgrond staan. Stel de sneltoetsen voor vastleggen in plaats daarvan in bij de toetsenbordinstellingen van de desktop.</translation>
     </message>
-    <message id="screen.recording.description">
+    <message id="accessibility.commands">
         <location filename="../../src/preferences/PermissionsSectionView.cpp"/>
-        <source>This session does not let Quarlo read the screen directly; captures go through the desktop&apos;s own screenshot service.</source>
-        <translation>Deze sessie laat Quarlo het scherm niet rechtstreeks lezen; schermafdrukken lopen via de schermafdrukdienst van de desktop.</translation>
+        <source>The desktop owns these shortcuts: bind the command &quot;quarlo --capture-area&quot; to a key to capture an area, and &quot;quarlo --capture-window&quot; to capture a window.</source>
+        <translation>Het bureaublad beheert deze sneltoetsen: koppel de opdracht „quarlo --capture-area” aan een toets om een gebied vast te leggen, en „quarlo --capture-window” om een venster vast te leggen.</translation>
+    </message>
+    <message id="screen.recording.missing">
+        <location filename="../../src/preferences/PermissionsSectionView.cpp"/>
+        <source>No screenshot service answers in this session. Install xdg-desktop-portal and the portal backend of your desktop (xdg-desktop-portal-gnome, -kde or -wlr).</source>
+        <translation>In deze sessie antwoordt geen schermafdrukdienst. Installeer xdg-desktop-portal en de portal-backend van uw bureaublad (xdg-desktop-portal-gnome, -kde of -wlr).</translation>
     </message>
     <message id="open.accessibility.settings">
         <location filename="../../src/preferences/PermissionsSectionView.cpp"/>

@@ -5,11 +5,13 @@
     <name></name>
     <message id="screenshot">
         <location filename="../../src/app/AppDelegate.cpp"/>
+        <location filename="../../src/shortcuts/HotkeyManager.cpp"/>
         <source>Screenshot</source>
         <translation>Zrzut ekranu</translation>
     </message>
     <message id="window capture">
         <location filename="../../src/app/AppDelegate.cpp"/>
+        <location filename="../../src/shortcuts/HotkeyManager.cpp"/>
         <source>Window Capture</source>
         <translation>Zrzut okna</translation>
     </message>
@@ -597,10 +599,15 @@
         <source>This session does not pass key presses to Quarlo while other programs are in front. Set the capture shortcuts in the desktop&apos;s keyboard settings instead.</source>
         <translation>Ta sesja nie przekazuje naciśnięć klawiszy do programu Quarlo, gdy na pierwszym planie są inne programy. Zamiast tego ustaw skróty zrzutów w ustawieniach klawiatury środowiska.</translation>
     </message>
-    <message id="screen.recording.description">
+    <message id="accessibility.commands">
         <location filename="../../src/preferences/PermissionsSectionView.cpp"/>
-        <source>This session does not let Quarlo read the screen directly; captures go through the desktop&apos;s own screenshot service.</source>
-        <translation>Ta sesja nie pozwala programowi Quarlo odczytywać ekranu bezpośrednio; zrzuty są wykonywane przez usługę zrzutów ekranu środowiska.</translation>
+        <source>The desktop owns these shortcuts: bind the command &quot;quarlo --capture-area&quot; to a key to capture an area, and &quot;quarlo --capture-window&quot; to capture a window.</source>
+        <translation>Tymi skrótami zarządza środowisko pulpitu: przypisz do klawisza polecenie „quarlo --capture-area”, aby przechwycić obszar, oraz „quarlo --capture-window”, aby przechwycić okno.</translation>
+    </message>
+    <message id="screen.recording.missing">
+        <location filename="../../src/preferences/PermissionsSectionView.cpp"/>
+        <source>No screenshot service answers in this session. Install xdg-desktop-portal and the portal backend of your desktop (xdg-desktop-portal-gnome, -kde or -wlr).</source>
+        <translation>W tej sesji nie odpowiada żadna usługa zrzutów ekranu. Zainstaluj xdg-desktop-portal i backend portalu swojego środowiska (xdg-desktop-portal-gnome, -kde lub -wlr).</translation>
     </message>
     <message id="open.accessibility.settings">
         <location filename="../../src/preferences/PermissionsSectionView.cpp"/>

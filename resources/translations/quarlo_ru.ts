@@ -5,11 +5,13 @@
     <name></name>
     <message id="screenshot">
         <location filename="../../src/app/AppDelegate.cpp"/>
+        <location filename="../../src/shortcuts/HotkeyManager.cpp"/>
         <source>Screenshot</source>
         <translation>Снимок экрана</translation>
     </message>
     <message id="window capture">
         <location filename="../../src/app/AppDelegate.cpp"/>
+        <location filename="../../src/shortcuts/HotkeyManager.cpp"/>
         <source>Window Capture</source>
         <translation>Снимок окна</translation>
     </message>
@@ -597,10 +599,15 @@
         <source>This session does not pass key presses to Quarlo while other programs are in front. Set the capture shortcuts in the desktop&apos;s keyboard settings instead.</source>
         <translation>Этот сеанс не передаёт Quarlo нажатия клавиш, пока на переднем плане другие программы. Назначьте сочетания клавиш для снимков в настройках клавиатуры рабочего стола.</translation>
     </message>
-    <message id="screen.recording.description">
+    <message id="accessibility.commands">
         <location filename="../../src/preferences/PermissionsSectionView.cpp"/>
-        <source>This session does not let Quarlo read the screen directly; captures go through the desktop&apos;s own screenshot service.</source>
-        <translation>Этот сеанс не позволяет Quarlo читать экран напрямую; снимки делаются через службу снимков экрана рабочего стола.</translation>
+        <source>The desktop owns these shortcuts: bind the command &quot;quarlo --capture-area&quot; to a key to capture an area, and &quot;quarlo --capture-window&quot; to capture a window.</source>
+        <translation>Этими сочетаниями клавиш управляет рабочий стол: назначьте клавишу команде «quarlo --capture-area», чтобы снимать область, и «quarlo --capture-window», чтобы снимать окно.</translation>
+    </message>
+    <message id="screen.recording.missing">
+        <location filename="../../src/preferences/PermissionsSectionView.cpp"/>
+        <source>No screenshot service answers in this session. Install xdg-desktop-portal and the portal backend of your desktop (xdg-desktop-portal-gnome, -kde or -wlr).</source>
+        <translation>В этом сеансе не отвечает ни одна служба снимков экрана. Установите xdg-desktop-portal и серверную часть портала для вашего рабочего стола (xdg-desktop-portal-gnome, -kde или -wlr).</translation>
     </message>
     <message id="open.accessibility.settings">
         <location filename="../../src/preferences/PermissionsSectionView.cpp"/>

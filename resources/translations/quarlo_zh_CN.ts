@@ -5,11 +5,13 @@
     <name></name>
     <message id="screenshot">
         <location filename="../../src/app/AppDelegate.cpp"/>
+        <location filename="../../src/shortcuts/HotkeyManager.cpp"/>
         <source>Screenshot</source>
         <translation>截图</translation>
     </message>
     <message id="window capture">
         <location filename="../../src/app/AppDelegate.cpp"/>
+        <location filename="../../src/shortcuts/HotkeyManager.cpp"/>
         <source>Window Capture</source>
         <translation>窗口截图</translation>
     </message>
@@ -597,10 +599,15 @@
         <source>This session does not pass key presses to Quarlo while other programs are in front. Set the capture shortcuts in the desktop&apos;s keyboard settings instead.</source>
         <translation>当其他程序在前台时，此会话不会将按键传递给 Quarlo。请改在桌面环境的键盘设置中设置截图快捷键。</translation>
     </message>
-    <message id="screen.recording.description">
+    <message id="accessibility.commands">
         <location filename="../../src/preferences/PermissionsSectionView.cpp"/>
-        <source>This session does not let Quarlo read the screen directly; captures go through the desktop&apos;s own screenshot service.</source>
-        <translation>此会话不允许 Quarlo 直接读取屏幕；截图将通过桌面环境自带的截图服务完成。</translation>
+        <source>The desktop owns these shortcuts: bind the command &quot;quarlo --capture-area&quot; to a key to capture an area, and &quot;quarlo --capture-window&quot; to capture a window.</source>
+        <translation>这些快捷键由桌面管理：请将命令“quarlo --capture-area”绑定到一个键以截取区域，将“quarlo --capture-window”绑定到一个键以截取窗口。</translation>
+    </message>
+    <message id="screen.recording.missing">
+        <location filename="../../src/preferences/PermissionsSectionView.cpp"/>
+        <source>No screenshot service answers in this session. Install xdg-desktop-portal and the portal backend of your desktop (xdg-desktop-portal-gnome, -kde or -wlr).</source>
+        <translation>此会话中没有截图服务响应。请安装 xdg-desktop-portal 以及您桌面的门户后端（xdg-desktop-portal-gnome、-kde 或 -wlr）。</translation>
     </message>
     <message id="open.accessibility.settings">
         <location filename="../../src/preferences/PermissionsSectionView.cpp"/>

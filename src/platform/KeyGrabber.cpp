@@ -1,5 +1,6 @@
 #include "platform/KeyGrabber.h"
 
+#include "platform/PortalKeyGrabber.h"
 #include "platform/SessionType.h"
 #include "platform/X11KeyGrabber.h"
 
@@ -12,9 +13,10 @@ std::unique_ptr<KeyGrabber> createKeyGrabber(SessionType session) {
             return grabber;
     }
     if (session == SessionType::Wayland) {
-        // Wayland gives no program the keys aimed at others. A desktop-portal
-        // (org.freedesktop.portal.GlobalShortcuts) backend belongs here; until then the desktop's
-        // own shortcut settings run the capture commands.
+        // Wayland gives no program the keys aimed at others: the desktop portal binds them, where
+        // it offers that; elsewhere the desktop's own shortcut settings run the capture commands.
+        if (auto grabber = PortalKeyGrabber::create(QDBusConnection::sessionBus()))
+            return grabber;
         //% "Global shortcuts are not available in a Wayland session. Bind the commands "
         //% "\"quarlo --capture-area\" and \"quarlo --capture-window\" to keys in your desktop's "
         //% "keyboard settings."

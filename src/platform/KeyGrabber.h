@@ -5,10 +5,12 @@
 // a grabbed key are handed to the grab's callback on the main thread, after the native event
 // handling has returned. ungrab releases exactly what one grab took.
 //
-// KeyGrabber::system() is the X11 grabber on an X11 session and the null grabber elsewhere
-// (a desktop-portal backend would be chosen there too); tests pass their own.
+// KeyGrabber::system() is the grabber createKeyGrabber chooses for this session; tests pass their
+// own.
 #include "platform/KeyPress.h"
 #include "platform/SessionType.h"
+
+#include <QString>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -38,13 +40,19 @@ public:
     virtual Result grab(int evdevCode, std::uint64_t modifierFlags, Callback callback) = 0;
     // Unknown or already released tokens are ignored.
     virtual void ungrab(Token token) = 0;
+    // Names a grab for desktops that list the shortcuts programs hold: a stable `id` and a
+    // description for people. Grabbers that need no names ignore it.
+    virtual void describe(Token token, const QString &id, const QString &description) {
+        (void)token, (void)id, (void)description;
+    }
 
     // The grabber of this session, made on first use by createKeyGrabber(currentSessionType()).
     static KeyGrabber &system();
 };
 
-// The X11 grabber on an X11 session; elsewhere the null grabber, and on Wayland one notice on
-// stderr telling the user to bind the capture commands in the desktop's own settings.
+// The X11 grabber on an X11 session; in a Wayland session the desktop portal's GlobalShortcuts
+// where the portal offers them, else the null grabber with one notice on stderr telling the user
+// to bind the capture commands in the desktop's own settings; elsewhere the null grabber.
 std::unique_ptr<KeyGrabber> createKeyGrabber(SessionType session);
 
 // A session without global grabs: every grab fails as unavailable.

@@ -1,6 +1,10 @@
 #include "platform/PermissionProbe.h"
 
+#include "platform/KeyGrabber.h"
 #include "platform/SessionType.h"
+
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
 
 #include <QGuiApplication>
 #include <xcb/xcb.h>
@@ -15,13 +19,43 @@ bool x11DisplayReachable() {
     return connection && xcb_connection_has_error(connection) == 0;
 }
 
-// Both answers are read from the running session only: nothing here can prompt.
+// Whether a desktop portal runs or can be started on the session bus.
+bool desktopPortalReachable() {
+    const QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected())
+        return false;
+    const QString portal = QStringLiteral("org.freedesktop.portal.Desktop");
+    return bus.interface()->isServiceRegistered(portal).value() ||
+           bus.interface()->activatableServiceNames().value().contains(portal);
+}
+
+// Both answers are read from the running session only: nothing here can prompt. In a Wayland
+// session keys arrive through the desktop portal's shortcuts, where it has them, and pictures
+// through its screenshot service; X11 grabs would see nothing there.
 class SessionProbe final : public PermissionProbe {
 public:
     bool accessibilityTrusted() const override {
-        return currentSessionType() == SessionType::X11 && x11DisplayReachable();
+        switch (currentSessionType()) {
+        case SessionType::X11:
+            return x11DisplayReachable();
+        case SessionType::Wayland:
+            return KeyGrabber::system().isAvailable();
+        case SessionType::Other:
+            break;
+        }
+        return false;
     }
-    bool screenRecordingGranted() const override { return x11DisplayReachable(); }
+    bool screenRecordingGranted() const override {
+        switch (currentSessionType()) {
+        case SessionType::X11:
+            return x11DisplayReachable();
+        case SessionType::Wayland:
+            return desktopPortalReachable();
+        case SessionType::Other:
+            break;
+        }
+        return false;
+    }
 };
 
 } // namespace

@@ -1,7 +1,8 @@
 #pragma once
 // Cheap checks, never prompting, of the two things capture needs: whether global key presses can
-// reach the program ("accessibility trust": an X11 session) and whether the screen can be captured
-// ("screen recording": an X11 display is reachable). Tests inject their own probe.
+// reach the program ("accessibility trust": an X11 session, or a Wayland session whose desktop
+// portal binds shortcuts) and whether the screen can be captured ("screen recording": an X11
+// display is reachable, or in a Wayland session a desktop portal is). Tests inject their own probe.
 class PermissionProbe {
 public:
     virtual ~PermissionProbe() = default;

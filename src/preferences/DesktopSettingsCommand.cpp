@@ -19,6 +19,10 @@ std::optional<DesktopSettingsCommand> DesktopSettingsCommand::keyboardShortcuts(
     return keyboardShortcuts(qEnvironmentVariable("XDG_CURRENT_DESKTOP"));
 }
 
+bool DesktopSettingsCommand::isInstalled() const {
+    return !QStandardPaths::findExecutable(program).isEmpty();
+}
+
 bool DesktopSettingsCommand::launch() const {
     const QString executable = QStandardPaths::findExecutable(program);
     if (executable.isEmpty())

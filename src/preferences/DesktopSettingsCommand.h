@@ -19,6 +19,7 @@ struct DesktopSettingsCommand {
     static std::optional<DesktopSettingsCommand> keyboardShortcuts(QStringView currentDesktop);
     static std::optional<DesktopSettingsCommand> keyboardShortcuts();
 
+    bool isInstalled() const;
     // Starts the program when it is installed; false when it is not or does not start.
     bool launch() const;
 };

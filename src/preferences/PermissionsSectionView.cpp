@@ -20,7 +20,7 @@
 
 namespace {
 
-QWidget *noteRow(const char *textKey) {
+QWidget *noteRow(const char *textKey, const char *detailKey = nullptr) {
     auto *row = new QWidget;
     auto *layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -29,8 +29,12 @@ QWidget *noteRow(const char *textKey) {
     icon->setPixmap(
         symbolIcon(QStringLiteral("exclamationmark.triangle.fill"), QColor(0xFF, 0xCC, 0x00)).pixmap(16, 16));
     layout->addWidget(icon, 0, Qt::AlignTop);
-    auto *text = new QLabel(qtTrId(textKey));
+    QString wording = qtTrId(textKey);
+    if (detailKey)
+        wording += QLatin1Char(' ') + qtTrId(detailKey);
+    auto *text = new QLabel(wording);
     text->setWordWrap(true);
+    text->setTextInteractionFlags(Qt::TextSelectableByMouse);
     layout->addWidget(text, 1);
     return row;
 }
@@ -48,7 +52,11 @@ PermissionsSectionView::PermissionsSectionView(PermissionProbe &probe, QWidget *
     //% "Permissions"
     : QGroupBox(qtTrId("permissions"), parent)
     , m_probe(probe)
-    , m_opener(openDesktopSettings) {
+    , m_opener(openDesktopSettings)
+    , m_opensAccessibility([] {
+        const auto command = DesktopSettingsCommand::keyboardShortcuts();
+        return command && command->isInstalled();
+    }()) {
     setObjectName(QStringLiteral("permissions"));
     auto *layout = new QVBoxLayout(this);
     layout->setSpacing(12);
@@ -71,10 +79,14 @@ PermissionsSectionView::PermissionsSectionView(PermissionProbe &probe, QWidget *
     info->setSpacing(8);
     //% "This session does not pass key presses to Quarlo while other programs are in front. "
     //% "Set the capture shortcuts in the desktop's keyboard settings instead."
-    m_accessibilityNote = noteRow(QT_TRID_NOOP("accessibility.description"));
-    //% "This session does not let Quarlo read the screen directly; captures go through the "
-    //% "desktop's own screenshot service."
-    m_screenRecordingNote = noteRow(QT_TRID_NOOP("screen.recording.description"));
+    m_accessibilityNote = noteRow(QT_TRID_NOOP("accessibility.description"),
+                                  //% "The desktop owns these shortcuts: bind the command "
+                                  //% "\"quarlo --capture-area\" to a key to capture an area, and "
+                                  //% "\"quarlo --capture-window\" to capture a window."
+                                  QT_TRID_NOOP("accessibility.commands"));
+    //% "No screenshot service answers in this session. Install xdg-desktop-portal and the "
+    //% "portal backend of your desktop (xdg-desktop-portal-gnome, -kde or -wlr)."
+    m_screenRecordingNote = noteRow(QT_TRID_NOOP("screen.recording.missing"));
     info->addWidget(m_accessibilityNote);
     info->addWidget(m_screenRecordingNote);
     // One above the other: side by side they made the form wider than the window's smallest width
@@ -194,6 +206,9 @@ void PermissionsSectionView::updateDisplay() {
     m_information->setVisible(!m_hasAccessibility || !m_hasScreenRecording);
     m_accessibilityNote->setVisible(!m_hasAccessibility);
     m_screenRecordingNote->setVisible(!m_hasScreenRecording);
-    m_openAccessibility->setVisible(!m_hasAccessibility);
-    m_openScreenRecording->setVisible(!m_hasScreenRecording);
+    // No button that would open nothing.
+    m_accessibilityRow->allowButton()->setVisible(!m_hasAccessibility && m_opensAccessibility);
+    m_screenRecordingRow->allowButton()->setVisible(!m_hasScreenRecording && m_opensScreenRecording);
+    m_openAccessibility->setVisible(!m_hasAccessibility && m_opensAccessibility);
+    m_openScreenRecording->setVisible(!m_hasScreenRecording && m_opensScreenRecording);
 }

@@ -31,7 +31,14 @@ public:
     explicit PermissionsSectionView(PermissionProbe &probe, QWidget *parent = nullptr);
     ~PermissionsSectionView() override;
 
-    void setSettingsOpener(SettingsOpener opener) { m_opener = std::move(opener); }
+    // An opener given here opens both kinds of settings; with the default one, buttons that would
+    // open nothing (screen capture has no settings page on any desktop; keyboard settings only on
+    // desktops whose settings program is known) are not shown.
+    void setSettingsOpener(SettingsOpener opener) {
+        m_opener = std::move(opener);
+        m_opensAccessibility = m_opensScreenRecording = true;
+        updateDisplay();
+    }
 
     bool hasAccessibility() const { return m_hasAccessibility; }
     bool hasScreenRecording() const { return m_hasScreenRecording; }
@@ -59,6 +66,8 @@ private:
 
     PermissionProbe &m_probe;
     SettingsOpener m_opener;
+    bool m_opensAccessibility = false;
+    bool m_opensScreenRecording = false;
     bool m_hasAccessibility = false;
     bool m_hasScreenRecording = false;
     QTimer *m_timer = nullptr;

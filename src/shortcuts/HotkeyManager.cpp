@@ -109,6 +109,17 @@ void HotkeyManager::install(std::optional<HotkeyHandler> &slot, const HotkeyConf
                                    callback();
                            });
         copy.globalMonitor = result.token;
+        if (result.token) {
+            // Desktops that list the shortcuts programs hold know each by a stable id.
+            const bool area = &slot == &screenshotHandler;
+            //% "Screenshot"
+            const QString areaName = qtTrId("screenshot");
+            //% "Window Capture"
+            const QString windowName = qtTrId("window capture");
+            m_grabber.describe(*result.token,
+                               area ? QStringLiteral("capture-area") : QStringLiteral("capture-window"),
+                               area ? areaName : windowName);
+        }
         const bool heldElsewhere = result.failure == KeyGrabber::Failure::HeldByOtherProgram;
         ShortcutAvailability::shared().setHeldElsewhere(configuration, heldElsewhere);
         if (heldElsewhere)

@@ -7,9 +7,12 @@
 #include "preferences/PermissionsSectionView.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFrame>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QPushButton>
+#include <algorithm>
 
 namespace {
 
@@ -21,6 +24,7 @@ TEST_F(PermissionsSectionTest, ShowsStateAndStopsPollingOnceBothGranted) {
     probe.trusted = false;
     probe.screen = false;
     PermissionsSectionView section(probe);
+    section.setSettingsOpener([](Permission) {});
     section.show();
     EXPECT_TRUE(section.isPolling());
     EXPECT_TRUE(section.isListening());
@@ -54,6 +58,46 @@ TEST_F(PermissionsSectionTest, ShowsStateAndStopsPollingOnceBothGranted) {
     section.hide();
     EXPECT_FALSE(section.isPolling());
     EXPECT_FALSE(section.isListening());
+}
+
+TEST_F(PermissionsSectionTest, WithTheDefaultOpenerNoButtonOpensNothing) {
+    // Screen capture has no settings page on any desktop; keyboard settings only on known ones.
+    struct Row {
+        const char *desktop;
+        bool keyboardButton;
+    };
+    const QByteArray previous = qgetenv("XDG_CURRENT_DESKTOP");
+    const QByteArray previousPath = qgetenv("PATH");
+    // A KDE whose settings program is installed, and a GNOME whose is not.
+    test::ScratchDir bin;
+    QFile program(bin.file(QStringLiteral("systemsettings")));
+    ASSERT_TRUE(program.open(QIODevice::WriteOnly));
+    program.write("#!/bin/sh\n");
+    program.close();
+    program.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    qputenv("PATH", bin.path().toUtf8());
+    for (const Row &row : std::vector<Row>{{"", false}, {"sway", false}, {"GNOME", false}, {"KDE", true}}) {
+        SCOPED_TRACE(row.desktop);
+        qputenv("XDG_CURRENT_DESKTOP", row.desktop);
+        probe.trusted = false;
+        probe.screen = false;
+        PermissionsSectionView section(probe);
+        section.show();
+        EXPECT_EQ(section.accessibilityRow()->allowButton()->isVisible(), row.keyboardButton);
+        EXPECT_FALSE(section.screenRecordingRow()->allowButton()->isVisible());
+        const auto buttons = section.informationBox()->findChildren<QPushButton *>();
+        EXPECT_EQ(
+            std::count_if(buttons.begin(), buttons.end(), [](QPushButton *b) { return b->isVisible(); }),
+            row.keyboardButton ? 1 : 0);
+        // The note says which commands to bind.
+        const auto labels = section.informationBox()->findChildren<QLabel *>();
+        EXPECT_TRUE(std::any_of(labels.begin(), labels.end(), [](QLabel *label) {
+            return label->isVisible() && label->text().contains(QStringLiteral("quarlo --capture-area")) &&
+                   label->text().contains(QStringLiteral("quarlo --capture-window"));
+        }));
+    }
+    qputenv("XDG_CURRENT_DESKTOP", previous);
+    qputenv("PATH", previousPath);
 }
 
 TEST_F(PermissionsSectionTest, PollsEverySecondWhileShown) {
