@@ -602,12 +602,12 @@
     <message id="accessibility.commands">
         <location filename="../../src/preferences/PermissionsSectionView.cpp"/>
         <source>The desktop owns these shortcuts: bind the command &quot;quarlo --capture-area&quot; to a key to capture an area, and &quot;quarlo --capture-window&quot; to capture a window.</source>
-        <translation>El escritorio gestiona estos atajos: asigna a una tecla la orden «quarlo --capture-area» para capturar un área y «quarlo --capture-window» para capturar una ventana.</translation>
+        <translation>El escritorio gestiona estos atajos: asigne a una tecla el comando «quarlo --capture-area» para capturar un área y «quarlo --capture-window» para capturar una ventana.</translation>
     </message>
     <message id="screen.recording.missing">
         <location filename="../../src/preferences/PermissionsSectionView.cpp"/>
         <source>No screenshot service answers in this session. Install xdg-desktop-portal and the portal backend of your desktop (xdg-desktop-portal-gnome, -kde or -wlr).</source>
-        <translation>Ningún servicio de capturas de pantalla responde en esta sesión. Instala xdg-desktop-portal y el backend del portal de tu escritorio (xdg-desktop-portal-gnome, -kde o -wlr).</translation>
+        <translation>Ningún servicio de capturas de pantalla responde en esta sesión. Instale xdg-desktop-portal y el backend de portal de su escritorio (xdg-desktop-portal-gnome, -kde o -wlr).</translation>
     </message>
     <message id="open.accessibility.settings">
         <location filename="../../src/preferences/PermissionsSectionView.cpp"/>
