@@ -94,6 +94,11 @@
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
+    <message id="toolbar.dragOut">
+        <location filename="../../src/editor/EditorToolbar.cpp"/>
+        <source>Drag the finished picture into another program</source>
+        <translation>Перетягнути готове зображення в іншу програму</translation>
+    </message>
     <message id="Share">
         <location filename="../../src/editor/EditorToolbar.cpp"/>
         <source>Share</source>

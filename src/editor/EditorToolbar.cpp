@@ -3,13 +3,17 @@
 #include "editor/EditorPalette.h"
 #include "platform/SymbolIcon.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QKeySequence>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionToolButton>
 #include <QStylePainter>
 #include <QToolButton>
+#include <functional>
+#include <optional>
 
 namespace {
 const QColor iconColor(235, 235, 240);
@@ -32,6 +36,38 @@ protected:
         option.features &= ~QStyleOptionToolButton::HasMenu;
         painter.drawComplexControl(QStyle::CC_ToolButton, option);
     }
+};
+// A tool button that reports a drag instead of a click: pressed and moved by the platform's drag
+// distance, it asks for the finished picture to be dragged out.
+class DragHandle : public QToolButton {
+public:
+    std::function<void()> onDrag;
+    using QToolButton::QToolButton;
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override {
+        if (event->button() == Qt::LeftButton)
+            m_press = event->position().toPoint();
+        QToolButton::mousePressEvent(event);
+    }
+    void mouseMoveEvent(QMouseEvent *event) override {
+        if (m_press && (event->buttons() & Qt::LeftButton) &&
+            (event->position().toPoint() - *m_press).manhattanLength() >= QApplication::startDragDistance()) {
+            m_press.reset();
+            setDown(false);
+            if (onDrag)
+                onDrag();
+            return;
+        }
+        QToolButton::mouseMoveEvent(event);
+    }
+    void mouseReleaseEvent(QMouseEvent *event) override {
+        m_press.reset();
+        QToolButton::mouseReleaseEvent(event);
+    }
+
+private:
+    std::optional<QPoint> m_press;
 };
 } // namespace
 
@@ -77,6 +113,13 @@ EditorToolbar::EditorToolbar(QWidget *parent)
     layout->addWidget(undo);
     layout->addWidget(redo);
     layout->addStretch(1);
+
+    auto *dragOut = new DragHandle(this);
+    //% "Drag the finished picture into another program"
+    addButton("toolbar.dragOut", QStringLiteral("hand.draw"), qtTrId("toolbar.dragOut"), dragOut);
+    dragOut->setCursor(Qt::OpenHandCursor);
+    dragOut->onDrag = [this] { Q_EMIT dragOutStarted(); };
+    layout->addWidget(dragOut);
 
     QToolButton *share =
         addButton("toolbar.share", QStringLiteral("square.and.arrow.up"), {}, new MenuToolButton(this));

@@ -1,11 +1,12 @@
 #pragma once
 // The editor's toolbar strip: the panel-column toggle on the leading side; zoom in, zoom out and
-// reset; undo and redo; flexible space; the Share menu ("Save As…", "Open With…") and Copy. It only reports
-// clicks; the editor view connects them to the editor state.
+// reset; undo and redo; flexible space; the drag handle (drag the finished picture out); the Share menu
+// ("Save As…", "Open With…") and Copy. It only reports clicks; the editor view connects them to the editor
+// state.
 //
 // Object names: "toolbar.sidebar", "toolbar.zoomIn", "toolbar.zoomOut", "toolbar.reset",
-// "toolbar.undo", "toolbar.redo", "toolbar.share" (its menu actions "share.saveAs", "share.openWith"),
-// "toolbar.copy".
+// "toolbar.undo", "toolbar.redo", "toolbar.dragOut", "toolbar.share" (its menu actions "share.saveAs",
+// "share.openWith"), "toolbar.copy".
 #include <QWidget>
 
 class QToolButton;
@@ -33,6 +34,8 @@ Q_SIGNALS:
     void saveAsChosen();
     void openWithChosen();
     void copyClicked();
+    // The drag handle was dragged far enough to start a drag.
+    void dragOutStarted();
 
 protected:
     void paintEvent(QPaintEvent *event) override;

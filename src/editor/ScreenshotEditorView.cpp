@@ -1,5 +1,6 @@
 #include "editor/ScreenshotEditorView.h"
 
+#include "editor/DragOut.h"
 #include "editor/EditorCanvas.h"
 #include "editor/EditorPalette.h"
 #include "editor/EditorToolbar.h"
@@ -18,10 +19,12 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPropertyAnimation>
 #include <QShortcut>
 #include <QTimer>
+#include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -103,6 +106,8 @@ ScreenshotEditorView::ScreenshotEditorView(const QImage &originalImage, CopyCall
             [this] { m_toolbar->setUndoAvailable(m_model->canUndo(), m_model->canRedo()); });
     connect(m_toolbar, &EditorToolbar::saveAsChosen, this, &ScreenshotEditorView::saveAs);
     connect(m_toolbar, &EditorToolbar::openWithChosen, this, &ScreenshotEditorView::openWith);
+    connect(m_toolbar, &EditorToolbar::dragOutStarted, this,
+            [this] { dragOut(m_toolbar->button(QStringLiteral("toolbar.dragOut"))); });
     connect(m_toolbar, &EditorToolbar::copyClicked, m_model, &ScreenshotEditorViewModel::copyImage);
 
     // The colour dialog hands its last colour over a moment after the release: that belongs to
@@ -166,6 +171,37 @@ void ScreenshotEditorView::dropEvent(QDropEvent *event) {
     m_model->replaceImage(*image);
 }
 
+bool ScreenshotEditorView::filterCanvasDragOut(QEvent *event) {
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+        auto *mouse = static_cast<QMouseEvent *>(event);
+        if (mouse->button() != Qt::LeftButton || !(mouse->modifiers() & Qt::ControlModifier))
+            return false;
+        m_dragOutPress = mouse->position().toPoint();
+        return true;
+    }
+    case QEvent::MouseMove: {
+        if (!m_dragOutPress)
+            return false;
+        auto *mouse = static_cast<QMouseEvent *>(event);
+        if ((mouse->position().toPoint() - *m_dragOutPress).manhattanLength() >=
+            QApplication::startDragDistance()) {
+            m_dragOutPress.reset();
+            dragOut(m_canvas);
+        }
+        return true;
+    }
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+        if (!m_dragOutPress)
+            return false;
+        m_dragOutPress.reset();
+        return true;
+    default:
+        return false;
+    }
+}
+
 void ScreenshotEditorView::beginPointerGroup() {
     endPointerGroup();
     m_pointerGroup = true;
@@ -180,7 +216,15 @@ void ScreenshotEditorView::endPointerGroup() {
     m_model->endStyleGroup();
 }
 
+Qt::DropAction ScreenshotEditorView::dragOut(QWidget *source) {
+    endPointerGroup();
+    return DragOut::start(source ? source : this, m_model->renderedImage(),
+                          screenshotBaseName(m_captureTime));
+}
+
 bool ScreenshotEditorView::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == m_canvas && filterCanvasDragOut(event))
+        return true;
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:

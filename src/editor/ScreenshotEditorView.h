@@ -4,7 +4,9 @@
 // (the composition keeps its place either way). Owns the editor state for its image.
 //
 // A picture file dropped on the editor, or a picture pasted with Ctrl+V, takes the screenshot's
-// place; the style stays.
+// place; the style stays. The finished picture is dragged out into other programs from the
+// toolbar's drag handle, or from the canvas with Ctrl held (a plain drag there still moves the
+// screenshot or pans).
 //
 // Keyboard: Ctrl+Z undoes, Ctrl+Shift+Z and Ctrl+Y redo, Ctrl+C copies, Ctrl+V pastes a picture, Ctrl+S saves
 // ("Save As…"), Ctrl+= / Ctrl++ and Ctrl+- zoom, Ctrl+0 fits, Escape closes the editor.
@@ -16,6 +18,7 @@
 #include <QImage>
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 class EditorCanvas;
 class EditorToolbar;
@@ -56,6 +59,8 @@ public:
     bool openWith();
     // Ctrl+V: the clipboard's picture replaces the screenshot; false when it holds none.
     bool pasteImage();
+    // Renders the finished picture and drags it out (returns once it was dropped or cancelled).
+    Qt::DropAction dragOut(QWidget *source);
     void setSavePathChooser(SavePathChooser chooser) { m_chooseSavePath = std::move(chooser); }
     void setUrlOpener(UrlOpener opener) { m_openUrl = std::move(opener); }
 
@@ -72,6 +77,8 @@ private:
     // One press-drag-release of the pointer is one undo step (a slider drag, a click).
     void beginPointerGroup();
     void endPointerGroup();
+    // Ctrl + drag on the canvas: true when the event belongs to such a drag.
+    bool filterCanvasDragOut(QEvent *event);
     // A window-modal message over the editor that does not block the caller.
     void showNotice(const QString &title, const QString &text, const QString &details);
     void layoutChildren();
@@ -88,6 +95,7 @@ private:
     bool m_columnVisible = true;
     bool m_appeared = false;
     bool m_pointerGroup = false;
+    std::optional<QPoint> m_dragOutPress; // a Ctrl press on the canvas, until it moves or ends
     QTimer *m_pointerGroupEnd;
     SavePathChooser m_chooseSavePath;
     UrlOpener m_openUrl;

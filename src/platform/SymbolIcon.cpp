@@ -34,6 +34,7 @@ const SymbolEntry kSymbols[] = {
     {"photo", "image-x-generic-symbolic"},
     {"square.on.square", ""},
     {"bookmark", "user-bookmarks-symbolic"},
+    {"hand.draw", ""},
     {"ellipsis.circle", "view-more-symbolic"},
     // Style panels
     {"rotate.left", "object-rotate-left-symbolic"},
