@@ -75,8 +75,9 @@ int main(int argc, char **argv) {
     QApplication::setApplicationVersion(QStringLiteral(QUARLO_VERSION));
     // The launcher's name: Wayland compositors and task bars find the icon and name through it.
     QGuiApplication::setDesktopFileName(appId());
-    QApplication::setWindowIcon(
-        QIcon::fromTheme(appId(), QIcon(QStringLiteral(":/icons/app/") + appId() + QStringLiteral(".svg"))));
+    // X11 window lists read the icon from each window. The built-in SVG, not the theme's PNGs: Qt
+    // sends every available size with every window (menus and toasts too), 512 pixels included.
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/app/") + appId() + QStringLiteral(".svg")));
     QApplication::setQuitOnLastWindowClosed(false);
     installTranslations();
 

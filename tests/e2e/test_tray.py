@@ -131,6 +131,17 @@ class TrayTest(QuarloTestCase):
                 app.stop()
                 d.wait_until(lambda: not d.tray_icon(), 5, "the icon to go")
 
+    def test_qt_options_stand_beside_quarlos_own(self):
+        d = self.desktop
+        app = d.start_quarlo("-platform", "xcb", "-style", "Fusion")
+        # -display names the instance an action goes to, as DISPLAY does.
+        r = d.quarlo_command("-display", d.display, "--quit")
+        self.assertEqual(r.returncode, 0, r.stderr)
+        self.assertEqual(app.wait(timeout=10), 0)
+        r = d.quarlo_command("-display")
+        self.assertEqual(r.returncode, 2)
+        self.assertIn("-display needs a value", r.stderr)
+
     def test_a_corrupt_settings_file_starts_with_defaults_and_is_left_as_it_was(self):
         d = self.desktop
         damaged = b'{"showDockIcon": false, "hotkey": {"keyCode": \x00\xff garbage'
