@@ -43,8 +43,11 @@ const char *const languages[] = {"en", "de", "fr", "es", "it", "pt_BR",
 class Speaking {
 public:
     explicit Speaking(const QString &language) {
-        m_own.load(QStringLiteral(":/i18n/quarlo_%1.qm").arg(language));
-        m_qt.load(QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+        EXPECT_TRUE(m_own.load(QStringLiteral(":/i18n/quarlo_%1.qm").arg(language)))
+            << language.toStdString();
+        // Qt's own tables are not installed for every language; its few texts then stay English.
+        (void)m_qt.load(QStringLiteral("qtbase_") + language,
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath));
         QCoreApplication::installTranslator(&m_own);
         QCoreApplication::installTranslator(&m_qt);
         QLocale::setDefault(QLocale(language));
