@@ -54,7 +54,8 @@ TEST(Translations, QtsOwnTextsFollowTheChosenLanguage) {
     installTranslations({QStringLiteral("en")});
     EXPECT_EQ(accelerator, QStringLiteral("Strg+Q"));
     EXPECT_EQ(copied, QStringLiteral("Kopiert"));
-    EXPECT_EQ(QKeySequence(Qt::CTRL | Qt::Key_Q).toString(QKeySequence::NativeText), QStringLiteral("Ctrl+Q"));
+    EXPECT_EQ(QKeySequence(Qt::CTRL | Qt::Key_Q).toString(QKeySequence::NativeText),
+              QStringLiteral("Ctrl+Q"));
 }
 
 } // namespace
