@@ -30,8 +30,9 @@ What a session is (see WaylandSession.start):
   invoke_notification_action());
 - quarlo, as the session user, on wayland, or on xcb through sway's Xwayland (xhost also admits
   root, for X tools run from the test).
-Everything is stopped and removed when the session closes, also when a test fails. A machine
-without sway or the portals skips these tests at once instead of waiting for them.
+Everything is stopped and removed when the session closes, also when a test fails
+(QUARLO_E2E_KEEP=1 keeps the folder with every program's log). A machine without sway or the
+portals skips these tests at once instead of waiting for them.
 """
 
 import json
@@ -199,11 +200,10 @@ class WaylandSession:
 
     def start(self):
         missing = missing_tools(self.portal, self.xwayland, self.notifications)
-        if missing:
-            raise unittest.SkipTest("not installed: " + ", ".join(missing))
-        if os.geteuid() != 0:
-            raise unittest.SkipTest("the Wayland session needs root (a mount namespace, and sway as %s)"
-                                    % SESSION_USER)
+        if missing or os.geteuid() != 0:
+            self.close()
+            raise unittest.SkipTest("not installed: " + ", ".join(missing) if missing else
+                                    "the Wayland session needs root (a mount namespace, and sway as %s)" % SESSION_USER)
         try:
             t0 = time.monotonic()
             self._start_namespace()
