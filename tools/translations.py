@@ -152,7 +152,9 @@ def literal_faults():
                 line = TRANSLATED.sub("qtTrId(ID", line)
                 if not SHOWN.search(line):
                     continue
-                if all((relative, text) in kept for text in QUOTED.findall(line)):
+                # Texts without a letter ("%1 %", " — ") are punctuation and numbers, not words.
+                if all((relative, text) in kept or not re.search(r"[^\W\d_]", text)
+                       for text in QUOTED.findall(line)):
                     continue
                 faults.append("src/%s:%d shows a text that is not in the tables (qtTrId, or list it "
                               "in %s): %s" % (relative, number, os.path.relpath(KEPT, ROOT),
