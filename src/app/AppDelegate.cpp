@@ -94,6 +94,7 @@ void AppDelegate::setupStatusItem() {
                      queued(&AppDelegate::openSettings));
     //% "Quit"
     m_menu.addAction(qtTrId("quit"), QKeySequence(Qt::CTRL | Qt::Key_Q), this, queued(&AppDelegate::quitApp));
+    connect(&m_menu, &QMenu::aboutToHide, this, [this] { m_sinceMenuClosed.start(); });
     m_statusItem = new TrayIcon(&m_menu, this);
     m_statusItem->show();
 }
@@ -197,6 +198,19 @@ void AppDelegate::perform(InstanceAction action) {
         break;
     }
     QMetaObject::invokeMethod(this, operation, Qt::QueuedConnection);
+}
+
+bool AppDelegate::clearOwnSurfaces() {
+    bool cleared = m_toastManager->hideNow();
+    if (m_menu.isVisible()) {
+        m_menu.hide();
+        cleared = true;
+    }
+    // The menu hides before its action runs; the panel under it may not have repainted yet.
+    constexpr qint64 recentMs = 500;
+    if (m_sinceMenuClosed.isValid() && m_sinceMenuClosed.elapsed() < recentMs)
+        cleared = true;
+    return cleared;
 }
 
 void AppDelegate::playSound(CaptureSound sound, float volume) {

@@ -12,6 +12,7 @@
 #include "platform/ClipboardImage.h"
 #include "shortcuts/HotkeyManager.h"
 
+#include <QElapsedTimer>
 #include <QMenu>
 #include <QObject>
 #include <QPointer>
@@ -63,8 +64,11 @@ private:
     void playSound(CaptureSound sound, float volume) override;
     void showToast(const QString &message, const QString &iconName) override;
     void showInteractiveToast(const QString &message, const QString &iconName, const QImage &image) override;
+    bool clearOwnSurfaces() override;
 
     QMenu m_menu;
+    // Since the tray menu last closed (a capture chosen there starts right after).
+    QElapsedTimer m_sinceMenuClosed;
     TrayIcon *m_statusItem = nullptr;
     std::unique_ptr<DesktopNotifier> m_notifier;
     std::unique_ptr<ToastManager> m_toastManager;

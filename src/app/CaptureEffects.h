@@ -13,4 +13,8 @@ public:
     virtual void showToast(const QString &message, const QString &iconName) = 0;
     virtual void showInteractiveToast(const QString &message, const QString &iconName,
                                       const QImage &image) = 0;
+    // Takes our own surfaces (a toast, the tray menu) off the screen before the screen is frozen;
+    // true when one was showing or went only just now, so the desktop needs a moment to repaint
+    // what it covered.
+    virtual bool clearOwnSurfaces() { return false; }
 };

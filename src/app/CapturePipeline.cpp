@@ -4,6 +4,7 @@
 #include "settings/SettingsStore.h"
 
 #include <QEventLoop>
+#include <QTimer>
 #include <optional>
 #include <variant>
 
@@ -56,6 +57,13 @@ void CapturePipeline::run(const CaptureKind &kind) {
         connect(&m_tool, &CaptureTool::cancelled, &loop, [&] { report(Cancelled{}); }),
         connect(&m_tool, &CaptureTool::failed, &loop, [&](const QString &reason) { report(Failed{reason}); }),
     };
+    // Our toast or menu must not end up in the frozen picture: once they are gone, the windows
+    // below (and the panel under the tray menu) get a moment to repaint before the freeze.
+    if (m_effects.clearOwnSurfaces()) {
+        QEventLoop settle;
+        QTimer::singleShot(repaintSettleMs, &settle, &QEventLoop::quit);
+        settle.exec();
+    }
     m_tool.start(kind.mode);
     if (!outcome)
         loop.exec();

@@ -9,7 +9,8 @@
 //                                                   says "Captured"
 //   failed                                       -> plain "error" toast carrying the tool's reason
 // The picture goes to the clipboard the moment the tool reports it, while the tool's windows are
-// still up. A request while a capture runs is ignored.
+// still up. A request while a capture runs is ignored. Before the pick starts, our own toast and
+// menu leave the screen, and the desktop gets repaintSettleMs to repaint what they covered.
 #include "app/CaptureEffects.h"
 #include "platform/CaptureTool.h"
 
@@ -36,6 +37,8 @@ public:
     bool isRunning() const { return m_running; }
 
     static constexpr const char *errorIcon = "xmark.circle.fill";
+    // How long the desktop gets to repaint after our toast or menu went, before the freeze.
+    static constexpr int repaintSettleMs = 80;
 
 private:
     CaptureTool &m_tool;

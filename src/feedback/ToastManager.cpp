@@ -63,6 +63,16 @@ void ToastManager::cancelDismissal() {
     m_dismissWorkItem = nullptr;
 }
 
+bool ToastManager::hideNow() {
+    const bool shown = m_popupWindow && m_popupWindow->isVisible();
+    if (m_popupWindow) {
+        m_popupWindow->closeNow();
+        m_popupWindow = nullptr;
+    }
+    cancelDismissal();
+    return shown;
+}
+
 QScreen *ToastManager::prepareForNewToast() {
     if (m_popupWindow) {
         m_popupWindow->closeNow();

@@ -28,6 +28,9 @@ public:
     // Edit dismisses the toast and runs the edit action with `image`.
     void showInteractiveToast(const QString &message, const QString &iconName, const QImage &image);
     void dismissToast();
+    // Closes the current toast at once, without a fade (a capture must not freeze it into its
+    // picture); true when one was on screen.
+    bool hideNow();
 
     // Where the session has a notifier that is available, toasts are shown as desktop
     // notifications instead of windows (an interactive one only where the notifier offers Edit).

@@ -26,6 +26,8 @@ public:
     CaptureCapabilities capabilities() const override { return {true, false, false}; }
     void start(CaptureMode mode) override {
         modes.push_back(mode);
+        if (onStart)
+            onStart();
         if (outcome == Outcome::failToStart) {
             Q_EMIT failed(QString());
             return;
@@ -62,6 +64,7 @@ public:
     Outcome outcome = Outcome::cancel;
     QImage picture;
     std::function<void()> duringPick;
+    std::function<void()> onStart;
     std::vector<CaptureMode> modes;
 
 private:
@@ -82,7 +85,13 @@ public:
                    .arg(image.width())
                    .arg(image.height());
     }
+    bool clearOwnSurfaces() override {
+        order << QStringLiteral("clear");
+        return surfacesShown;
+    }
     QStringList log;
+    QStringList order; // clearOwnSurfaces and the tool's start, as they happen
+    bool surfacesShown = false;
 };
 
 class CapturePipelineTest : public ::testing::Test {
@@ -180,6 +189,19 @@ TEST_F(CapturePipelineTest, CopyOffKeepsThePictureOffTheClipboardAndStillOffersE
         EXPECT_TRUE(clipboard.published.isEmpty());
         EXPECT_EQ(effects.log, QStringList{QStringLiteral("interactive %1 %2 40x30")
                                                .arg(qtTrId("captured"), QLatin1String(kind->iconName))});
+    }
+}
+
+// Our toast and menu leave the screen before the picker freezes it.
+TEST_F(CapturePipelineTest, OwnSurfacesAreClearedBeforeThePickStarts) {
+    storeSound(false, 1, CaptureSound::frog);
+    tool.outcome = Outcome::image;
+    for (bool shown : {false, true}) {
+        effects.surfacesShown = shown;
+        effects.order.clear();
+        tool.onStart = [this] { effects.order << QStringLiteral("start"); };
+        pipeline.run(CaptureKind::area);
+        EXPECT_EQ(effects.order, (QStringList{QStringLiteral("clear"), QStringLiteral("start")}));
     }
 }
 

@@ -116,6 +116,38 @@ class AreaCaptureTest(QuarloTestCase, CaptureChecks):
         d.click(x + w - 30, y + h // 2)
         d.wait_window(EDITOR)
 
+    def test_the_previous_toast_is_not_in_the_next_capture(self):
+        d = self.desktop
+        d.set_background(BACKGROUND)
+        d.start_quarlo()
+        self.request("--capture-area", AREA_OVERLAY)
+        d.drag(200, 600, 300, 700)
+        toast = d.wait_window(COPIED)
+        x, y, w, h = d.window_geometry(toast)
+        # The next capture, while the toast still shows, of the area the toast covers.
+        self.request("--capture-area", AREA_OVERLAY)
+        self.assertEqual(d.find_windows(COPIED), [], "the toast went before the freeze")
+        d.drag(x - 10, y - 10, x + w + 10, y + h + 10)
+        d.wait_window(COPIED)
+        png = d.clipboard_bytes("image/png")
+        _, _, rows = png_pixels(png)
+        self.assertEqual({p[:3] for row in rows for p in row}, {BACKGROUND_RGB})
+
+    def test_a_capture_chosen_in_the_tray_menu_shows_the_panel_as_it_was(self):
+        d = self.desktop
+        d.start_quarlo()
+        x, y, w, h = d.window_geometry(d.tray_icon())
+        # From left of the icon to the screen's right edge (the last column included), 32 rows.
+        area = (x - 8, 0, 1920 - (x - 8), 32)
+        before = d.screen_pixels(*area)
+        d.open_tray_menu()
+        d.choose_menu_item(1)
+        d.wait_window(AREA_OVERLAY)
+        d.drag(area[0], 0, 1919, 32)
+        d.wait_window(COPIED)
+        _, _, rows = png_pixels(d.clipboard_bytes("image/png"))
+        self.assertEqual([[p[:3] for p in row] for row in rows], before)
+
     def test_the_toast_goes_by_itself_and_the_picture_stays(self):
         d = self.desktop
         d.start_quarlo()
