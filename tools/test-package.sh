@@ -4,7 +4,8 @@
 #   tools/test-package.sh [BUILD_DIR]        (default build; needs root or sudo)
 # The checks: `quarlo --version`; quarlo-render round trips (PNG, HEIC and a video background
 # through the lazily opened libheif and FFmpeg, WebP out through the image-format plugins) with
-# the installed default background; no source path in the installed programs; then the
+# the installed default background; no source path in the installed programs; the metainfo,
+# launcher and icons validated together (appstreamcli validate-tree); then the
 # end-to-end install scenario against /usr (tray icon, German texts, capture sound).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -37,6 +38,11 @@ fail() {
     echo "test-package: $*" >&2
     exit 1
 }
+# The package's own tree, as the desktop and software centres will read it.
+dpkg-deb -x "$deb" "$work/root"
+appstreamcli validate-tree --no-net --pedantic "$work/root" >"$work/appstream.log" 2>&1 ||
+    fail "appstreamcli validate-tree: $(cat "$work/appstream.log")"
+desktop-file-validate /usr/share/applications/org.quarlo.quarlo.desktop || fail "desktop-file-validate"
 version=$(sed -n 's/^project(Quarlo VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 [ "$(/usr/bin/quarlo --version)" = "quarlo $version" ] || fail "quarlo --version: $(/usr/bin/quarlo --version)"
 [ "$(/usr/bin/quarlo-render --version)" = "quarlo-render $version" ] || fail "quarlo-render --version"
