@@ -137,6 +137,10 @@ EditorToolbar::EditorToolbar(QWidget *parent)
     //% "Open With…"
     m_openWith = menu->addAction(qtTrId("Open With…"));
     m_openWith->setObjectName(QStringLiteral("share.openWith"));
+    m_openWithMenu = new QMenu(menu);
+    m_openWithMenu->setObjectName(QStringLiteral("share.openWithMenu"));
+    m_openWithMenu->setPalette(EditorPalette::dark());
+    connect(menu, &QMenu::aboutToShow, this, &EditorToolbar::shareMenuAboutToShow);
     share->setMenu(menu);
     layout->addWidget(share);
 
@@ -156,6 +160,18 @@ EditorToolbar::EditorToolbar(QWidget *parent)
     connect(m_saveAs, &QAction::triggered, this, &EditorToolbar::saveAsChosen);
     connect(m_openWith, &QAction::triggered, this, &EditorToolbar::openWithChosen);
     connect(copy, &QToolButton::clicked, this, &EditorToolbar::copyClicked);
+}
+
+void EditorToolbar::setOpenWithApplications(const QList<DesktopApplication> &applications) {
+    m_openWithMenu->clear();
+    for (qsizetype i = 0; i < applications.size(); ++i) {
+        const DesktopApplication &application = applications[i];
+        QAction *action = m_openWithMenu->addAction(DesktopApplications::icon(application), application.name);
+        action->setObjectName(QStringLiteral("share.openWith.%1").arg(i));
+        connect(action, &QAction::triggered, this,
+                [this, application] { Q_EMIT openWithApplicationChosen(application); });
+    }
+    m_openWith->setMenu(applications.isEmpty() ? nullptr : m_openWithMenu);
 }
 
 QToolButton *EditorToolbar::addButton(const char *objectName, const QString &symbol, const QString &tooltip,

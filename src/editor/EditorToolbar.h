@@ -6,8 +6,13 @@
 //
 // Object names: "toolbar.sidebar", "toolbar.zoomIn", "toolbar.zoomOut", "toolbar.reset",
 // "toolbar.undo", "toolbar.redo", "toolbar.dragOut", "toolbar.share" (its menu actions "share.saveAs",
-// "share.openWith"), "toolbar.copy".
+// "share.openWith"), "toolbar.copy". "Open With…" becomes a submenu of the applications set with
+// setOpenWithApplications (actions "share.openWith.0", ...), the default first.
+#include "platform/DesktopApplications.h"
+#include <QList>
 #include <QWidget>
+
+class QMenu;
 
 class QToolButton;
 class QAction;
@@ -23,6 +28,9 @@ public:
     QAction *saveAsAction() const { return m_saveAs; }
     QAction *openWithAction() const { return m_openWith; }
     void setUndoAvailable(bool canUndo, bool canRedo);
+    // The applications "Open With…" offers; none leaves it a plain entry (the desktop's default).
+    void setOpenWithApplications(const QList<DesktopApplication> &applications);
+    QMenu *openWithMenu() const { return m_openWithMenu; }
 
 Q_SIGNALS:
     void toggleColumnClicked();
@@ -33,6 +41,9 @@ Q_SIGNALS:
     void redoClicked();
     void saveAsChosen();
     void openWithChosen();
+    void openWithApplicationChosen(const DesktopApplication &application);
+    // The share menu is about to open (the view refreshes the applications then).
+    void shareMenuAboutToShow();
     void copyClicked();
     // The drag handle was dragged far enough to start a drag.
     void dragOutStarted();
@@ -47,4 +58,5 @@ private:
 
     QAction *m_saveAs = nullptr;
     QAction *m_openWith = nullptr;
+    QMenu *m_openWithMenu = nullptr;
 };

@@ -65,7 +65,9 @@ ScreenshotEditorView::ScreenshotEditorView(const QImage &originalImage, CopyCall
     , m_onClose(std::move(onClose))
     , m_model(new ScreenshotEditorViewModel(originalImage, this))
     , m_chooseSavePath(&chooseSavePathWithDialog)
-    , m_openUrl([](const QUrl &url) { return QDesktopServices::openUrl(url); }) {
+    , m_openUrl([](const QUrl &url) { return QDesktopServices::openUrl(url); })
+    , m_listApplications([] { return DesktopApplications::forMimeType(QStringLiteral("image/png")); })
+    , m_launchApplication(&DesktopApplications::launch) {
     setObjectName(QStringLiteral("editor.view"));
     setAcceptDrops(true);
     m_model->onCopy = [this](const QImage &image) {
@@ -105,7 +107,14 @@ ScreenshotEditorView::ScreenshotEditorView(const QImage &originalImage, CopyCall
     connect(m_model, &ScreenshotEditorViewModel::historyChanged, this,
             [this] { m_toolbar->setUndoAvailable(m_model->canUndo(), m_model->canRedo()); });
     connect(m_toolbar, &EditorToolbar::saveAsChosen, this, &ScreenshotEditorView::saveAs);
-    connect(m_toolbar, &EditorToolbar::openWithChosen, this, &ScreenshotEditorView::openWith);
+    connect(m_toolbar, &EditorToolbar::openWithChosen, this, [this] { openWith(); });
+    connect(m_toolbar, &EditorToolbar::openWithApplicationChosen, this,
+            [this](const DesktopApplication &application) { openWith(application); });
+    // Read when the menu opens: applications come and go while the tray app runs.
+    connect(m_toolbar, &EditorToolbar::shareMenuAboutToShow, this, [this] {
+        m_toolbar->setOpenWithApplications(m_listApplications ? m_listApplications()
+                                                              : QList<DesktopApplication>());
+    });
     connect(m_toolbar, &EditorToolbar::dragOutStarted, this,
             [this] { dragOut(m_toolbar->button(QStringLiteral("toolbar.dragOut"))); });
     connect(m_toolbar, &EditorToolbar::copyClicked, m_model, &ScreenshotEditorViewModel::copyImage);
@@ -333,7 +342,7 @@ bool ScreenshotEditorView::saveAs() {
     return false;
 }
 
-bool ScreenshotEditorView::openWith() {
+bool ScreenshotEditorView::openWith(const std::optional<DesktopApplication> &application) {
     const QString path =
         ImageExport::writeTemporaryPng(m_model->renderedImage(), screenshotBaseName(m_captureTime));
     if (path.isEmpty()) {
@@ -343,7 +352,8 @@ bool ScreenshotEditorView::openWith() {
                    qtTrId("The picture could not be written."), QString());
         return false;
     }
-    if (m_openUrl && m_openUrl(QUrl::fromLocalFile(path)))
+    if (application ? m_launchApplication && m_launchApplication(*application, path)
+                    : m_openUrl && m_openUrl(QUrl::fromLocalFile(path)))
         return true;
     // Without a desktop launcher nothing would happen at all: say so, and where the file is.
     //% "Open With…"

@@ -14,6 +14,7 @@
 // Object names: "editor.view", "editor.canvas", "editor.toolbar" (see EditorToolbar for its
 // buttons), "editor.panelColumn" (the column's container; the column's own controls are named as
 // StylePanelColumn documents).
+#include "platform/DesktopApplications.h"
 #include <QDateTime>
 #include <QImage>
 #include <QWidget>
@@ -37,6 +38,9 @@ public:
     using SavePathChooser =
         std::function<QString(QWidget *parent, const QString &suggestion, QString *selectedFilter)>;
     using UrlOpener = std::function<bool(const QUrl &)>;
+    // The applications that open PNG pictures, default first; and how one is started on a file.
+    using ApplicationLister = std::function<QList<DesktopApplication>()>;
+    using ApplicationLauncher = std::function<bool(const DesktopApplication &, const QString &path)>;
 
     ScreenshotEditorView(const QImage &originalImage, CopyCallback onCopy, CloseCallback onClose,
                          QWidget *parent = nullptr);
@@ -54,15 +58,20 @@ public:
     // "Save As…": renders, asks for a path, writes atomically. False when cancelled or failed; a
     // failed write is reported in a notice.
     bool saveAs();
-    // "Open With…": renders, writes a private PNG and opens it with the default application. When
-    // no application takes it, a notice ("editor.notice") names the file, which stays until exit.
-    bool openWith();
+    // "Open With…": renders, writes a private PNG named after the capture and opens it with
+    // `application`, or the desktop's default without one. When no application takes it, a
+    // notice ("editor.notice") names the file, which stays until exit.
+    bool openWith(const std::optional<DesktopApplication> &application = std::nullopt);
     // Ctrl+V: the clipboard's picture replaces the screenshot; false when it holds none.
     bool pasteImage();
     // Renders the finished picture and drags it out (returns once it was dropped or cancelled).
     Qt::DropAction dragOut(QWidget *source);
     void setSavePathChooser(SavePathChooser chooser) { m_chooseSavePath = std::move(chooser); }
     void setUrlOpener(UrlOpener opener) { m_openUrl = std::move(opener); }
+    void setApplications(ApplicationLister lister, ApplicationLauncher launcher) {
+        m_listApplications = std::move(lister);
+        m_launchApplication = std::move(launcher);
+    }
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -99,6 +108,8 @@ private:
     QTimer *m_pointerGroupEnd;
     SavePathChooser m_chooseSavePath;
     UrlOpener m_openUrl;
+    ApplicationLister m_listApplications;
+    ApplicationLauncher m_launchApplication;
     // When the capture came to the editor: it names saved and shared files.
     QDateTime m_captureTime = QDateTime::currentDateTime();
 };

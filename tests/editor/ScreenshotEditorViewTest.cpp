@@ -10,8 +10,10 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMessageBox>
 #include <QTimer>
+#include <QToolButton>
 #include <QUrl>
 #include <gtest/gtest.h>
 #include <memory>
@@ -119,6 +121,41 @@ TEST_F(ScreenshotEditorViewTest, OpenWithHandsAPrivatePngToTheDesktop) {
     EXPECT_EQ(reader.format(), "png");
     EXPECT_EQ(reader.read().size(), QSize(64, 48));
     EXPECT_FALSE(QFileInfo(QFileInfo(path).absolutePath()).permissions() & QFile::ReadOther);
+}
+
+TEST_F(ScreenshotEditorViewTest, OpenWithOffersThePictureApplicationsDefaultFirst) {
+    const QList<DesktopApplication> apps{
+        {QStringLiteral("eog.desktop"), QStringLiteral("Image Viewer"), QStringLiteral("eog"),
+         QStringLiteral("eog %U")},
+        {QStringLiteral("gimp.desktop"), QStringLiteral("GIMP"), QString(), QStringLiteral("gimp %f")}};
+    QList<std::pair<QString, QString>> launched;
+    bool offer = false;
+    view->setApplications([&] { return offer ? apps : QList<DesktopApplication>(); },
+                          [&](const DesktopApplication &app, const QString &path) {
+                              launched.append({app.id, path});
+                              return true;
+                          });
+    QMenu *share = view->toolbar()->button("toolbar.share")->menu();
+    // None known: a plain entry for the desktop's default.
+    Q_EMIT share->aboutToShow();
+    EXPECT_EQ(view->toolbar()->openWithAction()->menu(), nullptr);
+
+    offer = true;
+    Q_EMIT share->aboutToShow();
+    QMenu *submenu = view->toolbar()->openWithAction()->menu();
+    ASSERT_NE(submenu, nullptr);
+    ASSERT_EQ(submenu->actions().size(), 2);
+    EXPECT_EQ(submenu->actions()[0]->text(), QStringLiteral("Image Viewer"));
+    EXPECT_EQ(submenu->actions()[1]->text(), QStringLiteral("GIMP"));
+    submenu->actions()[1]->trigger();
+    ASSERT_EQ(launched.size(), 1);
+    EXPECT_EQ(launched[0].first, QStringLiteral("gimp.desktop"));
+    // Named after the capture, not "... (1)".
+    const QString name = QFileInfo(launched[0].second).fileName();
+    EXPECT_TRUE(name.startsWith(QStringLiteral("Screenshot 2"))) << name.toStdString();
+    EXPECT_FALSE(name.contains(u'(')) << name.toStdString();
+    EXPECT_EQ(QImageReader(launched[0].second).read().size(), QSize(64, 48));
+    EXPECT_TRUE(opened.isEmpty());
 }
 
 TEST_F(ScreenshotEditorViewTest, OpenWithWithoutALauncherSaysWhereTheFileIs) {
