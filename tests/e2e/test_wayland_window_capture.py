@@ -4,8 +4,8 @@ the window)."""
 
 import unittest
 
-from test_wayland_capture import BACKGROUND, CaptureChecks
-from wayland_harness import AREA_OVERLAY, COPIED, WINDOW_CAPTURED, WaylandTestCase, wait_until
+from test_wayland_capture import BACKGROUND, GREEN, CaptureChecks
+from wayland_harness import AREA_OVERLAY, COPIED, WINDOW_CAPTURED, WaylandTestCase, png_pixels, png_size, wait_until
 
 
 class WindowCaptureTest(WaylandTestCase, CaptureChecks):
@@ -23,6 +23,23 @@ class WindowCaptureTest(WaylandTestCase, CaptureChecks):
         s.input.key("Escape")
         s.wait_no_window(AREA_OVERLAY)
         self.assertEqual(s.clipboard_bytes("text/plain"), b"kept")
+
+    def tearDown(self):
+        for window in list(self.session.input_windows):
+            window.close()
+
+    def test_a_window_outlined_in_the_desktops_picker_is_copied(self):
+        s = self.session
+        s.open_window("green", "#00c040", 300, 200, 240, 160)
+        s.start_quarlo()
+        self.assertEqual(s.quarlo_command("--capture-window").returncode, 0)
+        s.wait_picker()
+        s.input.drag(300, 200, 539, 359)  # the picker counts both corners
+        s.wait_window(WINDOW_CAPTURED)
+        png = s.clipboard_bytes("image/png")
+        self.assertEqual(png_size(png), (240, 160))
+        _, _, rows = png_pixels(png)
+        self.assertEqual({rows[y][x][:3] for x, y in ((0, 0), (239, 159), (120, 80))}, {GREEN})
 
     def test_escape_in_the_desktops_picker_is_a_cancel(self):
         s = self.session
