@@ -53,7 +53,11 @@ QString SingleInstance::defaultDirectory() {
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
     if (!runtime.isEmpty() && QDir::isAbsolutePath(runtime) && QDir(runtime).exists())
         return runtime;
-    return privateFolder(QDir::tempPath() + QStringLiteral("/quarlo-") + QString::number(::getuid()));
+    return privateFolder(fallbackDirectory());
+}
+
+QString SingleInstance::fallbackDirectory() {
+    return QDir::tempPath() + QStringLiteral("/quarlo-") + QString::number(::getuid());
 }
 
 QString SingleInstance::defaultKey() {

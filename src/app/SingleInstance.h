@@ -34,13 +34,17 @@ public:
     // Opens the editor for an EditMessage from a later process; true when the picture was read.
     std::function<bool(const EditMessage &)> editHandler;
 
-    // False when no private folder could be found; such a process runs on its own.
+    // False when no private folder could be found; the program then refuses to start.
     bool usable() const { return !m_basePath.isEmpty(); }
     QString socketPath() const { return m_basePath + QStringLiteral(".socket"); }
     // The private folder of the lock and the socket (empty when not usable).
     QString directory() const;
 
+    // $XDG_RUNTIME_DIR, else fallbackDirectory() when it is a folder of this user that only this
+    // user can enter (mode 0700); empty otherwise: a folder another user made there could hold
+    // a lock or a socket of theirs.
     static QString defaultDirectory();
+    static QString fallbackDirectory();
     static QString defaultKey();
     // The key for one display name ("wayland-0", ":1"), made safe for a file name.
     static QString keyForDisplay(QString display);

@@ -40,9 +40,18 @@ int main(int argc, char **argv) {
     SingleInstance instance({}, commandLine.display.isEmpty()
                                     ? SingleInstance::defaultKey()
                                     : SingleInstance::keyForDisplay(commandLine.display));
+    if (!instance.usable()) {
+        // Without its private folder a second start could not find the first, and every start
+        // would put up its own tray icon.
+        std::fprintf(stderr,
+                     "quarlo: %s is not a folder that only this user can use (owner and mode 0700); "
+                     "remove it or set XDG_RUNTIME_DIR\n",
+                     qPrintable(SingleInstance::fallbackDirectory()));
+        return 1;
+    }
     const bool editing = !commandLine.editFile.isEmpty();
     const bool fromInput = commandLine.editFile == QLatin1String("-");
-    if (instance.usable() && !instance.claim()) {
+    if (!instance.claim()) {
         QCoreApplication relay(argc, argv);
         if (!editing) {
             if (instance.send(commandLine.action))
@@ -86,8 +95,7 @@ int main(int argc, char **argv) {
     if (editing) {
         QString path = commandLine.editFile, error;
         if (fromInput)
-            path = EditPicture::copyInput(stdin, instance.usable() ? instance.directory() : QDir::tempPath(),
-                                          &error);
+            path = EditPicture::copyInput(stdin, instance.directory(), &error);
         picture = path.isEmpty() ? std::nullopt : EditPicture::read(path);
         if (fromInput && !path.isEmpty())
             QFile::remove(path);

@@ -9,6 +9,9 @@
 #include <QtConcurrent/QtConcurrentRun>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -93,4 +96,86 @@ TEST(SingleInstance, KeysKeepToHarmlessFileNameCharacters) {
         qunsetenv("WAYLAND_DISPLAY");
     else
         qputenv("WAYLAND_DISPLAY", savedWayland);
+}
+
+namespace {
+// Sets an environment variable (or unsets it for a null value) for one scope.
+class ScopedEnv {
+public:
+    ScopedEnv(const char *name, const QByteArray &value)
+        : m_name(name)
+        , m_old(qgetenv(name))
+        , m_had(qEnvironmentVariableIsSet(name)) {
+        value.isNull() ? qunsetenv(name) : qputenv(name, value);
+    }
+    ~ScopedEnv() { m_had ? qputenv(m_name, m_old) : qunsetenv(m_name); }
+
+private:
+    const char *m_name;
+    QByteArray m_old;
+    bool m_had;
+};
+} // namespace
+
+TEST(SingleInstance, WithoutARuntimeFolderOnlyAPrivateFolderOfOursIsUsed) {
+    test::ScratchDir tmp;
+    const ScopedEnv runtime("XDG_RUNTIME_DIR", QByteArray());
+    const ScopedEnv tmpdir("TMPDIR", QFile::encodeName(tmp.path()));
+    const QString fallback = SingleInstance::fallbackDirectory();
+    const QByteArray path = QFile::encodeName(fallback);
+    ASSERT_TRUE(fallback.startsWith(tmp.path()));
+    struct Case {
+        const char *what;
+        std::function<void()> plant; // nothing planted: the folder is made
+        bool usable;
+    };
+    const Case cases[] = {
+        {"made here", [] {}, true},
+        {"ours, 0700", [&] { ::mkdir(path.constData(), 0700); }, true},
+        {"ours, 0777", [&] { ::mkdir(path.constData(), 0777), ::chmod(path.constData(), 0777); }, false},
+        {"ours, 0750", [&] { ::mkdir(path.constData(), 0750); }, false},
+        {"another user's, 0700",
+         [&] {
+             ::mkdir(path.constData(), 0700);
+             // Giving a folder away needs root; without it the folder is at least not private.
+             if (::chown(path.constData(), 65534, 65534) != 0)
+                 ::chmod(path.constData(), 0777);
+         },
+         false},
+        {"a link to a private folder",
+         [&] {
+             ::mkdir(QFile::encodeName(tmp.file("elsewhere")).constData(), 0700);
+             ::symlink(QFile::encodeName(tmp.file("elsewhere")).constData(), path.constData());
+         },
+         false},
+        {"a plain file", [&] { test::writeAll(fallback, "x"); }, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        c.plant();
+        EXPECT_EQ(SingleInstance::defaultDirectory(), c.usable ? fallback : QString());
+        SingleInstance instance({}, kKey);
+        EXPECT_EQ(instance.usable(), c.usable);
+        ::unlink(path.constData());
+        ::rmdir(path.constData());
+    }
+}
+
+TEST(SingleInstance, TheProgramRefusesToStartWithAFolderItCannotTrust) {
+    test::ScratchDir tmp;
+    const QString fallback = tmp.file(QStringLiteral("quarlo-") + QString::number(::getuid()));
+    ASSERT_EQ(::mkdir(QFile::encodeName(fallback).constData(), 0700), 0);
+    ::chmod(QFile::encodeName(fallback).constData(), 0777);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    env.insert(QStringLiteral("TMPDIR"), tmp.path());
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    QProcess quarlo;
+    quarlo.setProcessEnvironment(env);
+    quarlo.start(QStringLiteral(QUARLO_BIN_DIR "/quarlo"), {QStringLiteral("--preferences")});
+    ASSERT_TRUE(quarlo.waitForFinished(10000));
+    EXPECT_EQ(quarlo.exitCode(), 1);
+    const QString error = QString::fromLocal8Bit(quarlo.readAllStandardError());
+    EXPECT_TRUE(error.contains(fallback)) << error.toStdString();
+    EXPECT_TRUE(error.contains(QStringLiteral("XDG_RUNTIME_DIR"))) << error.toStdString();
 }
