@@ -2,6 +2,7 @@
 #include "app/CommandLine.h"
 #include "app/EditMessage.h"
 #include "app/EditPicture.h"
+#include "app/QuitSignals.h"
 #include "app/SingleInstance.h"
 #include "core/AppId.h"
 #include "core/Localization.h"
@@ -110,6 +111,7 @@ int main(int argc, char **argv) {
     }
 
     AppDelegate delegate;
+    const QuitSignals quitSignals([&delegate] { delegate.quitApp(); });
     QObject::connect(&instance, &SingleInstance::actionRequested, &delegate, &AppDelegate::perform);
     instance.editHandler = [&delegate, &instance](const EditMessage &message) {
         const std::optional<QImage> image = EditPicture::read(message.path);
