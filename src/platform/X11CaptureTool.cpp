@@ -33,6 +33,10 @@ struct X11CaptureTool::Raise {
     qreal ratio = 1;
     quint32 frame = 0;
     std::vector<quint32> covering;
+    // The picked window, and the lowest window that covered it: the raise is undone by putting
+    // the picked one back below that.
+    X11WindowStack::TopLevel picked;
+    std::optional<X11WindowStack::TopLevel> lowestCovering;
     QImage frozen;
     QElapsedTimer clock;
     std::optional<qint64> raisedAt;
@@ -146,9 +150,12 @@ void X11CaptureTool::takeWindow(CaptureOverlay *overlay, std::size_t window, con
         frames.push_back(topLevel.rect);
     // Raising cannot lift the window over a panel or an always-on-top window, so those do not count.
     const bool pickedKeptAbove = X11WindowStack::isKeptAbove(picked.client);
+    raise->picked = picked;
     for (const std::size_t above : CaptureGeometry::windowsCovering(frames, window)) {
-        if (pickedKeptAbove || !X11WindowStack::isKeptAbove(m_windows[above].client))
+        if (pickedKeptAbove || !X11WindowStack::isKeptAbove(m_windows[above].client)) {
             raise->covering.push_back(m_windows[above].frame);
+            raise->lowestCovering = m_windows[above]; // topmost first: the last is the lowest
+        }
     }
     finish();
 
@@ -203,8 +210,16 @@ void X11CaptureTool::settle() {
     raise.grabbedAt = now;
 }
 
+void X11CaptureTool::restoreStacking() {
+    // The grab is done: the windows that covered the picked one go back over it, so the desktop
+    // looks as it did before the capture.
+    if (m_raise && m_raise->lowestCovering)
+        X11WindowStack::requestRestackBelow(m_raise->picked, *m_raise->lowestCovering);
+}
+
 void X11CaptureTool::deliver(QImage image) {
     m_settleTimer.stop();
+    restoreStacking();
     m_raise.reset();
     Q_EMIT captured(image);
 }
@@ -213,6 +228,7 @@ void X11CaptureTool::cancel() {
     if (!isRunning())
         return;
     m_settleTimer.stop();
+    restoreStacking();
     m_raise.reset();
     finish();
     Q_EMIT cancelled();

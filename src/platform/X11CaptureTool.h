@@ -5,7 +5,8 @@
 // when the capture began. A picked window should show that window alone: when other windows
 // overlap it, the overlays go, the window is raised and its frame is grabbed from the screen once
 // it has come up and repainted (a bounded wait); without a way to raise it, or when it went away,
-// the frozen picture is cut instead. The picture (device pixels, with the screen's device pixel
+// the frozen picture is cut instead; after the grab the windows that covered it are put back over
+// it. The picture (device pixels, with the screen's device pixel
 // ratio set) is reported with captured() while the overlays are still up. start() fails when a
 // screen cannot be grabbed.
 #include "platform/CaptureTool.h"
@@ -40,6 +41,7 @@ private:
     void takeWindow(CaptureOverlay *overlay, std::size_t window, const QRect &points);
     void settle();
     void deliver(QImage image);
+    void restoreStacking();
     void toggleMode();
     void finish();
 

@@ -129,6 +129,27 @@ bool requestRaise(const TopLevel &window) {
     return true;
 }
 
+bool requestRestackBelow(const TopLevel &window, const TopLevel &sibling) {
+    xcb_connection_t *c = connection();
+    if (!c)
+        return false;
+    const xcb_window_t root = rootOf(c);
+    if (!supports(c, root, "_NET_RESTACK_WINDOW"))
+        return false;
+    xcb_client_message_event_t event{};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = window.client;
+    event.type = atom(c, "_NET_RESTACK_WINDOW");
+    event.data.data32[0] = 2;
+    event.data.data32[1] = sibling.client;
+    event.data.data32[2] = XCB_STACK_MODE_BELOW;
+    xcb_send_event(c, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char *>(&event));
+    xcb_flush(c);
+    return true;
+}
+
 bool isKeptAbove(quint32 client) {
     xcb_connection_t *c = connection();
     if (!c)

@@ -25,6 +25,10 @@ std::vector<TopLevel> topDown();
 // carries out itself. False when there is no X11 connection. The manager acts asynchronously.
 bool requestRaise(const TopLevel &window);
 
+// Asks the window manager to put `window` back right below `sibling` (both managed clients), as
+// it stood before a raise: _NET_RESTACK_WINDOW; false when the manager lacks it or off X11.
+bool requestRestackBelow(const TopLevel &window, const TopLevel &sibling);
+
 // Whether the manager keeps `client` above normal windows (a dock or panel, or a window in the
 // "above" state), so raising another window does not bring it over this one.
 bool isKeptAbove(quint32 client);

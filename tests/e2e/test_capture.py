@@ -57,6 +57,13 @@ class CaptureChecks:
         left, top = max(x, ox), max(y, oy)
         right, bottom = min(x + w, ox + ow, right_edge), min(y + h, oy + oh)
         self.assertEqual(tuple(pixels[(top + bottom) // 2 - y][(left + right) // 2 - x][:3]), colour)
+        # Raised for the grab only: the covering window is back on top.
+        d.wait_until(lambda: self.stacked_above(over, picked), 5, "the covering window back on top")
+
+    def stacked_above(self, upper, lower):
+        text = self.desktop.run(["xprop", "-root", "_NET_CLIENT_LIST_STACKING"]).stdout
+        order = [int(w, 16) for w in text.split("#", 1)[1].replace(",", " ").split()]  # bottom to top
+        return upper in order and lower in order and order.index(upper) > order.index(lower)
 
     def toast_centre_x(self, toast):
         x, _, w, _ = self.desktop.window_geometry(toast)
