@@ -200,10 +200,9 @@ QToolButton *EditorToolbar::button(const QString &objectName) const {
 }
 
 void EditorToolbar::paintEvent(QPaintEvent *) {
-    // A translucent strip: the canvas area runs on underneath, as under a transparent title bar.
+    // The same surface as the panel column below it, so strip and column read as one frame around
+    // the canvas (a lighter strip let a panned canvas show through above an opaque column).
     QPainter painter(this);
-    QColor surface = EditorPalette::overlaySurface();
-    surface.setAlpha(200);
-    painter.fillRect(rect(), surface);
+    painter.fillRect(rect(), EditorPalette::overlaySurface());
     painter.fillRect(QRect(0, height() - 1, width(), 1), QColor(255, 255, 255, 20));
 }

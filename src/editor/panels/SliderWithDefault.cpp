@@ -86,13 +86,23 @@ SliderWithDefault::SliderWithDefault(SliderRange range, double defaultValue, std
     row->addWidget(m_track, 0, Qt::AlignVCenter);
 
     if (showValue) {
-        m_label = new QLabel(this);
+        // The label box (28 points, 36 with a unit) sits at the left of a slot of the wider
+        // width, so rows with and without a unit, aligned at their right, keep their tracks in line.
+        auto *slot = new QWidget(this);
+        slot->setObjectName(QStringLiteral("valueSlot"));
+        slot->setFixedWidth(36);
+        auto *slotLayout = new QHBoxLayout(slot);
+        slotLayout->setContentsMargins(0, 0, 0, 0);
+        slotLayout->setSpacing(0);
+        m_label = new QLabel(slot);
         m_label->setObjectName(QStringLiteral("value"));
         m_label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         m_label->setFont(panelFont(11, QFont::Normal, true));
         setLabelTone(m_label, TextTone::tertiary);
         m_label->setFixedWidth(m_unit.isEmpty() ? 28 : 36);
-        row->addWidget(m_label, 0, Qt::AlignVCenter);
+        slotLayout->addWidget(m_label, 0, Qt::AlignLeft | Qt::AlignVCenter);
+        slotLayout->addStretch(1);
+        row->addWidget(slot, 0, Qt::AlignVCenter);
     }
     setValue(range.lower);
 }

@@ -5,6 +5,7 @@
 #include "style/PresetCatalogues.h"
 
 #include <QLabel>
+#include <QToolButton>
 
 namespace {
 
@@ -57,6 +58,22 @@ TEST_F(LayoutTab, ClearButtonDropsThePreset) {
     click(QStringLiteral("selectedSocialPreset.clear.button"));
     EXPECT_FALSE(config().selectedSocialPreset.has_value());
     EXPECT_FALSE(shown(QStringLiteral("section.export.size")));
+}
+
+TEST_F(LayoutTab, ChooserHeaderHasItsIconAndStaysFlatWhenOpen) {
+    auto *header = find<QToolButton>(QStringLiteral("socialPresets.toggle"));
+    ASSERT_NE(header, nullptr);
+    EXPECT_FALSE(header->icon().isNull());
+    settle();
+    // Beyond the title nothing but the panel shows, open or closed (no pressed button face).
+    const auto farEnd = [&] {
+        const QImage image = header->grab().toImage();
+        return image.pixelColor(image.width() - 3, image.height() / 2);
+    };
+    const QColor closed = farEnd();
+    click(QStringLiteral("socialPresets.toggle"));
+    settle();
+    EXPECT_EQ(farEnd(), closed);
 }
 
 TEST_F(LayoutTab, PresetsInTwoColumnsPlatformsSorted) {

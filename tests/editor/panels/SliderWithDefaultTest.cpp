@@ -29,6 +29,16 @@ TEST(SliderWithDefaultWidget, LabelBoxWidensWithUnitWithoutMovingTheTrack) {
     EXPECT_EQ(slider.trackGroup()->width(), SliderWithDefault::trackWidth);
 }
 
+TEST(SliderWithDefaultWidget, TracksLineUpWithAndWithoutAUnit) {
+    // Rows align their controls at the right: the control is as wide either way.
+    SliderWithDefault plain({0, 100}, 50, std::nullopt, true, QString(), 0);
+    SliderWithDefault percent({0, 200}, 100, std::nullopt, true, QStringLiteral("%"), 0);
+    EXPECT_EQ(plain.sizeHint().width(), percent.sizeHint().width());
+    plain.adjustSize();
+    percent.adjustSize();
+    EXPECT_EQ(plain.trackGroup()->x(), percent.trackGroup()->x());
+}
+
 TEST(SliderWithDefaultWidget, WithoutValueOnlyTheTrack) {
     SliderWithDefault slider({0, 1}, 0.5, std::nullopt, false, QStringLiteral("x"), 2);
     EXPECT_EQ(slider.valueLabel(), nullptr);
