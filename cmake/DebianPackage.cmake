@@ -43,7 +43,8 @@ list(APPEND lazy_libraries "libheif1 (>= ${LIBHEIF_VERSION})" libcanberra0 libca
 list(APPEND lazy_libraries qt6-wayland qt6-image-formats-plugins libqt6svg6 hicolor-icon-theme)
 list(JOIN lazy_libraries ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
 # Qt's own texts (standard buttons, file dialogs) in the user's language; the portal takes
-# captures on Wayland.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, xdg-desktop-portal")
+# captures on Wayland; wl-copy puts a picture taken through the desktop's window picker on the
+# Wayland clipboard.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, xdg-desktop-portal, wl-clipboard")
 
 include(CPack)
