@@ -59,6 +59,21 @@
         <source>Captured</source>
         <translation>Captured</translation>
     </message>
+    <message id="copied.styled">
+        <location filename="../../src/app/CapturePipeline.cpp"/>
+        <source>Copied with your style</source>
+        <translation>Copied with your style</translation>
+    </message>
+    <message id="capture.notSaved">
+        <location filename="../../src/app/CapturePipeline.cpp"/>
+        <source>%1 (could not be saved)</source>
+        <translation>%1 (could not be saved)</translation>
+    </message>
+    <message id="capture.savedIn">
+        <location filename="../../src/app/CapturePipeline.cpp"/>
+        <source>%1 · saved in %2</source>
+        <translation>%1 · saved in %2</translation>
+    </message>
     <message id="Toggle Sidebar">
         <location filename="../../src/editor/EditorToolbar.cpp"/>
         <source>Toggle Sidebar</source>
@@ -827,6 +842,41 @@
         <location filename="../../src/shortcuts/ShortcutRules.cpp"/>
         <source>Hold Ctrl, Alt or Super with this key: alone it would be taken from typing in every program.</source>
         <translation>Hold Ctrl, Alt or Super with this key: alone it would be taken from typing in every program.</translation>
+    </message>
+    <message id="captures">
+        <location filename="../../src/preferences/CapturesSectionView.cpp"/>
+        <source>Captures</source>
+        <translation>Captures</translation>
+    </message>
+    <message id="copy with style">
+        <location filename="../../src/preferences/CapturesSectionView.cpp"/>
+        <source>Copy captures with my style</source>
+        <translation>Copy captures with my style</translation>
+    </message>
+    <message id="copy with style.tooltip">
+        <location filename="../../src/preferences/CapturesSectionView.cpp"/>
+        <source>The style marked “Use for New Captures” in the editor’s Styles tab.</source>
+        <translation>The style marked “Use for New Captures” in the editor’s Styles tab.</translation>
+    </message>
+    <message id="save to screenshots">
+        <location filename="../../src/preferences/CapturesSectionView.cpp"/>
+        <source>Also save captures to Pictures/Screenshots</source>
+        <translation>Also save captures to Pictures/Screenshots</translation>
+    </message>
+    <message id="delay.none">
+        <location filename="../../src/preferences/CapturesSectionView.cpp"/>
+        <source>No delay</source>
+        <translation>No delay</translation>
+    </message>
+    <message id="delay.seconds">
+        <location filename="../../src/preferences/CapturesSectionView.cpp"/>
+        <source>%1 seconds</source>
+        <translation>%1 seconds</translation>
+    </message>
+    <message id="capture delay">
+        <location filename="../../src/preferences/CapturesSectionView.cpp"/>
+        <source>Delay before a capture</source>
+        <translation>Delay before a capture</translation>
     </message>
 </context>
 </TS>

@@ -59,6 +59,21 @@
         <source>Captured</source>
         <translation>Capturado</translation>
     </message>
+    <message id="copied.styled">
+        <location filename="../../src/app/CapturePipeline.cpp"/>
+        <source>Copied with your style</source>
+        <translation>Copiado con su estilo</translation>
+    </message>
+    <message id="capture.notSaved">
+        <location filename="../../src/app/CapturePipeline.cpp"/>
+        <source>%1 (could not be saved)</source>
+        <translation>%1 (no se pudo guardar)</translation>
+    </message>
+    <message id="capture.savedIn">
+        <location filename="../../src/app/CapturePipeline.cpp"/>
+        <source>%1 · saved in %2</source>
+        <translation>%1 · guardado en %2</translation>
+    </message>
     <message id="Toggle Sidebar">
         <location filename="../../src/editor/EditorToolbar.cpp"/>
         <source>Toggle Sidebar</source>
@@ -827,6 +842,41 @@
         <location filename="../../src/shortcuts/ShortcutRules.cpp"/>
         <source>Hold Ctrl, Alt or Super with this key: alone it would be taken from typing in every program.</source>
         <translation>Mantenga pulsada Ctrl, Alt o Súper con esta tecla: sola, dejaría de servir para escribir en todos los programas.</translation>
+    </message>
+    <message id="captures">
+        <location filename="../../src/preferences/CapturesSectionView.cpp"/>
+        <source>Captures</source>
+        <translation>Capturas</translation>
+    </message>
+    <message id="copy with style">
+        <location filename="../../src/preferences/CapturesSectionView.cpp"/>
+        <source>Copy captures with my style</source>
+        <translation>Copiar las capturas con mi estilo</translation>
+    </message>
+    <message id="copy with style.tooltip">
+        <location filename="../../src/preferences/CapturesSectionView.cpp"/>
+        <source>The style marked “Use for New Captures” in the editor’s Styles tab.</source>
+        <translation>El estilo marcado «Usar para capturas nuevas» en la pestaña Estilos del editor.</translation>
+    </message>
+    <message id="save to screenshots">
+        <location filename="../../src/preferences/CapturesSectionView.cpp"/>
+        <source>Also save captures to Pictures/Screenshots</source>
+        <translation>Guardar también las capturas en Imágenes/Screenshots</translation>
+    </message>
+    <message id="delay.none">
+        <location filename="../../src/preferences/CapturesSectionView.cpp"/>
+        <source>No delay</source>
+        <translation>Sin retraso</translation>
+    </message>
+    <message id="delay.seconds">
+        <location filename="../../src/preferences/CapturesSectionView.cpp"/>
+        <source>%1 seconds</source>
+        <translation>%1 segundos</translation>
+    </message>
+    <message id="capture delay">
+        <location filename="../../src/preferences/CapturesSectionView.cpp"/>
+        <source>Delay before a capture</source>
+        <translation>Retraso antes de una captura</translation>
     </message>
 </context>
 </TS>

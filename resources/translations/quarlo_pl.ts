@@ -59,6 +59,21 @@
         <source>Captured</source>
         <translation>Przechwycono</translation>
     </message>
+    <message id="copied.styled">
+        <location filename="../../src/app/CapturePipeline.cpp"/>
+        <source>Copied with your style</source>
+        <translation>Skopiowano z Twoim stylem</translation>
+    </message>
+    <message id="capture.notSaved">
+        <location filename="../../src/app/CapturePipeline.cpp"/>
+        <source>%1 (could not be saved)</source>
+        <translation>%1 (nie udało się zapisać)</translation>
+    </message>
+    <message id="capture.savedIn">
+        <location filename="../../src/app/CapturePipeline.cpp"/>
+        <source>%1 · saved in %2</source>
+        <translation>%1 · zapisano w %2</translation>
+    </message>
     <message id="Toggle Sidebar">
         <location filename="../../src/editor/EditorToolbar.cpp"/>
         <source>Toggle Sidebar</source>
@@ -827,6 +842,41 @@
         <location filename="../../src/shortcuts/ShortcutRules.cpp"/>
         <source>Hold Ctrl, Alt or Super with this key: alone it would be taken from typing in every program.</source>
         <translation>Przytrzymaj Ctrl, Alt lub Super z tym klawiszem: sam zostałby odebrany pisaniu we wszystkich programach.</translation>
+    </message>
+    <message id="captures">
+        <location filename="../../src/preferences/CapturesSectionView.cpp"/>
+        <source>Captures</source>
+        <translation>Zrzuty</translation>
+    </message>
+    <message id="copy with style">
+        <location filename="../../src/preferences/CapturesSectionView.cpp"/>
+        <source>Copy captures with my style</source>
+        <translation>Kopiuj zrzuty z moim stylem</translation>
+    </message>
+    <message id="copy with style.tooltip">
+        <location filename="../../src/preferences/CapturesSectionView.cpp"/>
+        <source>The style marked “Use for New Captures” in the editor’s Styles tab.</source>
+        <translation>Styl oznaczony „Używaj dla nowych zrzutów” na karcie Style w edytorze.</translation>
+    </message>
+    <message id="save to screenshots">
+        <location filename="../../src/preferences/CapturesSectionView.cpp"/>
+        <source>Also save captures to Pictures/Screenshots</source>
+        <translation>Zapisuj też zrzuty w Obrazy/Screenshots</translation>
+    </message>
+    <message id="delay.none">
+        <location filename="../../src/preferences/CapturesSectionView.cpp"/>
+        <source>No delay</source>
+        <translation>Bez opóźnienia</translation>
+    </message>
+    <message id="delay.seconds">
+        <location filename="../../src/preferences/CapturesSectionView.cpp"/>
+        <source>%1 seconds</source>
+        <translation>%1 s</translation>
+    </message>
+    <message id="capture delay">
+        <location filename="../../src/preferences/CapturesSectionView.cpp"/>
+        <source>Delay before a capture</source>
+        <translation>Opóźnienie przed zrzutem</translation>
     </message>
 </context>
 </TS>

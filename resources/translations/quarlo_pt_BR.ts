@@ -59,6 +59,21 @@
         <source>Captured</source>
         <translation>Capturado</translation>
     </message>
+    <message id="copied.styled">
+        <location filename="../../src/app/CapturePipeline.cpp"/>
+        <source>Copied with your style</source>
+        <translation>Copiado com seu estilo</translation>
+    </message>
+    <message id="capture.notSaved">
+        <location filename="../../src/app/CapturePipeline.cpp"/>
+        <source>%1 (could not be saved)</source>
+        <translation>%1 (não foi possível salvar)</translation>
+    </message>
+    <message id="capture.savedIn">
+        <location filename="../../src/app/CapturePipeline.cpp"/>
+        <source>%1 · saved in %2</source>
+        <translation>%1 · salvo em %2</translation>
+    </message>
     <message id="Toggle Sidebar">
         <location filename="../../src/editor/EditorToolbar.cpp"/>
         <source>Toggle Sidebar</source>
@@ -827,6 +842,41 @@
         <location filename="../../src/shortcuts/ShortcutRules.cpp"/>
         <source>Hold Ctrl, Alt or Super with this key: alone it would be taken from typing in every program.</source>
         <translation>Segure Ctrl, Alt ou Super com esta tecla: sozinha, ela deixaria de servir para digitar em todos os programas.</translation>
+    </message>
+    <message id="captures">
+        <location filename="../../src/preferences/CapturesSectionView.cpp"/>
+        <source>Captures</source>
+        <translation>Capturas</translation>
+    </message>
+    <message id="copy with style">
+        <location filename="../../src/preferences/CapturesSectionView.cpp"/>
+        <source>Copy captures with my style</source>
+        <translation>Copiar as capturas com meu estilo</translation>
+    </message>
+    <message id="copy with style.tooltip">
+        <location filename="../../src/preferences/CapturesSectionView.cpp"/>
+        <source>The style marked “Use for New Captures” in the editor’s Styles tab.</source>
+        <translation>O estilo marcado “Usar nas novas capturas” na aba Estilos do editor.</translation>
+    </message>
+    <message id="save to screenshots">
+        <location filename="../../src/preferences/CapturesSectionView.cpp"/>
+        <source>Also save captures to Pictures/Screenshots</source>
+        <translation>Salvar também as capturas em Imagens/Screenshots</translation>
+    </message>
+    <message id="delay.none">
+        <location filename="../../src/preferences/CapturesSectionView.cpp"/>
+        <source>No delay</source>
+        <translation>Sem atraso</translation>
+    </message>
+    <message id="delay.seconds">
+        <location filename="../../src/preferences/CapturesSectionView.cpp"/>
+        <source>%1 seconds</source>
+        <translation>%1 segundos</translation>
+    </message>
+    <message id="capture delay">
+        <location filename="../../src/preferences/CapturesSectionView.cpp"/>
+        <source>Delay before a capture</source>
+        <translation>Atraso antes de uma captura</translation>
     </message>
 </context>
 </TS>

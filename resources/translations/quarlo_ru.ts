@@ -59,6 +59,21 @@
         <source>Captured</source>
         <translation>Снимок сделан</translation>
     </message>
+    <message id="copied.styled">
+        <location filename="../../src/app/CapturePipeline.cpp"/>
+        <source>Copied with your style</source>
+        <translation>Скопировано с вашим стилем</translation>
+    </message>
+    <message id="capture.notSaved">
+        <location filename="../../src/app/CapturePipeline.cpp"/>
+        <source>%1 (could not be saved)</source>
+        <translation>%1 (не удалось сохранить)</translation>
+    </message>
+    <message id="capture.savedIn">
+        <location filename="../../src/app/CapturePipeline.cpp"/>
+        <source>%1 · saved in %2</source>
+        <translation>%1 · сохранено в %2</translation>
+    </message>
     <message id="Toggle Sidebar">
         <location filename="../../src/editor/EditorToolbar.cpp"/>
         <source>Toggle Sidebar</source>
@@ -827,6 +842,41 @@
         <location filename="../../src/shortcuts/ShortcutRules.cpp"/>
         <source>Hold Ctrl, Alt or Super with this key: alone it would be taken from typing in every program.</source>
         <translation>Удерживайте Ctrl, Alt или Super с этой клавишей: одна она перестала бы работать для набора текста во всех программах.</translation>
+    </message>
+    <message id="captures">
+        <location filename="../../src/preferences/CapturesSectionView.cpp"/>
+        <source>Captures</source>
+        <translation>Снимки</translation>
+    </message>
+    <message id="copy with style">
+        <location filename="../../src/preferences/CapturesSectionView.cpp"/>
+        <source>Copy captures with my style</source>
+        <translation>Копировать снимки с моим стилем</translation>
+    </message>
+    <message id="copy with style.tooltip">
+        <location filename="../../src/preferences/CapturesSectionView.cpp"/>
+        <source>The style marked “Use for New Captures” in the editor’s Styles tab.</source>
+        <translation>Стиль, отмеченный «Использовать для новых снимков» на вкладке «Стили» редактора.</translation>
+    </message>
+    <message id="save to screenshots">
+        <location filename="../../src/preferences/CapturesSectionView.cpp"/>
+        <source>Also save captures to Pictures/Screenshots</source>
+        <translation>Также сохранять снимки в Изображения/Screenshots</translation>
+    </message>
+    <message id="delay.none">
+        <location filename="../../src/preferences/CapturesSectionView.cpp"/>
+        <source>No delay</source>
+        <translation>Без задержки</translation>
+    </message>
+    <message id="delay.seconds">
+        <location filename="../../src/preferences/CapturesSectionView.cpp"/>
+        <source>%1 seconds</source>
+        <translation>%1 с</translation>
+    </message>
+    <message id="capture delay">
+        <location filename="../../src/preferences/CapturesSectionView.cpp"/>
+        <source>Delay before a capture</source>
+        <translation>Задержка перед снимком</translation>
     </message>
 </context>
 </TS>

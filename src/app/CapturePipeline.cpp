@@ -1,9 +1,13 @@
 #include "app/CapturePipeline.h"
 
+#include "app/CaptureExtras.h"
+#include "editor/ScreenshotEditorViewModel.h"
 #include "platform/ClipboardImage.h"
 #include "settings/SettingsStore.h"
 
+#include <QDateTime>
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QTimer>
 #include <optional>
 #include <variant>
@@ -38,6 +42,10 @@ void CapturePipeline::run(const CaptureKind &kind) {
 
     // Read before the pick: the picture goes to the clipboard the moment it arrives.
     const bool copy = loadSettings().copyToClipboard;
+    const Preferences preferences = loadPreferences();
+    const std::optional<ScreenshotStyleConfig> style =
+        copy ? CaptureExtras::copyStyle(preferences, ScreenshotEditorViewModel::defaultBackgroundURLFor())
+             : std::nullopt;
     QEventLoop loop;
     std::optional<Outcome> outcome;
     bool published = false;
@@ -51,7 +59,9 @@ void CapturePipeline::run(const CaptureKind &kind) {
         connect(&m_tool, &CaptureTool::captured, &loop,
                 [&](const QImage &picture) {
                     // Now, while the tool's surface still has the keyboard.
-                    published = !picture.isNull() && (!copy || m_clipboard.publish(picture));
+                    published = !picture.isNull() &&
+                                (!copy || m_clipboard.publish(style ? CaptureExtras::composed(picture, *style)
+                                                                    : picture));
                     report(picture);
                 }),
         connect(&m_tool, &CaptureTool::cancelled, &loop, [&] { report(Cancelled{}); }),
@@ -88,11 +98,29 @@ void CapturePipeline::run(const CaptureKind &kind) {
     const Settings settings = loadSettings();
     if (settings.soundEffectsEnabled)
         m_effects.playSound(settings.captureSound, float(settings.soundEffectsVolume));
+    QString message;
     if (!copy) {
         // Not on the clipboard, as the setting says; Edit's Copy puts the finished picture there.
         //% "Captured"
-        m_effects.showInteractiveToast(qtTrId("captured"), QString::fromLatin1(kind.iconName), *picture);
-        return;
+        message = qtTrId("captured");
+    } else if (style) {
+        //% "Copied with your style"
+        message = qtTrId("copied.styled");
+    } else {
+        message = qtTrId(kind.messageKey);
     }
-    m_effects.showInteractiveToast(qtTrId(kind.messageKey), QString::fromLatin1(kind.iconName), *picture);
+    if (preferences.saveCapturesToScreenshots) {
+        const QString saved =
+            CaptureExtras::save(*picture, CaptureExtras::saveFolder(), QDateTime::currentDateTime());
+        if (saved.isEmpty()) {
+            //% "%1 (could not be saved)"
+            message = qtTrId("capture.notSaved").arg(message);
+        } else {
+            //% "%1 · saved in %2"
+            message = qtTrId("capture.savedIn")
+                          .arg(message, CaptureExtras::displayPath(QFileInfo(saved).absolutePath()));
+        }
+    }
+    // Edit opens on the capture itself; a new editor starts with the marked style by itself.
+    m_effects.showInteractiveToast(message, QString::fromLatin1(kind.iconName), *picture);
 }

@@ -15,4 +15,6 @@ inline const QString AccessibilityPermissionsGranted = QStringLiteral("Accessibi
 inline const QString PermissionsStatusChanged = QStringLiteral("PermissionsStatusChanged");
 // Posted after every save of the saved styles; an open editor's styles section refreshes.
 inline const QString SavedStylesChanged = QStringLiteral("SavedStylesChanged");
+// Posted after every save of Preferences.json; nobody inside the program listens yet.
+inline const QString PreferencesChanged = QStringLiteral("PreferencesChanged");
 } // namespace Notifications

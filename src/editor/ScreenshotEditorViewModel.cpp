@@ -62,6 +62,13 @@ QString ScreenshotEditorViewModel::defaultBackgroundPath() {
     return DataPaths::find(QStringLiteral("public/Black and White Gradient Macbook Wallpaper_Texture.png"));
 }
 
+std::optional<QUrl> ScreenshotEditorViewModel::defaultBackgroundURLFor() {
+    const QString path = defaultBackgroundPath();
+    if (path.isEmpty())
+        return std::nullopt;
+    return QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath());
+}
+
 QString ScreenshotEditorViewModel::runImageFileDialog() {
     //% "Select an image for background"
     QFileDialog dialog(QApplication::activeWindow(), qtTrId("Select an image for background"));

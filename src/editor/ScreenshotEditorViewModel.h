@@ -39,6 +39,8 @@ public:
 
     // Where the default background picture is looked for; empty when it is not installed.
     static QString defaultBackgroundPath();
+    // The same as a file URL; none when it is not installed.
+    static std::optional<QUrl> defaultBackgroundURLFor();
     // The open-file dialog "Select an image for background" (one existing image file).
     static QString runImageFileDialog();
 

@@ -35,6 +35,7 @@ const SymbolEntry kSymbols[] = {
     {"square.on.square", ""},
     {"bookmark", "user-bookmarks-symbolic"},
     {"hand.draw", ""},
+    {"timer", "alarm-symbolic"},
     {"ellipsis.circle", "view-more-symbolic"},
     // Style panels
     {"rotate.left", "object-rotate-left-symbolic"},

@@ -2,6 +2,7 @@
 
 #include "platform/PermissionProbe.h"
 #include "preferences/AppearanceSectionView.h"
+#include "preferences/CapturesSectionView.h"
 #include "preferences/GeneralSectionView.h"
 #include "preferences/HotKeySectionView.h"
 #include "preferences/PermissionsSectionView.h"
@@ -41,6 +42,7 @@ SettingsContentView::SettingsContentView(PermissionProbe &probe, QWidget *parent
     m_form->addWidget(new AppearanceSectionView(*m_editor));
     m_form->addWidget(new GeneralSectionView(*m_editor));
     m_form->addWidget(new SoundSectionView(*m_editor));
+    m_form->addWidget(new CapturesSectionView);
     m_form->addStretch(1);
     scroll->setWidget(form);
 

@@ -122,7 +122,7 @@ TEST_P(SectionsByState, PermissionsSectionOnlyWithoutTrust) {
 }
 
 const QStringList kCommonSections = {u"Global Shortcut"_s, u"Window Capture"_s, u"show dock icon"_s,
-                                     u"copy to clipboard"_s, u"sound"_s};
+                                     u"copy to clipboard"_s, u"sound"_s, u"captures"_s};
 
 INSTANTIATE_TEST_SUITE_P(
     States, SectionsByState,

@@ -1,0 +1,33 @@
+#include "preferences/CapturesSectionView.h"
+#include "TestSupport.h"
+#include "settings/Preferences.h"
+#include "settings/SettingsStore.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <gtest/gtest.h>
+
+TEST(CapturesSection, ShowsAndSavesThePreferencesAtOnce) {
+    test::ScratchDir dir;
+    const QString previous = SettingsStore::shared().directory();
+    SettingsStore::shared().setDirectory(dir.path());
+    ASSERT_TRUE(savePreferences({false, true, 5}));
+    {
+        CapturesSectionView section;
+        auto *withStyle = section.findChild<QCheckBox *>(QStringLiteral("copy with style"));
+        auto *save = section.findChild<QCheckBox *>(QStringLiteral("save to screenshots"));
+        auto *delay = section.findChild<QComboBox *>(QStringLiteral("capture delay"));
+        ASSERT_TRUE(withStyle && save && delay);
+        EXPECT_FALSE(withStyle->isChecked());
+        EXPECT_TRUE(save->isChecked());
+        EXPECT_EQ(delay->currentData().toInt(), 5);
+        EXPECT_EQ(delay->count(), int(captureDelays.size()));
+
+        withStyle->setChecked(true);
+        EXPECT_EQ(loadPreferences(), (Preferences{true, true, 5}));
+        delay->setCurrentIndex(delay->findData(10));
+        save->setChecked(false);
+        EXPECT_EQ(loadPreferences(), (Preferences{true, false, 10}));
+    }
+    SettingsStore::shared().setDirectory(previous);
+}
