@@ -69,6 +69,28 @@ class WaylandCaptureTest(WaylandTestCase, CaptureChecks):
         self.assertEqual(s.clipboard_bytes("text/plain"), b"kept")
         self.assertNotIn("image/png", s.clipboard_types())
 
+class ScaledOutputCaptureTest(WaylandTestCase, CaptureChecks):
+    """An output at scale 2: the drag is in points, the picture keeps every native pixel."""
+    outputs = [(1600, 1000, 2)]
+    background = BACKGROUND
+
+    def test_the_area_is_copied_at_native_pixels(self):
+        s = self.session
+        s.open_window("green", "#00c040", 200, 150, 200, 150)  # points
+        s.start_quarlo()
+        self.request_area()
+        s.input.drag(300, 200, 500, 400)
+        s.wait_window(COPIED)
+        png = s.clipboard_bytes("image/png")
+        self.assertEqual(png_size(png), (400, 400))
+        _, _, rows = png_pixels(png)
+        # The window ends at point (399, 299): native pixels 199 and 198 inside the picture.
+        self.assertEqual(rows[197][199][:3], GREEN)
+        self.assertEqual(rows[197][200][:3], BLUE)
+        self.assertEqual(rows[200][100][:3], BLUE)
+        self.assertEqual(rows[399][399][:3], BLUE)
+
+
 class XwaylandCaptureTest(WaylandTestCase, CaptureChecks):
     xwayland = True
     background = BACKGROUND

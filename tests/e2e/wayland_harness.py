@@ -335,9 +335,13 @@ class WaylandSession:
         lines = ["xwayland %s" % ("force" if self.xwayland else "disable"),
                  "default_border none", "default_floating_border none", "focus_follows_mouse no",
                  "for_window [app_id=\"quarlo-e2e-solid\"] floating enable"]
-        for i, (w, h) in enumerate(self.outputs):
-            lines.append("output HEADLESS-%d mode %dx%d position %d 0 bg %s solid_color"
-                         % (i + 1, w, h, sum(o[0] for o in self.outputs[:i]), self.background))
+        x = 0
+        for i, output in enumerate(self.outputs):
+            # (width, height) in pixels, and optionally a scale: logical size = pixels / scale.
+            w, h, scale = (tuple(output) + (1,))[:3]
+            lines.append("output HEADLESS-%d mode %dx%d position %d 0 scale %s bg %s solid_color"
+                         % (i + 1, w, h, x, scale, self.background))
+            x += int(w / scale)
         if self.bar:
             lines.append("bar {\n  position top\n  tray_output *\n}")
         if self.xwayland:
