@@ -15,8 +15,12 @@ sudo=""
 export DEBIAN_FRONTEND=noninteractive
 
 if dpkg-query -W -f='${Status}' quarlo 2>/dev/null | grep -q 'ok installed'; then
-    echo "test-package: a quarlo package is installed already; remove it first" >&2
-    exit 1
+    # On a developer's machine it may be the user's own; on CI it is one an aborted run left.
+    if [ "${CI:-}" != true ]; then
+        echo "test-package: a quarlo package is installed already; remove it first" >&2
+        exit 1
+    fi
+    $sudo apt-get purge -y -qq quarlo >/dev/null
 fi
 rm -f "$build"/quarlo_*.deb
 (cd "$build" && cpack -G DEB >/dev/null 2>&1) || (cd "$build" && cpack -G DEB)
