@@ -87,7 +87,8 @@ TEST_F(EditorCanvasTest, FitsAndCentresTheCompositionBesideTheColumnAndBelowTheT
             s.padding = 200;
         });
         model->zoomToFit();
-        settle();
+        // Waits for the fit itself: a fixed pause is too short on a loaded sanitizer build.
+        test::waitUntil([&] { return model->config().zoom < 100; });
         const QRectF shown = canvas->compositionRect();
         SCOPED_TRACE(preset);
         EXPECT_LT(model->config().zoom, 100);
