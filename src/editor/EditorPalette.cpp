@@ -1,6 +1,60 @@
 #include "editor/EditorPalette.h"
 
+#include <QApplication>
+#include <QEvent>
+#include <QPointer>
+#include <QToolTip>
+#include <QWidget>
+
+namespace {
+constexpr char rootProperty[] = "quarlo.darkRoot";
+
+bool underDarkRoot(const QWidget *widget) {
+    for (const QWidget *w = widget; w; w = w->parentWidget())
+        if (w->property(rootProperty).toBool())
+            return true;
+    return false;
+}
+
+class DarkWindows : public QObject {
+public:
+    explicit DarkWindows(QObject *parent)
+        : QObject(parent)
+        , m_lightTips(QToolTip::palette()) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (!watched->isWidgetType())
+            return false;
+        auto *widget = static_cast<QWidget *>(watched);
+        if (event->type() == QEvent::ToolTip) {
+            // Set just before the widget shows its tip.
+            QToolTip::setPalette(underDarkRoot(widget) ? EditorPalette::dark() : m_lightTips);
+        } else if (event->type() == QEvent::Polish && widget->isWindow() &&
+                   !widget->property(rootProperty).toBool() && underDarkRoot(widget->parentWidget())) {
+            // A window takes no palette from its parent by itself.
+            widget->setPalette(EditorPalette::dark());
+        }
+        return false;
+    }
+
+private:
+    QPalette m_lightTips;
+};
+} // namespace
+
 namespace EditorPalette {
+
+void applyToWindowsOpenedBy(QWidget *window) {
+    if (!window)
+        return;
+    window->setProperty(rootProperty, true);
+    static QPointer<DarkWindows> filter;
+    if (!filter && qApp) {
+        filter = new DarkWindows(qApp);
+        qApp->installEventFilter(filter);
+    }
+}
 
 QPalette dark() {
     QPalette p;

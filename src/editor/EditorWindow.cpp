@@ -13,6 +13,7 @@ EditorWindow::EditorWindow(QWidget *parent)
     setWindowTitle(QStringLiteral("Quarlo"));
     setAttribute(Qt::WA_QuitOnClose, false);
     setPalette(EditorPalette::dark());
+    EditorPalette::applyToWindowsOpenedBy(this);
     setAutoFillBackground(true);
     setMinimumSize(EditorWindowGeometry::minimumSize);
 }

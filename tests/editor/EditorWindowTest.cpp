@@ -7,20 +7,29 @@
 #include "editor/ScreenshotEditorView.h"
 #include "editor/ScreenshotEditorViewModel.h"
 #include "editor/ScreenshotEditorWindow.h"
+#include "editor/panels/ColorPanel.h"
+#include "editor/panels/StylePanelColumn.h"
 #include "feedback/ToastManager.h"
 #include "feedback/ToastWindow.h"
 #include "platform/SystemClipboardImage.h"
 #include "render/PngEncoder.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
+#include <QColorDialog>
+#include <QComboBox>
 #include <QElapsedTimer>
+#include <QFileDialog>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLocale>
 #include <QMenu>
 #include <QMimeData>
 #include <QTimer>
 #include <QToolButton>
+#include <QToolTip>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 namespace {
@@ -261,6 +270,47 @@ TEST_F(EditorWindowTest, ACanvasTooLargeIsCopiedSmallerOrSaysWhyNot) {
     ASSERT_NE(notice, nullptr);
     EXPECT_TRUE(test::waitUntil([&] { return notice->isVisible(); }, 3000));
     notice->close();
+}
+
+TEST_F(EditorWindowTest, EverythingTheEditorOpensIsDarkAndTheColourDialogStaysAbove) {
+    edit(capture());
+    ScreenshotEditorView *view = controller().editorView();
+    EditorWindow *window = controller().editorWindow();
+    ASSERT_TRUE(test::waitUntil([&] { return window->isVisible(); }, 3000));
+    const auto isDark = [](const QPalette &palette, QPalette::ColorRole role) {
+        return palette.color(role).lightness() < 80;
+    };
+
+    // The colour dialog is a transient of the editor, so the window manager keeps it above.
+    ColorPanel *panel = view->panelColumn()->colorPanel();
+    ScreenshotStyleConfig style = view->viewModel()->config();
+    panel->open(RgbaColor::white(), true, view->viewModel(), [](const RgbaColor &) {});
+    ASSERT_NE(panel->dialog()->windowHandle(), nullptr);
+    EXPECT_EQ(panel->dialog()->windowHandle()->transientParent(), window->windowHandle());
+    panel->dialog()->close();
+
+    // A tooltip over the editor is dark, one elsewhere as the application draws it.
+    const QPalette light = QToolTip::palette();
+    QWidget elsewhere;
+    const auto tipOver = [](QWidget *widget) {
+        QHelpEvent tip(QEvent::ToolTip, QPoint(2, 2), widget->mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(widget, &tip);
+        QToolTip::hideText();
+        return QToolTip::palette();
+    };
+    EXPECT_TRUE(isDark(tipOver(view->toolbar()->button("toolbar.zoomIn")), QPalette::ToolTipBase));
+    EXPECT_EQ(tipOver(&elsewhere).color(QPalette::ToolTipBase), light.color(QPalette::ToolTipBase));
+
+    // The save dialog's list of file types opens in a window of its own: dark too.
+    QFileDialog save(view, QStringLiteral("Save"), QString(), QStringLiteral("PNG (*.png);;JPEG (*.jpg)"));
+    save.setOption(QFileDialog::DontUseNativeDialog);
+    auto *types = save.findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
+    ASSERT_NE(types, nullptr);
+    QWidget *list = types->view()->window();
+    ASSERT_NE(list, &save);
+    list->ensurePolished();
+    EXPECT_TRUE(isDark(list->palette(), QPalette::Window));
+    EXPECT_TRUE(isDark(types->view()->palette(), QPalette::Base));
 }
 
 TEST_F(EditorWindowTest, KeyboardShortcutsZoomFitAndClose) {

@@ -3,6 +3,7 @@
 #include "editor/EditorPalette.h"
 
 #include <QColorDialog>
+#include <QWindow>
 
 ColorPanel::ColorPanel(QObject *parent)
     : QObject(parent) {}
@@ -22,6 +23,7 @@ QColorDialog *ColorPanel::dialog() {
         m_dialog->setModal(false);
         // Its own window, so it would otherwise take the light application palette.
         m_dialog->setPalette(EditorPalette::dark());
+        EditorPalette::applyToWindowsOpenedBy(m_dialog);
         //% "Color"
         m_dialog->setWindowTitle(qtTrId("color"));
         connect(m_dialog, &QColorDialog::currentColorChanged, this, &ColorPanel::colorChanged);
@@ -38,6 +40,25 @@ void ColorPanel::open(const RgbaColor &initial, bool showsOpacity, QObject *cont
     panel->setCurrentColor(initial.toQColor());
     m_context = context;
     m_onChange = std::move(onChange);
+    // Kept above the editor it serves (a transient window), so a click in the editor does not
+    // bury it while it is still bound to the colour.
+    // The context is the editor state or a widget of the editor; its nearest widget names the window.
+    QObject *owner = context;
+    while (owner && !owner->isWidgetType())
+        owner = owner->parent();
+    if (auto *widget = static_cast<QWidget *>(owner)) {
+        QWidget *editor = widget->window();
+        panel->winId(); // the native windows exist from here on
+        editor->winId();
+        QWindow *own = panel->windowHandle();
+        QWindow *above = editor->windowHandle();
+        if (own && above && own->transientParent() != above) {
+            const bool shown = panel->isVisible();
+            if (shown)
+                panel->hide(); // the window manager reads the relation when the window maps
+            own->setTransientParent(above);
+        }
+    }
     panel->show();
     panel->raise();
     panel->activateWindow();
