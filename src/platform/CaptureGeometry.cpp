@@ -64,6 +64,36 @@ std::vector<std::size_t> windowsCovering(const std::vector<QRect> &topDown, std:
     return covering;
 }
 
+std::vector<ScreenPart> partsOnScreens(const QRect &desktopPixels, const std::vector<QRect> &screens,
+                                       QSize *pictureSize) {
+    QRect visible;
+    for (const QRect &screen : screens)
+        visible |= desktopPixels.intersected(screen);
+    std::vector<ScreenPart> parts;
+    for (std::size_t i = 0; i < screens.size(); ++i) {
+        const QRect shown = desktopPixels.intersected(screens[i]);
+        if (shown.isEmpty())
+            continue;
+        parts.push_back({i, shown.translated(-screens[i].topLeft()), shown.topLeft() - visible.topLeft()});
+    }
+    if (pictureSize)
+        *pictureSize = visible.size();
+    return parts;
+}
+
+QRect labelRect(const QRect &around, QSize size, QSize bounds) {
+    const QRect area(QPoint(), bounds);
+    const QRect shown = around.intersected(area).isEmpty() ? around : around.intersected(area);
+    QRect box(QPoint(), size);
+    box.moveTopLeft(shown.bottomRight() + QPoint(-box.width() + 1, 6));
+    // No room below: inside the corner.
+    if (box.bottom() > area.bottom())
+        box.moveBottom(shown.bottom() - 6);
+    box.moveLeft(std::clamp(box.left(), 0, std::max(0, bounds.width() - box.width())));
+    box.moveTop(std::clamp(box.top(), 0, std::max(0, bounds.height() - box.height())));
+    return box;
+}
+
 QString sizeLabel(QSize size) {
     QLocale locale;
     locale.setNumberOptions(QLocale::OmitGroupSeparator);

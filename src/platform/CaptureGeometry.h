@@ -38,6 +38,28 @@ std::optional<std::size_t> windowIndexAt(const std::vector<QRect> &topDown, QPoi
 // The indices of the windows stacked above `topDown[index]` that overlap it, topmost first.
 std::vector<std::size_t> windowsCovering(const std::vector<QRect> &topDown, std::size_t index);
 
+// One screen's share of a rectangle of the desktop: `source` in that screen's grab pixels,
+// `target` where it goes in the picture of the whole (visible) rectangle.
+struct ScreenPart {
+    std::size_t screen = 0;
+    QRect source;
+    QPoint target;
+
+    bool operator==(const ScreenPart &) const = default;
+};
+
+// The parts of `desktopPixels` that the screens show, one per screen it touches; `screens` are
+// each screen's rectangle in desktop device pixels. The picture of the whole is the bounding box
+// of what the screens show (a window partly off every screen is cut to what is visible);
+// `pictureSize` receives its size.
+std::vector<ScreenPart> partsOnScreens(const QRect &desktopPixels, const std::vector<QRect> &screens,
+                                       QSize *pictureSize = nullptr);
+
+// Where a label of `size` goes for a lit rectangle `around` on an overlay of `bounds` points:
+// below the bottom right corner of the part of `around` on the overlay, inside that corner when
+// there is no room below, and always whole on the overlay.
+QRect labelRect(const QRect &around, QSize size, QSize bounds);
+
 // The live size label, e.g. "400 × 300".
 QString sizeLabel(QSize size);
 

@@ -111,13 +111,8 @@ void CaptureOverlay::paintEvent(QPaintEvent *) {
 
 void CaptureOverlay::paintLabel(QPainter &painter, const QRect &around, const QString &text) const {
     const QFontMetrics metrics(font());
-    QRect box(QPoint(), metrics.size(0, text) + QSize(12, 6));
-    box.moveTopLeft(around.bottomRight() + QPoint(-box.width() + 1, 6));
-    // Keep the label on screen: inside the selection's corner when there is no room below.
-    if (box.bottom() > height())
-        box.moveBottom(around.bottom() - 6);
-    if (box.left() < 0)
-        box.moveLeft(around.left() + 6);
+    // On this screen even when the window reaches onto another one.
+    const QRect box = CaptureGeometry::labelRect(around, metrics.size(0, text) + QSize(12, 6), size());
     painter.setRenderHint(QPainter::Antialiasing);
     QPainterPath path;
     path.addRoundedRect(box, 4, 4);

@@ -6,7 +6,9 @@
 #include <QCursor>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QPainter>
 #include <QScreen>
+#include <QtMath>
 #include <optional>
 
 namespace {
@@ -27,9 +29,16 @@ QImage crop(const QPixmap &grab, const QRect &points, qreal ratio) {
 }
 } // namespace
 
-struct X11CaptureTool::Raise {
+// One screen's share of a picked window: where it is on that screen and in the picture.
+struct Piece {
     QPointer<QScreen> screen;
-    QRect points;
+    QRect points;  // local to the screen
+    QPoint target; // in the picture, device pixels
+};
+
+struct X11CaptureTool::Raise {
+    std::vector<Piece> pieces;
+    QSize size; // of the picture, device pixels
     qreal ratio = 1;
     quint32 frame = 0;
     std::vector<quint32> covering;
@@ -43,6 +52,25 @@ struct X11CaptureTool::Raise {
     std::optional<qint64> grabbedAt;
     QImage last;
 };
+
+namespace {
+// The picture of a window from the screens it touches, each piece from `grab` of its screen.
+template<typename Grab> QImage compose(const std::vector<Piece> &pieces, QSize size, qreal ratio, Grab grab) {
+    QImage picture(size, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    for (const Piece &piece : pieces) {
+        QImage part = grab(piece);
+        if (part.isNull())
+            return {};
+        part.setDevicePixelRatio(1);
+        painter.drawImage(piece.target, part);
+    }
+    painter.end();
+    picture.setDevicePixelRatio(ratio);
+    return picture;
+}
+} // namespace
 
 X11CaptureTool::X11CaptureTool(QObject *parent)
     : CaptureTool(parent) {
@@ -135,14 +163,41 @@ void X11CaptureTool::take(CaptureOverlay *overlay, const QRect &points) {
     finish();
 }
 
-void X11CaptureTool::takeWindow(CaptureOverlay *overlay, std::size_t window, const QRect &points) {
-    const QPixmap &frozen = overlay->frozen();
+void X11CaptureTool::takeWindow(CaptureOverlay *overlay, std::size_t window, const QRect &) {
     auto raise = std::make_unique<Raise>();
     raise->clock.start();
-    raise->screen = overlay->screen();
-    raise->points = points;
-    raise->ratio = frozen.devicePixelRatio();
-    raise->frozen = crop(frozen, points, raise->ratio);
+    raise->ratio = overlay->frozen().devicePixelRatio();
+    // Every screen the window reaches into gives its share, from its own frozen picture. Only the
+    // monitors of the clicked one's X screen share its desktop; another X screen is a desktop of its own.
+    const QList<QScreen *> siblings = overlay->screen()->virtualSiblings();
+    std::vector<QRect> screenPixels;
+    std::vector<CaptureOverlay *> byScreen;
+    for (const auto &each : std::as_const(m_overlays)) {
+        if (!each || !each->screen() || !siblings.contains(each->screen()))
+            continue;
+        const QRect geometry = each->screen()->geometry();
+        screenPixels.push_back(QRect(geometry.topLeft(), each->frozen().size()));
+        byScreen.push_back(each);
+    }
+    for (const CaptureGeometry::ScreenPart &part :
+         CaptureGeometry::partsOnScreens(m_windows[window].rect, screenPixels, &raise->size)) {
+        CaptureOverlay *source = byScreen[part.screen];
+        const qreal ratio = source->frozen().devicePixelRatio();
+        const QRect points(QPoint(qFloor(part.source.x() / ratio), qFloor(part.source.y() / ratio)),
+                           QPoint(qCeil((part.source.right() + 1) / ratio) - 1,
+                                  qCeil((part.source.bottom() + 1) / ratio) - 1));
+        raise->pieces.push_back({source->screen(), points, part.target});
+    }
+    std::vector<QPixmap> frozenOf;
+    for (CaptureOverlay *each : byScreen)
+        frozenOf.push_back(each->frozen());
+    raise->frozen = compose(raise->pieces, raise->size, raise->ratio, [&](const Piece &piece) {
+        for (std::size_t i = 0; i < byScreen.size(); ++i) {
+            if (byScreen[i]->screen() == piece.screen)
+                return crop(frozenOf[i], piece.points, frozenOf[i].devicePixelRatio());
+        }
+        return QImage();
+    });
     const X11WindowStack::TopLevel picked = m_windows[window];
     raise->frame = picked.frame;
     std::vector<QRect> frames;
@@ -170,9 +225,11 @@ void X11CaptureTool::takeWindow(CaptureOverlay *overlay, std::size_t window, con
 
 void X11CaptureTool::settle() {
     Raise &raise = *m_raise;
-    if (!raise.screen) {
-        deliver(raise.frozen);
-        return;
+    for (const Piece &piece : raise.pieces) {
+        if (!piece.screen) {
+            deliver(raise.frozen);
+            return;
+        }
     }
     const qint64 now = raise.clock.elapsed();
     const bool late = now >= limitMs;
@@ -194,14 +251,14 @@ void X11CaptureTool::settle() {
         (now - *raise.raisedAt < repaintMs || (raise.grabbedAt && now - *raise.grabbedAt < stableMs)))
         return;
     // Only the window's rectangle: a whole large screen takes tens of milliseconds per grab.
-    const QRect &points = raise.points;
-    QImage image =
-        raise.screen->grabWindow(0, points.x(), points.y(), points.width(), points.height()).toImage();
+    QImage image = compose(raise.pieces, raise.size, raise.ratio, [](const Piece &piece) {
+        const QRect &points = piece.points;
+        return piece.screen->grabWindow(0, points.x(), points.y(), points.width(), points.height()).toImage();
+    });
     if (image.isNull()) {
         deliver(raise.frozen);
         return;
     }
-    image.setDevicePixelRatio(raise.ratio);
     if (late || image == raise.last) {
         deliver(image);
         return;

@@ -39,6 +39,61 @@ TEST(CaptureGeometry, ADragToTheLastColumnOrRowIncludesIt) {
         EXPECT_EQ(rectFromDrag(row.a, row.b, screen), row.expected) << row.a.x() << "," << row.a.y();
 }
 
+TEST(CaptureGeometry, AWindowIsTakenFromEveryScreenItTouches) {
+    const std::vector<QRect> screens = {{0, 0, 1920, 1080}, {1920, 0, 1280, 1024}};
+    struct Row {
+        const char *what;
+        QRect window;
+        std::vector<ScreenPart> parts;
+        QSize picture;
+    };
+    const std::vector<Row> rows = {
+        {"on the first", {100, 100, 400, 300}, {{0, {100, 100, 400, 300}, {0, 0}}}, {400, 300}},
+        {"on the second", {2000, 50, 100, 80}, {{1, {80, 50, 100, 80}, {0, 0}}}, {100, 80}},
+        {"across the seam",
+         {1720, 200, 602, 325},
+         {{0, {1720, 200, 200, 325}, {0, 0}}, {1, {0, 200, 402, 325}, {200, 0}}},
+         {602, 325}},
+        // Below the shorter second screen's bottom: only what a screen shows.
+        {"across, lower than the second screen",
+         {1800, 1000, 200, 60},
+         {{0, {1800, 1000, 120, 60}, {0, 0}}, {1, {0, 1000, 80, 24}, {120, 0}}},
+         {200, 60}},
+        {"partly off every screen", {-50, 10, 100, 100}, {{0, {0, 10, 50, 100}, {0, 0}}}, {50, 100}},
+        {"off every screen", {4000, 0, 10, 10}, {}, {0, 0}},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.what);
+        QSize picture;
+        EXPECT_EQ(partsOnScreens(row.window, screens, &picture), row.parts);
+        EXPECT_EQ(picture, row.picture);
+    }
+}
+
+// The size label of a lit window stays whole on the overlay, also for a window reaching onto
+// the next screen or past the bottom.
+TEST(CaptureGeometry, TheSizeLabelFitsOnTheOverlay) {
+    const QSize overlay(1920, 1080);
+    const QSize label(80, 20);
+    struct Row {
+        const char *what;
+        QRect around;
+        QRect expected;
+    };
+    const std::vector<Row> rows = {
+        {"below the corner", {100, 100, 400, 300}, {420, 405, 80, 20}},
+        {"no room below: inside the corner", {100, 900, 400, 180}, {420, 1054, 80, 20}},
+        {"reaching onto the next screen", {1720, 200, 602, 325}, {1840, 530, 80, 20}},
+        {"reaching onto a screen on the left", {-400, 200, 430, 100}, {0, 305, 80, 20}},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.what);
+        const QRect box = labelRect(row.around, label, overlay);
+        EXPECT_EQ(box, row.expected);
+        EXPECT_TRUE(QRect(QPoint(), overlay).contains(box));
+    }
+}
+
 TEST(CaptureGeometry, PointsBecomeGrabPixelsAtTheScreensRatio) {
     struct Row {
         QRect points;

@@ -288,6 +288,29 @@ class TwoMonitorTest(QuarloTestCase, CaptureChecks):
             d.close_window(over)
             d.close_window(picked)
 
+    def test_a_window_across_both_monitors_is_captured_whole(self):
+        d = self.desktop
+        d.start_quarlo()
+        spanning = d.open_solid_window("Across both", "#00c040", 1720, 200, 600, 300)
+        try:
+            x, y, w, h = d.frame_geometry(spanning)
+            self.assertLess(x, 1920)
+            self.assertGreater(x + w, 1920)
+            for click_x in (x + 40, x + w - 40):  # from either monitor
+                with self.subTest(click_x=click_x):
+                    self.request("--capture-window", WINDOW_OVERLAY)
+                    d.click(click_x, y + h // 2)
+                    d.wait_window(WINDOW_CAPTURED)
+                    d.wait_no_window(WINDOW_CAPTURED, timeout=10)
+                    png = d.clipboard_bytes("image/png")
+                    self.assertEqual(png_size(png), (w, h))
+                    _, _, rows = png_pixels(png)
+                    # Both monitors' shares: left of the seam and right of it.
+                    self.assertEqual(rows[h // 2][1920 - x - 5][:3], GREEN)
+                    self.assertEqual(rows[h // 2][1920 - x + 5][:3], GREEN)
+        finally:
+            d.close_window(spanning)
+
     def test_escape_on_the_second_monitor_cancels_everywhere(self):
         d = self.desktop
         d.start_quarlo()
