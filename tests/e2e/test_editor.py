@@ -16,6 +16,13 @@ COPIED_TOAST = "Copied"
 TRANSPARENT_TYPE = (52, 138)  # background tab, first of the four type buttons
 LAYOUT_TAB = (166, 67)  # third of the four tab buttons
 PADDING_TRACK = (199, 126)  # layout tab, first slider row
+SOCIAL_HEADER = (110, 206)  # layout tab, the social sizes' disclosure row
+INSTAGRAM_POST = (82, 305)  # its first preset of the second row, once open
+COLOR_TYPE = (116, 138)  # background tab, second of the four type buttons
+CUSTOM_COLOR = (243, 184)  # colour type, the custom-colour button after the swatches
+BACKDROP = (24, 24, 27)  # the canvas area behind the composition
+TOOLBAR_HEIGHT = 44
+COLUMN_WIDTH = 300
 
 
 def png_pixel_alpha(data, x, y):
@@ -90,6 +97,60 @@ class EditorTest(QuarloTestCase):
         # Transparent background: the padding is clear (the default picture would be opaque).
         self.assertEqual(png_pixel_alpha(data, 40, 700), 0)
         self.assertEqual(png_pixel_alpha(data, 800, 700), 255)
+
+    def test_fit_shows_a_social_size_whole_below_the_toolbar(self):
+        d = self.desktop
+        d.start_quarlo()
+        editor = self.capture_and_edit()
+        self.wait_active(editor)
+        self.click_in(editor, LAYOUT_TAB)
+        self.click_in(editor, SOCIAL_HEADER)
+        self.click_in(editor, INSTAGRAM_POST)  # 1080 x 1080 points: taller than the window
+        d.key("ctrl+0")
+        time.sleep(0.6)  # the fit runs 0.1 s later
+
+        x, y = self.client_origin(editor)
+        _, _, w, h = d.window_geometry(editor)
+        cx, cy = (w + COLUMN_WIDTH) // 2, (h + TOOLBAR_HEIGHT) // 2
+
+        def extent(line):
+            inside = [i for i, colour in enumerate(line) if max(abs(a - b) for a, b in zip(colour, BACKDROP)) > 6]
+            return (inside[0], inside[-1]) if inside else None
+
+        column = [row[0] for row in d.screen_pixels(x + cx, y + TOOLBAR_HEIGHT, 1, h - TOOLBAR_HEIGHT)]
+        row = d.screen_pixels(x + COLUMN_WIDTH, y + cy, w - COLUMN_WIDTH, 1)[0]
+        vertical, horizontal = extent(column), extent(row)
+        self.assertIsNotNone(vertical)
+        # Backdrop above and below the canvas: nothing of it under the toolbar or past the window.
+        self.assertGreater(vertical[0], 0)
+        self.assertLess(vertical[1], len(column) - 1)
+        self.assertGreater(horizontal[0], 0)
+        self.assertLess(horizontal[1], len(row) - 1)
+        # A square canvas, shown whole.
+        height = vertical[1] - vertical[0] + 1
+        width = horizontal[1] - horizontal[0] + 1
+        self.assertLessEqual(abs(width - height), 3, (width, height))
+        self.assertLess(height, h - TOOLBAR_HEIGHT)
+
+    def test_the_colour_dialog_stays_above_the_editor(self):
+        d = self.desktop
+        d.start_quarlo()
+        editor = self.capture_and_edit()
+        self.wait_active(editor)
+        self.click_in(editor, COLOR_TYPE)
+        self.click_in(editor, CUSTOM_COLOR)
+        dialog = d.wait_window("Color", timeout=10)
+        # A transient window of the editor: the window manager keeps it above its editor.
+        transient = d.window_property(dialog, "WM_TRANSIENT_FOR")
+        self.assertIn("0x%x" % editor, transient.lower())
+
+        # After one click in the editor's canvas the dialog still lies above the editor.
+        ex, ey = self.client_origin(editor)
+        d.click(ex + 1200, ey + 900)
+        time.sleep(0.5)
+        stacking = d.run(["xprop", "-root", "_NET_CLIENT_LIST_STACKING"]).stdout.split("#", 1)[1]
+        order = [int(w.strip(), 16) for w in stacking.split(",")]
+        self.assertGreater(order.index(dialog), order.index(editor), "the dialog above the editor")
 
     def test_hidden_dock_icon_keeps_the_editor_out_of_the_taskbar_and_escape_closes_it(self):
         d = self.desktop
