@@ -1,5 +1,5 @@
-#include "preferences/CapturesSectionView.h"
 #include "TestSupport.h"
+#include "preferences/CapturesSectionView.h"
 #include "settings/Preferences.h"
 #include "settings/SettingsStore.h"
 

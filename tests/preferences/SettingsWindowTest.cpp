@@ -121,8 +121,8 @@ TEST_P(SectionsByState, PermissionsSectionOnlyWithoutTrust) {
     EXPECT_EQ(sectionOrder(*window), GetParam().expected);
 }
 
-const QStringList kCommonSections = {u"Global Shortcut"_s, u"Window Capture"_s, u"show dock icon"_s,
-                                     u"copy to clipboard"_s, u"sound"_s, u"captures"_s};
+const QStringList kCommonSections = {u"Global Shortcut"_s,   u"Window Capture"_s, u"show dock icon"_s,
+                                     u"copy to clipboard"_s, u"sound"_s,          u"captures"_s};
 
 INSTANTIATE_TEST_SUITE_P(
     States, SectionsByState,

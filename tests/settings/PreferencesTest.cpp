@@ -28,13 +28,17 @@ TEST(Preferences, EveryRecordReadsBack) {
                 const Preferences p{style, save, delay};
                 EXPECT_EQ(decodePreferences(encodePreferences(p)), p);
             }
-    EXPECT_EQ(encodePreferences({}),
-              QByteArray(R"({"captureDelay":0,"copyCapturesWithStyle":false,"saveCapturesToScreenshots":false})"));
+    EXPECT_EQ(
+        encodePreferences({}),
+        QByteArray(R"({"captureDelay":0,"copyCapturesWithStyle":false,"saveCapturesToScreenshots":false})"));
 }
 
 TEST(Preferences, AnythingButTheCompleteDocumentDecodesToNothing) {
     for (const char *bad : {
-             "", "[]", "not json", R"({"copyCapturesWithStyle":false,"saveCapturesToScreenshots":false})",
+             "",
+             "[]",
+             "not json",
+             R"({"copyCapturesWithStyle":false,"saveCapturesToScreenshots":false})",
              R"({"copyCapturesWithStyle":0,"saveCapturesToScreenshots":false,"captureDelay":0})",
              R"({"copyCapturesWithStyle":false,"saveCapturesToScreenshots":"no","captureDelay":0})",
              R"({"copyCapturesWithStyle":false,"saveCapturesToScreenshots":false,"captureDelay":4})",
