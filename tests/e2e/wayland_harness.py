@@ -3,7 +3,7 @@
     import unittest
     from wayland_harness import WaylandTestCase
 
-    class AreaTest(WaylandTestCase):          # one session per file (setUpClass)
+    class AreaTest(WaylandTestCase):          # one session per class (setUpClass)
         portal = "wlr"                        # real xdg-desktop-portal + its wlr backend;
                                               # "fake": fake_portal.py; None: no portal at all
         xwayland = False                      # True: Xwayland, and quarlo runs on xcb
