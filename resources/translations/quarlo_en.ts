@@ -15,10 +15,20 @@
         <source>Window Capture</source>
         <translation>Window Capture</translation>
     </message>
+    <message id="screen capture">
+        <location filename="../../src/app/AppDelegate.cpp"/>
+        <source>Capture Screen</source>
+        <translation>Capture Screen</translation>
+    </message>
     <message id="edit.last.capture">
         <location filename="../../src/app/AppDelegate.cpp"/>
         <source>Edit Last Capture</source>
         <translation>Edit Last Capture</translation>
+    </message>
+    <message id="menu.delay">
+        <location filename="../../src/app/AppDelegate.cpp"/>
+        <source>Delay</source>
+        <translation>Delay</translation>
     </message>
     <message id="preferences">
         <location filename="../../src/app/AppDelegate.cpp"/>
@@ -47,6 +57,11 @@
         <location filename="../../src/app/CapturePipeline.cpp"/>
         <source>Window captured</source>
         <translation>Window captured</translation>
+    </message>
+    <message id="screen.captured">
+        <location filename="../../src/app/CapturePipeline.cpp"/>
+        <source>Screen captured</source>
+        <translation>Screen captured</translation>
     </message>
     <message id="error">
         <location filename="../../src/app/CapturePipeline.cpp"/>
@@ -864,11 +879,13 @@
         <translation>Also save captures to Pictures/Screenshots</translation>
     </message>
     <message id="delay.none">
+        <location filename="../../src/app/AppDelegate.cpp"/>
         <location filename="../../src/preferences/CapturesSectionView.cpp"/>
         <source>No delay</source>
         <translation>No delay</translation>
     </message>
     <message id="delay.seconds">
+        <location filename="../../src/app/AppDelegate.cpp"/>
         <location filename="../../src/preferences/CapturesSectionView.cpp"/>
         <source>%1 seconds</source>
         <translation>%1 seconds</translation>
@@ -877,6 +894,11 @@
         <location filename="../../src/preferences/CapturesSectionView.cpp"/>
         <source>Delay before a capture</source>
         <translation>Delay before a capture</translation>
+    </message>
+    <message id="countdown.title">
+        <location filename="../../src/feedback/CountdownWindow.cpp"/>
+        <source>Capture in</source>
+        <translation>Capture in</translation>
     </message>
 </context>
 </TS>

@@ -15,10 +15,20 @@
         <source>Window Capture</source>
         <translation>Venster vastleggen</translation>
     </message>
+    <message id="screen capture">
+        <location filename="../../src/app/AppDelegate.cpp"/>
+        <source>Capture Screen</source>
+        <translation>Scherm opnemen</translation>
+    </message>
     <message id="edit.last.capture">
         <location filename="../../src/app/AppDelegate.cpp"/>
         <source>Edit Last Capture</source>
         <translation>Laatste opname bewerken</translation>
+    </message>
+    <message id="menu.delay">
+        <location filename="../../src/app/AppDelegate.cpp"/>
+        <source>Delay</source>
+        <translation>Vertraging</translation>
     </message>
     <message id="preferences">
         <location filename="../../src/app/AppDelegate.cpp"/>
@@ -47,6 +57,11 @@
         <location filename="../../src/app/CapturePipeline.cpp"/>
         <source>Window captured</source>
         <translation>Venster vastgelegd</translation>
+    </message>
+    <message id="screen.captured">
+        <location filename="../../src/app/CapturePipeline.cpp"/>
+        <source>Screen captured</source>
+        <translation>Scherm opgenomen</translation>
     </message>
     <message id="error">
         <location filename="../../src/app/CapturePipeline.cpp"/>
@@ -864,11 +879,13 @@
         <translation>Opnamen ook bewaren in Afbeeldingen/Screenshots</translation>
     </message>
     <message id="delay.none">
+        <location filename="../../src/app/AppDelegate.cpp"/>
         <location filename="../../src/preferences/CapturesSectionView.cpp"/>
         <source>No delay</source>
         <translation>Geen vertraging</translation>
     </message>
     <message id="delay.seconds">
+        <location filename="../../src/app/AppDelegate.cpp"/>
         <location filename="../../src/preferences/CapturesSectionView.cpp"/>
         <source>%1 seconds</source>
         <translation>%1 seconden</translation>
@@ -877,6 +894,11 @@
         <location filename="../../src/preferences/CapturesSectionView.cpp"/>
         <source>Delay before a capture</source>
         <translation>Vertraging voor een opname</translation>
+    </message>
+    <message id="countdown.title">
+        <location filename="../../src/feedback/CountdownWindow.cpp"/>
+        <source>Capture in</source>
+        <translation>Opname over</translation>
     </message>
 </context>
 </TS>

@@ -15,10 +15,20 @@
         <source>Window Capture</source>
         <translation>Captura de janela</translation>
     </message>
+    <message id="screen capture">
+        <location filename="../../src/app/AppDelegate.cpp"/>
+        <source>Capture Screen</source>
+        <translation>Capturar a tela</translation>
+    </message>
     <message id="edit.last.capture">
         <location filename="../../src/app/AppDelegate.cpp"/>
         <source>Edit Last Capture</source>
         <translation>Editar a última captura</translation>
+    </message>
+    <message id="menu.delay">
+        <location filename="../../src/app/AppDelegate.cpp"/>
+        <source>Delay</source>
+        <translation>Atraso</translation>
     </message>
     <message id="preferences">
         <location filename="../../src/app/AppDelegate.cpp"/>
@@ -47,6 +57,11 @@
         <location filename="../../src/app/CapturePipeline.cpp"/>
         <source>Window captured</source>
         <translation>Janela capturada</translation>
+    </message>
+    <message id="screen.captured">
+        <location filename="../../src/app/CapturePipeline.cpp"/>
+        <source>Screen captured</source>
+        <translation>Tela capturada</translation>
     </message>
     <message id="error">
         <location filename="../../src/app/CapturePipeline.cpp"/>
@@ -864,11 +879,13 @@
         <translation>Salvar também as capturas em Imagens/Screenshots</translation>
     </message>
     <message id="delay.none">
+        <location filename="../../src/app/AppDelegate.cpp"/>
         <location filename="../../src/preferences/CapturesSectionView.cpp"/>
         <source>No delay</source>
         <translation>Sem atraso</translation>
     </message>
     <message id="delay.seconds">
+        <location filename="../../src/app/AppDelegate.cpp"/>
         <location filename="../../src/preferences/CapturesSectionView.cpp"/>
         <source>%1 seconds</source>
         <translation>%1 segundos</translation>
@@ -877,6 +894,11 @@
         <location filename="../../src/preferences/CapturesSectionView.cpp"/>
         <source>Delay before a capture</source>
         <translation>Atraso antes de uma captura</translation>
+    </message>
+    <message id="countdown.title">
+        <location filename="../../src/feedback/CountdownWindow.cpp"/>
+        <source>Capture in</source>
+        <translation>Captura em</translation>
     </message>
 </context>
 </TS>

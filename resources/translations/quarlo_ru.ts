@@ -15,10 +15,20 @@
         <source>Window Capture</source>
         <translation>Снимок окна</translation>
     </message>
+    <message id="screen capture">
+        <location filename="../../src/app/AppDelegate.cpp"/>
+        <source>Capture Screen</source>
+        <translation>Снимок экрана</translation>
+    </message>
     <message id="edit.last.capture">
         <location filename="../../src/app/AppDelegate.cpp"/>
         <source>Edit Last Capture</source>
         <translation>Изменить последний снимок</translation>
+    </message>
+    <message id="menu.delay">
+        <location filename="../../src/app/AppDelegate.cpp"/>
+        <source>Delay</source>
+        <translation>Задержка</translation>
     </message>
     <message id="preferences">
         <location filename="../../src/app/AppDelegate.cpp"/>
@@ -47,6 +57,11 @@
         <location filename="../../src/app/CapturePipeline.cpp"/>
         <source>Window captured</source>
         <translation>Снимок окна сделан</translation>
+    </message>
+    <message id="screen.captured">
+        <location filename="../../src/app/CapturePipeline.cpp"/>
+        <source>Screen captured</source>
+        <translation>Экран сохранён</translation>
     </message>
     <message id="error">
         <location filename="../../src/app/CapturePipeline.cpp"/>
@@ -864,11 +879,13 @@
         <translation>Также сохранять снимки в Изображения/Screenshots</translation>
     </message>
     <message id="delay.none">
+        <location filename="../../src/app/AppDelegate.cpp"/>
         <location filename="../../src/preferences/CapturesSectionView.cpp"/>
         <source>No delay</source>
         <translation>Без задержки</translation>
     </message>
     <message id="delay.seconds">
+        <location filename="../../src/app/AppDelegate.cpp"/>
         <location filename="../../src/preferences/CapturesSectionView.cpp"/>
         <source>%1 seconds</source>
         <translation>%1 с</translation>
@@ -877,6 +894,11 @@
         <location filename="../../src/preferences/CapturesSectionView.cpp"/>
         <source>Delay before a capture</source>
         <translation>Задержка перед снимком</translation>
+    </message>
+    <message id="countdown.title">
+        <location filename="../../src/feedback/CountdownWindow.cpp"/>
+        <source>Capture in</source>
+        <translation>Снимок через</translation>
     </message>
 </context>
 </TS>

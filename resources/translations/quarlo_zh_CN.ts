@@ -15,10 +15,20 @@
         <source>Window Capture</source>
         <translation>窗口截图</translation>
     </message>
+    <message id="screen capture">
+        <location filename="../../src/app/AppDelegate.cpp"/>
+        <source>Capture Screen</source>
+        <translation>截取屏幕</translation>
+    </message>
     <message id="edit.last.capture">
         <location filename="../../src/app/AppDelegate.cpp"/>
         <source>Edit Last Capture</source>
         <translation>编辑上一张截图</translation>
+    </message>
+    <message id="menu.delay">
+        <location filename="../../src/app/AppDelegate.cpp"/>
+        <source>Delay</source>
+        <translation>延迟</translation>
     </message>
     <message id="preferences">
         <location filename="../../src/app/AppDelegate.cpp"/>
@@ -47,6 +57,11 @@
         <location filename="../../src/app/CapturePipeline.cpp"/>
         <source>Window captured</source>
         <translation>已截取窗口</translation>
+    </message>
+    <message id="screen.captured">
+        <location filename="../../src/app/CapturePipeline.cpp"/>
+        <source>Screen captured</source>
+        <translation>已截取屏幕</translation>
     </message>
     <message id="error">
         <location filename="../../src/app/CapturePipeline.cpp"/>
@@ -864,11 +879,13 @@
         <translation>同时将截图保存到 图片/Screenshots</translation>
     </message>
     <message id="delay.none">
+        <location filename="../../src/app/AppDelegate.cpp"/>
         <location filename="../../src/preferences/CapturesSectionView.cpp"/>
         <source>No delay</source>
         <translation>不延迟</translation>
     </message>
     <message id="delay.seconds">
+        <location filename="../../src/app/AppDelegate.cpp"/>
         <location filename="../../src/preferences/CapturesSectionView.cpp"/>
         <source>%1 seconds</source>
         <translation>%1 秒</translation>
@@ -877,6 +894,11 @@
         <location filename="../../src/preferences/CapturesSectionView.cpp"/>
         <source>Delay before a capture</source>
         <translation>截图前延迟</translation>
+    </message>
+    <message id="countdown.title">
+        <location filename="../../src/feedback/CountdownWindow.cpp"/>
+        <source>Capture in</source>
+        <translation>即将截图</translation>
     </message>
 </context>
 </TS>

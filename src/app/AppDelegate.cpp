@@ -4,6 +4,7 @@
 #include "core/NotificationCenter.h"
 #include "core/Notifications.h"
 #include "editor/ScreenshotEditorWindow.h"
+#include "feedback/CountdownWindow.h"
 #include "feedback/SoundManager.h"
 #include "feedback/ToastManager.h"
 #include "feedback/ToastWindow.h" // ToastManager.h needs it complete
@@ -15,10 +16,13 @@
 #include "platform/WindowActivation.h"
 #include "preferences/SettingsWindow.h"
 #include "render/PngEncoder.h"
+#include "settings/Preferences.h"
 #include "settings/SettingsStore.h"
 
+#include <QActionGroup>
 #include <QApplication>
 #include <QGuiApplication>
+#include <QLocale>
 #include <QScreen>
 
 AppDelegate::AppDelegate(std::unique_ptr<CaptureTool> tool, std::unique_ptr<ClipboardImage> clipboard,
@@ -78,6 +82,9 @@ void AppDelegate::setupStatusItem() {
     m_menu.addAction(qtTrId("screenshot"), this, queued(&AppDelegate::screenshotCapture));
     //% "Window Capture"
     m_menu.addAction(qtTrId("window capture"), this, queued(&AppDelegate::tabCapture));
+    //% "Capture Screen"
+    m_menu.addAction(qtTrId("screen capture"), this, queued(&AppDelegate::screenCapture))
+        ->setObjectName(QStringLiteral("menu.captureScreen"));
     // Disabled, and so passed over by the keyboard, until there is a capture to go back to.
     //% "Edit Last Capture"
     QAction *editLast = m_menu.addAction(qtTrId("edit.last.capture"), this, [] {
@@ -89,6 +96,10 @@ void AppDelegate::setupStatusItem() {
     editLast->setEnabled(ScreenshotEditorWindow::shared().hasLastCapture());
     connect(&ScreenshotEditorWindow::shared(), &ScreenshotEditorWindow::lastCaptureChanged, editLast,
             [editLast] { editLast->setEnabled(ScreenshotEditorWindow::shared().hasLastCapture()); });
+    //% "Delay"
+    QMenu *delay = m_menu.addMenu(qtTrId("menu.delay"));
+    delay->setObjectName(QStringLiteral("menu.delay"));
+    buildDelayMenu(delay);
     //% "Preferences…"
     m_menu.addAction(qtTrId("preferences"), QKeySequence(Qt::CTRL | Qt::Key_Comma), this,
                      queued(&AppDelegate::openSettings));
@@ -131,6 +142,59 @@ void AppDelegate::screenshotCapture() {
 
 void AppDelegate::tabCapture() {
     m_pipeline.run(CaptureKind::window);
+}
+
+void AppDelegate::screenCapture() {
+    m_pipeline.run(CaptureKind::screen);
+}
+
+void AppDelegate::buildDelayMenu(QMenu *menu) {
+    auto *choices = new QActionGroup(menu);
+    for (int seconds : captureDelays) {
+        //% "%1 seconds"
+        QString text = qtTrId("delay.seconds").arg(QLocale().toString(seconds));
+        if (seconds == 0) {
+            //% "No delay"
+            text = qtTrId("delay.none");
+        }
+        QAction *choice = menu->addAction(text);
+        choice->setCheckable(true);
+        choice->setData(seconds);
+        choices->addAction(choice);
+        connect(choice, &QAction::triggered, this, [seconds] {
+            Preferences preferences = loadPreferences();
+            preferences.captureDelay = seconds;
+            savePreferences(preferences);
+        });
+    }
+    // The stored delay, read afresh whenever the menu opens (Preferences may have changed it).
+    connect(menu, &QMenu::aboutToShow, menu, [menu] {
+        const int stored = loadPreferences().captureDelay;
+        for (QAction *choice : menu->actions())
+            choice->setChecked(choice->data().toInt() == stored);
+    });
+}
+
+void AppDelegate::showCountdown(int secondsLeft) {
+    if (!m_countdown)
+        m_countdown = std::make_unique<CountdownWindow>();
+    m_countdown->showSeconds(secondsLeft);
+}
+
+void AppDelegate::hideCountdown() {
+    if (m_countdown)
+        m_countdown->hide();
+}
+
+void AppDelegate::performCapture(InstanceAction action, int delaySeconds) {
+    const CaptureKind *kind = action == InstanceAction::captureArea     ? &CaptureKind::area
+                              : action == InstanceAction::captureWindow ? &CaptureKind::window
+                              : action == InstanceAction::captureScreen ? &CaptureKind::screen
+                                                                        : nullptr;
+    if (!kind)
+        return perform(action);
+    QMetaObject::invokeMethod(
+        this, [this, kind, delaySeconds] { m_pipeline.run(*kind, delaySeconds); }, Qt::QueuedConnection);
 }
 
 void AppDelegate::openSettings() {
@@ -189,6 +253,9 @@ void AppDelegate::perform(InstanceAction action) {
         break;
     case InstanceAction::captureWindow:
         operation = &AppDelegate::tabCapture;
+        break;
+    case InstanceAction::captureScreen:
+        operation = &AppDelegate::screenCapture;
         break;
     case InstanceAction::preferences:
         operation = &AppDelegate::openSettings;

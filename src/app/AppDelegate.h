@@ -19,6 +19,7 @@
 #include <memory>
 
 class CaptureTool;
+class CountdownWindow;
 class DesktopNotifier;
 class SettingsWindow;
 class ToastManager;
@@ -37,6 +38,7 @@ public:
 
     void screenshotCapture();
     void tabCapture();
+    void screenCapture();
     void openSettings();
     void quitApp();
     void dockIconChanged();
@@ -47,6 +49,8 @@ public:
     // An action from the command line of this or a later process; runs from the event loop.
     // "activate" (a later plain start) opens Preferences when no tray shows the icon.
     void perform(InstanceAction action);
+    // A capture action after `delaySeconds` (instead of the delay of the preferences).
+    void performCapture(InstanceAction action, int delaySeconds);
     // Opens the editor on a picture as if it were a capture.
     void editPicture(const QImage &image);
 
@@ -64,9 +68,13 @@ private:
     void playSound(CaptureSound sound, float volume) override;
     void showToast(const QString &message, const QString &iconName) override;
     void showInteractiveToast(const QString &message, const QString &iconName, const QImage &image) override;
+    void showCountdown(int secondsLeft) override;
+    void hideCountdown() override;
+    void buildDelayMenu(QMenu *menu);
     bool clearOwnSurfaces() override;
 
     QMenu m_menu;
+    std::unique_ptr<CountdownWindow> m_countdown;
     // Since the tray menu last closed (a capture chosen there starts right after).
     QElapsedTimer m_sinceMenuClosed;
     TrayIcon *m_statusItem = nullptr;

@@ -17,4 +17,7 @@ public:
     // true when one was showing or went only just now, so the desktop needs a moment to repaint
     // what it covered.
     virtual bool clearOwnSurfaces() { return false; }
+    // The countdown of a delayed capture near the pointer, and its end (before the freeze).
+    virtual void showCountdown(int secondsLeft) { (void)secondsLeft; }
+    virtual void hideCountdown() {}
 };

@@ -9,6 +9,7 @@
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QTimer>
+#include <algorithm>
 #include <optional>
 #include <variant>
 
@@ -18,6 +19,9 @@ const CaptureKind CaptureKind::area{CaptureMode::area,
 const CaptureKind CaptureKind::window{CaptureMode::window,
                                       //% "Window captured"
                                       QT_TRID_NOOP("window.captured"), "macwindow"};
+const CaptureKind CaptureKind::screen{CaptureMode::screen,
+                                      //% "Screen captured"
+                                      QT_TRID_NOOP("screen.captured"), "display"};
 
 namespace {
 struct Cancelled {};
@@ -34,11 +38,36 @@ CapturePipeline::CapturePipeline(CaptureTool &tool, ClipboardImage &clipboard, C
     , m_clipboard(clipboard)
     , m_effects(effects) {}
 
-void CapturePipeline::run(const CaptureKind &kind) {
+bool CapturePipeline::countDown(int seconds) {
+    for (int left = seconds; left > 0; --left) {
+        m_effects.showCountdown(left);
+        QEventLoop second;
+        bool ticked = false;
+        QTimer::singleShot(1000, &second, [&] {
+            ticked = true;
+            second.quit();
+        });
+        second.exec();
+        // The loop also ends when the application quits: then no capture follows.
+        if (!ticked) {
+            m_effects.hideCountdown();
+            return false;
+        }
+    }
+    m_effects.hideCountdown();
+    return true;
+}
+
+void CapturePipeline::run(const CaptureKind &kind, std::optional<int> delaySeconds) {
     // The first capture's nested loop is still waiting; a second tool run would tangle both.
     if (m_running)
         return;
     m_running = true;
+    const int delay = std::clamp(delaySeconds.value_or(loadPreferences().captureDelay), 0, maxDelaySeconds);
+    if (delay > 0 && !countDown(delay)) {
+        m_running = false;
+        return;
+    }
 
     // Read before the pick: the picture goes to the clipboard the moment it arrives.
     const bool copy = loadSettings().copyToClipboard;
@@ -69,7 +98,7 @@ void CapturePipeline::run(const CaptureKind &kind) {
     };
     // Our toast or menu must not end up in the frozen picture: once they are gone, the windows
     // below (and the panel under the tray menu) get a moment to repaint before the freeze.
-    if (m_effects.clearOwnSurfaces()) {
+    if (m_effects.clearOwnSurfaces() || delay > 0) {
         QEventLoop settle;
         QTimer::singleShot(repaintSettleMs, &settle, &QEventLoop::quit);
         settle.exec();

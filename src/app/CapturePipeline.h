@@ -15,6 +15,7 @@
 #include "platform/CaptureTool.h"
 
 #include <QObject>
+#include <optional>
 
 class ClipboardImage;
 
@@ -25,6 +26,7 @@ struct CaptureKind {
 
     static const CaptureKind area;
     static const CaptureKind window;
+    static const CaptureKind screen;
 };
 
 class CapturePipeline : public QObject {
@@ -33,14 +35,20 @@ public:
     CapturePipeline(CaptureTool &tool, ClipboardImage &clipboard, CaptureEffects &effects,
                     QObject *parent = nullptr);
 
-    void run(const CaptureKind &kind);
+    // `delaySeconds` (else the delay of the preferences) passes first, with a countdown.
+    void run(const CaptureKind &kind, std::optional<int> delaySeconds = std::nullopt);
     bool isRunning() const { return m_running; }
 
     static constexpr const char *errorIcon = "xmark.circle.fill";
+    // The longest delay a request may ask for (the command line's --delay).
+    static constexpr int maxDelaySeconds = 60;
     // How long the desktop gets to repaint after our toast or menu went, before the freeze.
     static constexpr int repaintSettleMs = 80;
 
 private:
+    // Shows the countdown for `seconds`; false when the application quit meanwhile.
+    bool countDown(int seconds);
+
     CaptureTool &m_tool;
     ClipboardImage &m_clipboard;
     CaptureEffects &m_effects;

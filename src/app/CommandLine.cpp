@@ -5,10 +5,11 @@
 
 namespace {
 
-constexpr std::array<std::pair<InstanceAction, const char *>, 5> actionNames{{
+constexpr std::array<std::pair<InstanceAction, const char *>, 6> actionNames{{
     {InstanceAction::activate, "activate"},
     {InstanceAction::captureArea, "capture-area"},
     {InstanceAction::captureWindow, "capture-window"},
+    {InstanceAction::captureScreen, "capture-screen"},
     {InstanceAction::preferences, "preferences"},
     {InstanceAction::quit, "quit"},
 }};
@@ -91,9 +92,32 @@ CommandLine parseCommandLine(const QStringList &arguments) {
         }
         return result;
     }
+    // --delay SECONDS goes with a capture action.
+    for (qsizetype i = 0; i < own.size(); ++i) {
+        const bool inlineValue = own[i].startsWith(QLatin1String("--delay="));
+        if (own[i] != QLatin1String("--delay") && !inlineValue)
+            continue;
+        const QString value = inlineValue ? own[i].mid(8) : own.value(i + 1);
+        bool number = false;
+        const int seconds = value.toInt(&number);
+        if (!number || seconds < 0 || seconds > 60 || result.delay) {
+            result.kind = CommandLine::Kind::invalid;
+            result.error = QStringLiteral("--delay needs a number of seconds from 0 to 60");
+            return result;
+        }
+        result.delay = seconds;
+        own.remove(i, inlineValue ? 1 : 2);
+        --i;
+    }
     if (own.size() > 1) {
         result.kind = CommandLine::Kind::invalid;
         result.error = QStringLiteral("only one option may be given");
+        return result;
+    }
+    if (result.delay && (own.isEmpty() || !own.first().startsWith(QLatin1String("--capture-")))) {
+        result.kind = CommandLine::Kind::invalid;
+        result.error =
+            QStringLiteral("--delay goes with --capture-area, --capture-window or --capture-screen");
         return result;
     }
     const QString &option = own.first();
@@ -119,6 +143,8 @@ QString commandLineHelp() {
                           "\n"
                           "  --capture-area     capture an area of the screen\n"
                           "  --capture-window   capture a window\n"
+                          "  --capture-screen   capture the screen under the pointer\n"
+                          "  --delay SECONDS    with a capture: wait first, with a countdown\n"
                           "  --preferences      open the preferences\n"
                           "  --quit             quit the running instance\n"
                           "  --edit FILE        open the editor on a picture file (- reads standard input)\n"
@@ -135,6 +161,37 @@ QByteArray encodeInstanceMessage(InstanceAction action) {
             return QByteArray(text) + '\n';
     }
     return {};
+}
+
+QByteArray encodeDelayedCapture(const DelayedCapture &capture) {
+    QByteArray line = encodeInstanceMessage(capture.action);
+    line.chop(1);
+    return line + " delay=" + QByteArray::number(capture.delay) + '\n';
+}
+
+std::optional<DelayedCapture> decodeDelayedCapture(const QByteArray &message) {
+    QByteArrayView view(message);
+    if (view.endsWith('\n'))
+        view.chop(1);
+    const qsizetype space = view.indexOf(' ');
+    if (space < 0 || !view.sliced(space + 1).startsWith("delay="))
+        return std::nullopt;
+    const std::optional<InstanceAction> action = actionNamed(view.first(space));
+    if (!action || (*action != InstanceAction::captureArea && *action != InstanceAction::captureWindow &&
+                    *action != InstanceAction::captureScreen))
+        return std::nullopt;
+    const QByteArrayView digits = view.sliced(space + 1 + 6);
+    if (digits.isEmpty() || digits.size() > 2)
+        return std::nullopt;
+    int delay = 0;
+    for (char c : digits) {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        delay = delay * 10 + (c - '0');
+    }
+    if (delay > 60)
+        return std::nullopt;
+    return DelayedCapture{*action, delay};
 }
 
 std::optional<InstanceAction> decodeInstanceMessage(const QByteArray &message) {

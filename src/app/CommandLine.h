@@ -5,23 +5,24 @@
 // options (-platform NAME, -display DISPLAY, -style STYLE, ...) may stand beside it; QApplication
 // takes them from argv itself, so here they are only recognised and stepped over.
 //
-//   quarlo [--capture-area | --capture-window | --preferences | --quit | --help | --version]
-//          [Qt option...]
+//   quarlo [--capture-area | --capture-window | --capture-screen [--delay SECONDS] |
+//           --preferences | --quit | --help | --version] [Qt option...]
 //   quarlo --edit FILE|- [Qt option...]   opens the editor on a picture (- : standard input)
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <optional>
 
-enum class InstanceAction { activate, captureArea, captureWindow, preferences, quit };
+enum class InstanceAction { activate, captureArea, captureWindow, captureScreen, preferences, quit };
 
 struct CommandLine {
     enum class Kind { run, help, version, invalid };
     Kind kind = Kind::run;
     InstanceAction action = InstanceAction::activate;
-    QString error;    // for invalid: what was wrong, for the user
-    QString display;  // the value of Qt's -display option, when given
-    QString editFile; // --edit: the picture to open ("-" for standard input), as given
+    QString error;            // for invalid: what was wrong, for the user
+    QString display;          // the value of Qt's -display option, when given
+    QString editFile;         // --edit: the picture to open ("-" for standard input), as given
+    std::optional<int> delay; // --delay SECONDS beside a capture action
 
     bool operator==(const CommandLine &) const = default;
 };
@@ -34,3 +35,12 @@ QString commandLineHelp();
 QByteArray encodeInstanceMessage(InstanceAction action);
 // Exactly one known action name, with or without the final newline; anything else gives nothing.
 std::optional<InstanceAction> decodeInstanceMessage(const QByteArray &message);
+
+// A capture action with its delay: "capture-area delay=3\n".
+struct DelayedCapture {
+    InstanceAction action;
+    int delay;
+    bool operator==(const DelayedCapture &) const = default;
+};
+QByteArray encodeDelayedCapture(const DelayedCapture &capture);
+std::optional<DelayedCapture> decodeDelayedCapture(const QByteArray &message);

@@ -126,6 +126,12 @@ void SingleInstance::serve() {
                 socket->disconnectFromServer();
                 return;
             }
+            if (const auto delayed = decodeDelayedCapture(line)) {
+                socket->write("ok\n");
+                socket->disconnectFromServer();
+                Q_EMIT delayedCaptureRequested(delayed->action, delayed->delay);
+                return;
+            }
             const auto action = line.size() <= maxMessage + 1 ? decodeInstanceMessage(line) : std::nullopt;
             socket->write(action ? "ok\n" : "error\n");
             socket->disconnectFromServer();

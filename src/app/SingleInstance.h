@@ -51,6 +51,7 @@ public:
 
 Q_SIGNALS:
     void actionRequested(InstanceAction action);
+    void delayedCaptureRequested(InstanceAction action, int delaySeconds);
 
 private:
     void serve();

@@ -55,7 +55,10 @@ int main(int argc, char **argv) {
     if (!instance.claim()) {
         QCoreApplication relay(argc, argv);
         if (!editing) {
-            if (instance.send(commandLine.action))
+            const QByteArray line = commandLine.delay
+                                        ? encodeDelayedCapture({commandLine.action, *commandLine.delay})
+                                        : encodeInstanceMessage(commandLine.action);
+            if (instance.sendLine(line))
                 return 0;
             std::fputs("quarlo: another instance holds the lock but does not answer\n", stderr);
             return 1;
@@ -113,6 +116,8 @@ int main(int argc, char **argv) {
     AppDelegate delegate;
     const QuitSignals quitSignals([&delegate] { delegate.quitApp(); });
     QObject::connect(&instance, &SingleInstance::actionRequested, &delegate, &AppDelegate::perform);
+    QObject::connect(&instance, &SingleInstance::delayedCaptureRequested, &delegate,
+                     &AppDelegate::performCapture);
     instance.editHandler = [&delegate, &instance](const EditMessage &message) {
         const std::optional<QImage> image = EditPicture::read(message.path);
         if (message.removeAfterReading && EditPicture::isInputCopy(message.path, instance.directory()))
@@ -126,6 +131,8 @@ int main(int argc, char **argv) {
     // A plain start only starts; "activate" means something when a later start hands it over.
     if (picture)
         delegate.editPicture(*picture);
+    else if (commandLine.delay)
+        delegate.performCapture(commandLine.action, *commandLine.delay);
     else if (commandLine.action != InstanceAction::activate)
         delegate.perform(commandLine.action);
     const int status = app.exec();

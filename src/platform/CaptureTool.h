@@ -10,7 +10,9 @@
 #include <QObject>
 #include <QString>
 
-enum class CaptureMode { area, window };
+// area: the person drags out a rectangle; window: the person picks a window; screen: the whole
+// screen under the pointer, at once.
+enum class CaptureMode { area, window, screen };
 
 // What the chosen backend can do, for the parts of the interface that describe capture.
 struct CaptureCapabilities {

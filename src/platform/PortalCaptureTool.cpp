@@ -120,6 +120,25 @@ void PortalCaptureTool::answered(CaptureMode mode, uint response, const QVariant
         Q_EMIT captured(read.picture);
         return;
     }
+    if (mode == CaptureMode::screen) {
+        // The screen under the pointer, cut from the desktop's picture of all screens.
+        const QList<QScreen *> screens = QGuiApplication::screens();
+        QList<QRect> geometries;
+        for (const QScreen *screen : screens)
+            geometries << screen->geometry();
+        QScreen *pointer = QGuiApplication::screenAt(QCursor::pos());
+        if (!pointer)
+            pointer = QGuiApplication::primaryScreen();
+        const QRect part = pointer ? DesktopShotGeometry::screenInShot(
+                                         read.picture.size(), DesktopShotGeometry::boundingBox(geometries),
+                                         pointer->geometry())
+                                   : QRect();
+        QImage picture = part.isEmpty() ? read.picture : read.picture.copy(part);
+        if (pointer)
+            picture.setDevicePixelRatio(read.picture.devicePixelRatio());
+        Q_EMIT captured(picture);
+        return;
+    }
     showOverlays(read.picture);
 }
 

@@ -36,6 +36,7 @@ const SymbolEntry kSymbols[] = {
     {"bookmark", "user-bookmarks-symbolic"},
     {"hand.draw", ""},
     {"timer", "alarm-symbolic"},
+    {"display", "video-display-symbolic"},
     {"ellipsis.circle", "view-more-symbolic"},
     // Style panels
     {"rotate.left", "object-rotate-left-symbolic"},

@@ -115,12 +115,18 @@ void X11CaptureTool::start(CaptureMode mode) {
         grab.setDevicePixelRatio(screen->devicePixelRatio());
         grabs << grab;
     }
-    m_windows = X11WindowStack::topDown();
-
-    m_mode = mode;
     QScreen *pointerScreen = QGuiApplication::screenAt(QCursor::pos());
     if (!pointerScreen)
         pointerScreen = QGuiApplication::primaryScreen();
+    if (mode == CaptureMode::screen) {
+        // Nothing to pick: the screen under the pointer as it is now.
+        const qsizetype index = std::max<qsizetype>(0, screens.indexOf(pointerScreen));
+        Q_EMIT captured(grabs[index].toImage());
+        return;
+    }
+    m_windows = X11WindowStack::topDown();
+
+    m_mode = mode;
     for (qsizetype i = 0; i < screens.size(); ++i) {
         QScreen *screen = screens[i];
         std::vector<QRect> frames;

@@ -4,10 +4,12 @@
 #include "core/Localization.h"
 #include "editor/ScreenshotEditorWindow.h"
 #include "platform/CaptureTool.h"
+#include "settings/Preferences.h"
 #include "settings/SettingsStore.h"
 
 #include <QAction>
 #include <QLocale>
+#include <QMenu>
 #include <gtest/gtest.h>
 
 namespace {
@@ -35,12 +37,22 @@ TEST(AppDelegate, TrayMenuHoldsItsActionsWithTheirEnglishTextsAndKeys) {
         texts << action->text();
         keys << action->shortcut().toString(QKeySequence::PortableText);
     }
-    EXPECT_EQ(texts, (QStringList{QStringLiteral("Screenshot"), QStringLiteral("Window Capture"),
-                                  QStringLiteral("Edit Last Capture"), QStringLiteral("Preferences…"),
-                                  QStringLiteral("Quit")}));
-    EXPECT_EQ(keys, (QStringList{QString(), QString(), QString(), QStringLiteral("Ctrl+,"),
-                                 QStringLiteral("Ctrl+Q")}));
+    EXPECT_EQ(texts,
+              (QStringList{QStringLiteral("Screenshot"), QStringLiteral("Window Capture"),
+                           QStringLiteral("Capture Screen"), QStringLiteral("Edit Last Capture"),
+                           QStringLiteral("Delay"), QStringLiteral("Preferences…"), QStringLiteral("Quit")}));
+    EXPECT_EQ(keys, (QStringList{QString(), QString(), QString(), QString(), QString(),
+                                 QStringLiteral("Ctrl+,"), QStringLiteral("Ctrl+Q")}));
     // Nothing to go back to yet: disabled, so the keyboard passes over it.
-    EXPECT_EQ(delegate.menu().actions()[2]->isEnabled(), ScreenshotEditorWindow::shared().hasLastCapture());
+    EXPECT_EQ(delegate.menu().actions()[3]->isEnabled(), ScreenshotEditorWindow::shared().hasLastCapture());
+    // The delay submenu offers the four delays and marks the stored one when it opens.
+    QMenu *delay = delegate.menu().actions()[4]->menu();
+    ASSERT_NE(delay, nullptr);
+    ASSERT_EQ(delay->actions().size(), 4);
+    ASSERT_TRUE(savePreferences({false, false, 5}));
+    Q_EMIT delay->aboutToShow();
+    EXPECT_TRUE(delay->actions()[2]->isChecked());
+    delay->actions()[3]->trigger();
+    EXPECT_EQ(loadPreferences().captureDelay, 10);
     SettingsStore::shared().setDirectory(previousDirectory);
 }

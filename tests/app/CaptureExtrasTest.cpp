@@ -30,6 +30,9 @@ public:
 
 class Toasts final : public CaptureEffects {
 public:
+    void showCountdown(int secondsLeft) override { countdown << QString::number(secondsLeft); }
+    void hideCountdown() override { countdown << QStringLiteral("hidden"); }
+    QStringList countdown;
     void playSound(CaptureSound, float) override {}
     void showToast(const QString &message, const QString &) override { messages << message; }
     void showInteractiveToast(const QString &message, const QString &, const QImage &image) override {
@@ -131,6 +134,15 @@ TEST_F(CaptureExtrasTest, AFolderThatCannotBeMadeSaysSoInTheToast) {
     pipeline.run(CaptureKind::area);
     EXPECT_EQ(toasts.messages, QStringList{qtTrId("capture.notSaved").arg(qtTrId("copied"))});
     EXPECT_EQ(clipboard.published.size(), 1);
+}
+
+TEST_F(CaptureExtrasTest, ADelayCountsDownAndHidesTheCountdownBeforeTheCapture) {
+    ASSERT_TRUE(savePreferences({false, false, 3}));
+    QStringList countdownAtCapture;
+    QObject::connect(&tool, &CaptureTool::captured, [&] { countdownAtCapture = toasts.countdown; });
+    pipeline.run(CaptureKind::screen, 1); // the request's delay wins over the stored one
+    EXPECT_EQ(countdownAtCapture, (QStringList{QStringLiteral("1"), QStringLiteral("hidden")}));
+    EXPECT_EQ(toasts.messages, QStringList{qtTrId("screen.captured")});
 }
 
 TEST(CaptureExtras, DisplayPathShowsHomeAsTilde) {

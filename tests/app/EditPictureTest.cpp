@@ -88,3 +88,49 @@ TEST(EditPicture, EmptyInputAndNonPicturesGiveNothingAndLeaveNothing) {
     EXPECT_FALSE(EditPicture::read(dir.file("missing.png")));
     EXPECT_FALSE(EditPicture::read(dir.path()));
 }
+
+TEST(DelayedCaptureCommandLine, ADelayGoesWithACaptureOnly) {
+    struct Row {
+        QStringList arguments;
+        bool valid;
+        InstanceAction action;
+        std::optional<int> delay;
+    };
+    const Row rows[] = {
+        {{"--capture-screen"}, true, InstanceAction::captureScreen, std::nullopt},
+        {{"--capture-area", "--delay", "3"}, true, InstanceAction::captureArea, 3},
+        {{"--delay", "10", "--capture-window"}, true, InstanceAction::captureWindow, 10},
+        {{"--capture-screen", "--delay=0"}, true, InstanceAction::captureScreen, 0},
+        {{"--delay", "3"}, false, InstanceAction::activate, 3},
+        {{"--quit", "--delay", "3"}, false, InstanceAction::activate, 3},
+        {{"--capture-area", "--delay"}, false, InstanceAction::activate, std::nullopt},
+        {{"--capture-area", "--delay", "-1"}, false, InstanceAction::activate, std::nullopt},
+        {{"--capture-area", "--delay", "61"}, false, InstanceAction::activate, std::nullopt},
+        {{"--capture-area", "--delay", "2.5"}, false, InstanceAction::activate, std::nullopt},
+        {{"--capture-area", "--delay", "3", "--delay", "4"}, false, InstanceAction::activate, 3},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.arguments.join(QLatin1Char(' ')).toStdString());
+        const CommandLine parsed = parseCommandLine(row.arguments);
+        EXPECT_EQ(parsed.kind == CommandLine::Kind::run, row.valid);
+        if (row.valid) {
+            EXPECT_EQ(parsed.action, row.action);
+            EXPECT_EQ(parsed.delay, row.delay);
+        }
+    }
+}
+
+TEST(DelayedCaptureCommandLine, TheLineToTheRunningInstanceRoundTrips) {
+    for (InstanceAction action :
+         {InstanceAction::captureArea, InstanceAction::captureWindow, InstanceAction::captureScreen}) {
+        for (int delay : {0, 3, 60}) {
+            const QByteArray line = encodeDelayedCapture({action, delay});
+            EXPECT_EQ(decodeDelayedCapture(line), (DelayedCapture{action, delay})) << line.constData();
+            EXPECT_EQ(decodeInstanceMessage(line), std::nullopt);
+        }
+    }
+    EXPECT_EQ(decodeInstanceMessage("capture-screen\n"), InstanceAction::captureScreen);
+    for (const char *junk : {"quit delay=3\n", "capture-area delay=\n", "capture-area delay=61\n",
+                             "capture-area delay=3x\n", "capture-area delay=-3\n", "capture-area 3\n"})
+        EXPECT_EQ(decodeDelayedCapture(QByteArray(junk)), std::nullopt) << junk;
+}

@@ -15,7 +15,7 @@ trayer, xdotool, xclip, pulseaudio (Debian packages in tools/packages-test.txt).
         def test_quit(self):
             app = self.desktop.start_quarlo()           # waits for the tray icon
             self.desktop.open_tray_menu()
-            self.desktop.choose_menu_item(4)            # 1 screenshot ... 4 quit
+            self.desktop.choose_menu_item(6)            # 1 screenshot ... 6 quit
             self.assertEqual(app.wait(timeout=5), 0)
 
     if __name__ == "__main__":

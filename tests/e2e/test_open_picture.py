@@ -13,7 +13,7 @@ EDITOR = "Quarlo"
 COPIED_TOAST = "Copied"
 LAYOUT_TAB = (166, 67)
 PADDING_TRACK = (199, 126)
-MENU_EDIT_LAST_CAPTURE = 3
+MENU_EDIT_LAST_CAPTURE = 4  # after the three captures
 
 
 def solid_png(width, height, rgb):

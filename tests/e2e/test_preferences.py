@@ -13,7 +13,7 @@ from harness import AREA_OVERLAY, PREFERENCES, WINDOW_OVERLAY, QuarloTestCase
 SHIFT, OPTION = 0x20000, 0x80000
 SHIFT_OPTION = SHIFT | OPTION  # 655360
 KEY_4, KEY_5, KEY_T = 21, 23, 17
-MENU_PREFERENCES = 3
+MENU_PREFERENCES = 5  # after the captures and the Delay submenu
 
 # Where the shortcut boxes sit inside the window (client area): right of the 200-point sidebar,
 # in the first and second sections of the form. The boxes span the detail column's full width.

@@ -1,18 +1,25 @@
-"""The tray icon, its four-item menu, quitting, single instance, and a damaged settings file."""
+"""The tray icon, its menu, quitting, single instance, and a damaged settings file."""
 
 import unittest
 
 from harness import AREA_OVERLAY, PREFERENCES, WINDOW_OVERLAY, QuarloTestCase, contrast_ratio
 
 
+# Positions in the menu for the keyboard: Screenshot, Window Capture, Capture Screen, (Edit Last
+# Capture, disabled until there is a capture), Delay, Preferences, Quit.
+MENU_PREFERENCES = 5
+MENU_QUIT = 6
+
+
 class TrayTest(QuarloTestCase):
     sound = False
 
-    def test_menu_holds_the_four_actions_in_order(self):
+    def test_menu_holds_the_actions_in_order(self):
         d = self.desktop
         app = d.start_quarlo()
-        # Each entry shows what it does; a fifth step down wraps round to the first.
-        for position, title in ((1, AREA_OVERLAY), (2, WINDOW_OVERLAY), (5, AREA_OVERLAY)):
+        # Each entry shows what it does; "Edit Last Capture" is passed over while there is no
+        # capture, so a seventh step down wraps round to the first.
+        for position, title in ((1, AREA_OVERLAY), (2, WINDOW_OVERLAY), (7, AREA_OVERLAY)):
             with self.subTest(position=position):
                 d.open_tray_menu()
                 d.choose_menu_item(position)
@@ -20,10 +27,10 @@ class TrayTest(QuarloTestCase):
                 d.key("Escape")
                 d.wait_no_window(title)
         d.open_tray_menu()
-        d.choose_menu_item(3)
+        d.choose_menu_item(MENU_PREFERENCES)
         d.wait_window(PREFERENCES)
         d.open_tray_menu()
-        d.choose_menu_item(4)
+        d.choose_menu_item(MENU_QUIT)
         self.assertEqual(app.wait(timeout=10), 0)
 
     def test_menu_opens_below_the_panel_and_a_second_click_on_the_icon_closes_it(self):
@@ -124,7 +131,7 @@ class TrayTest(QuarloTestCase):
                         self.assertEqual(d.quarlo_command("--preferences").returncode, 0)
                     else:
                         d.open_tray_menu()
-                        d.choose_menu_item(3)
+                        d.choose_menu_item(MENU_PREFERENCES)
                     d.wait_until(lambda: d.find_windows(PREFERENCES) == [window], 5, "the same window back")
                     d.wait_until(lambda: d.run(["xdotool", "getactivewindow"], check=False).stdout.strip()
                                  == str(window), 5, "the window focused")

@@ -32,7 +32,8 @@ class NativeSessionTest(WaylandTestCase):
         wait_until(lambda: s.screen_pixel(width - 12, 11) != (0, 0, 0), 5, "the item in the bar")
         s.input.click(width - 12, 11)
         wait_until(lambda: len(s.find_windows(pid=q.pid)) > menus, 5, "the tray menu")
-        s.input.key("Down", "Down", "Down", "Down", "Return")  # 1 screenshot ... 4 quit
+        # 1 screenshot ... 6 quit ("Edit Last Capture" is passed over while there is no capture)
+        s.input.key("Down", "Down", "Down", "Down", "Down", "Down", "Return")
         self.assertEqual(q.wait(timeout=10), 0)
 
     def test_pointer_and_keyboard_reach_the_compositor(self):

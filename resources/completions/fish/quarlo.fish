@@ -1,9 +1,11 @@
 # fish completion for quarlo
 
-set -l no_action "not __fish_seen_argument -s h -l capture-area -l capture-window -l preferences -l quit -l edit -l help -l version"
+set -l no_action "not __fish_seen_argument -s h -l capture-area -l capture-window -l capture-screen -l preferences -l quit -l edit -l help -l version"
 complete -c quarlo -f
 complete -c quarlo -n $no_action -l capture-area -d 'Capture an area of the screen'
 complete -c quarlo -n $no_action -l capture-window -d 'Capture a window'
+complete -c quarlo -n $no_action -l capture-screen -d 'Capture the screen under the pointer'
+complete -c quarlo -n "not __fish_seen_argument -s h -l preferences -l quit -l edit -l help -l version" -l delay -x -a '3 5 10' -d 'Wait before the capture, with a countdown'
 complete -c quarlo -n $no_action -l preferences -d 'Open the preferences'
 complete -c quarlo -n $no_action -l quit -d 'Quit the running instance'
 complete -c quarlo -n $no_action -l edit -r -F -d 'Open the editor on a picture file (- reads standard input)'
