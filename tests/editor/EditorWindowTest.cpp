@@ -236,6 +236,8 @@ TEST_F(EditorWindowTest, CopyPutsOnePngOnTheClipboardClosesAndConfirms) {
     EXPECT_EQ(data->formats(), QStringList{"image/png"});
     const QImage png = QImage::fromData(data->data("image/png"), "PNG");
     EXPECT_EQ(png.size(), QSize((200 + 80) * 2, (100 + 80) * 2));
+    // Marked 144 dpi (2 px per point), so programs that honour density paste it at point size.
+    EXPECT_EQ(png.dotsPerMeterX(), 5669);
     EXPECT_EQ(QApplication::clipboard()->image().size(), png.size());
 
     EXPECT_EQ(visibleTopLevelTitled("Copied"), nullptr);
