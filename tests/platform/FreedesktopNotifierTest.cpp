@@ -1,12 +1,12 @@
 #include "TestSupport.h"
 
+#include "PrivateBus.h"
 #include "platform/FreedesktopNotifier.h"
 #include "platform/NotificationImage.h"
 
 #include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusMessage>
-#include <QProcess>
 #include <gtest/gtest.h>
 
 namespace {
@@ -50,30 +50,6 @@ public Q_SLOTS:
         return replaces ? replaces : uint(received.size() + 40);
     }
     void CloseNotification(uint id) { closed << id; }
-};
-
-class PrivateBus {
-public:
-    PrivateBus() {
-        m_daemon.start(QStringLiteral("dbus-daemon"),
-                       {QStringLiteral("--session"), QStringLiteral("--nofork"),
-                        QStringLiteral("--print-address=1"),
-                        QStringLiteral("--address=unix:dir=") + m_dir.path()});
-        if (m_daemon.waitForStarted(5000) && m_daemon.waitForReadyRead(5000))
-            address = QString::fromUtf8(m_daemon.readLine()).trimmed();
-    }
-    ~PrivateBus() {
-        QDBusConnection::disconnectFromBus(QStringLiteral("server"));
-        QDBusConnection::disconnectFromBus(QStringLiteral("client"));
-        m_daemon.kill();
-        m_daemon.waitForFinished(5000);
-    }
-    QDBusConnection connect(const QString &name) { return QDBusConnection::connectToBus(address, name); }
-    QString address;
-
-private:
-    test::ScratchDir m_dir;
-    QProcess m_daemon;
 };
 
 } // namespace
@@ -145,10 +121,9 @@ TEST(FreedesktopNotifier, WithoutAServerOrWithoutActionsItStandsAside) {
     server.registerObject(QStringLiteral("/org/freedesktop/Notifications"), &fake,
                           QDBusConnection::ExportAllSlots);
     server.registerService(QStringLiteral("org.freedesktop.Notifications"));
-    FreedesktopNotifier plain(QDBusConnection::connectToBus(bus.address, QStringLiteral("client2")));
+    FreedesktopNotifier plain(bus.connect(QStringLiteral("client2")));
     ASSERT_TRUE(test::waitUntil([&] { return plain.isAvailable(false); }, 5000));
     EXPECT_FALSE(plain.isAvailable(true));
-    QDBusConnection::disconnectFromBus(QStringLiteral("client2"));
 }
 
 TEST(NotificationImage, ThumbnailsFitTheBoundAndKeepTheirShape) {
