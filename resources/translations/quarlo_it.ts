@@ -18,7 +18,7 @@
     <message id="screen capture">
         <location filename="../../src/app/AppDelegate.cpp"/>
         <source>Capture Screen</source>
-        <translation>Cattura lo schermo</translation>
+        <translation>Cattura tutto lo schermo</translation>
     </message>
     <message id="edit.last.capture">
         <location filename="../../src/app/AppDelegate.cpp"/>

@@ -18,7 +18,7 @@
     <message id="screen capture">
         <location filename="../../src/app/AppDelegate.cpp"/>
         <source>Capture Screen</source>
-        <translation>Scherm opnemen</translation>
+        <translation>Volledig scherm vastleggen</translation>
     </message>
     <message id="edit.last.capture">
         <location filename="../../src/app/AppDelegate.cpp"/>
@@ -61,7 +61,7 @@
     <message id="screen.captured">
         <location filename="../../src/app/CapturePipeline.cpp"/>
         <source>Screen captured</source>
-        <translation>Scherm opgenomen</translation>
+        <translation>Scherm vastgelegd</translation>
     </message>
     <message id="error">
         <location filename="../../src/app/CapturePipeline.cpp"/>
@@ -898,7 +898,7 @@
     <message id="countdown.title">
         <location filename="../../src/feedback/CountdownWindow.cpp"/>
         <source>Capture in</source>
-        <translation>Opname over</translation>
+        <translation>Vastleggen over</translation>
     </message>
 </context>
 </TS>

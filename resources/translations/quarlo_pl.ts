@@ -18,7 +18,7 @@
     <message id="screen capture">
         <location filename="../../src/app/AppDelegate.cpp"/>
         <source>Capture Screen</source>
-        <translation>Zrzut ekranu</translation>
+        <translation>Zrzut całego ekranu</translation>
     </message>
     <message id="edit.last.capture">
         <location filename="../../src/app/AppDelegate.cpp"/>

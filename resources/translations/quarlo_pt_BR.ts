@@ -18,7 +18,7 @@
     <message id="screen capture">
         <location filename="../../src/app/AppDelegate.cpp"/>
         <source>Capture Screen</source>
-        <translation>Capturar a tela</translation>
+        <translation>Capturar a tela inteira</translation>
     </message>
     <message id="edit.last.capture">
         <location filename="../../src/app/AppDelegate.cpp"/>

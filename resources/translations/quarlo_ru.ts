@@ -18,7 +18,7 @@
     <message id="screen capture">
         <location filename="../../src/app/AppDelegate.cpp"/>
         <source>Capture Screen</source>
-        <translation>Снимок экрана</translation>
+        <translation>Снимок всего экрана</translation>
     </message>
     <message id="edit.last.capture">
         <location filename="../../src/app/AppDelegate.cpp"/>
@@ -61,7 +61,7 @@
     <message id="screen.captured">
         <location filename="../../src/app/CapturePipeline.cpp"/>
         <source>Screen captured</source>
-        <translation>Экран сохранён</translation>
+        <translation>Снимок экрана сделан</translation>
     </message>
     <message id="error">
         <location filename="../../src/app/CapturePipeline.cpp"/>

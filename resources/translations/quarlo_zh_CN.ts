@@ -18,7 +18,7 @@
     <message id="screen capture">
         <location filename="../../src/app/AppDelegate.cpp"/>
         <source>Capture Screen</source>
-        <translation>截取屏幕</translation>
+        <translation>全屏截图</translation>
     </message>
     <message id="edit.last.capture">
         <location filename="../../src/app/AppDelegate.cpp"/>
