@@ -6,6 +6,7 @@
 #include "app/SingleInstance.h"
 #include "core/AppId.h"
 #include "core/Localization.h"
+#include "core/MemoryRelease.h"
 #include "platform/ClipboardHandover.h"
 
 #include <QApplication>
@@ -18,6 +19,7 @@
 #include <cstdio>
 
 int main(int argc, char **argv) {
+    MemoryRelease::configureAllocator();
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);

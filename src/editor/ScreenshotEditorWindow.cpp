@@ -1,5 +1,6 @@
 #include "editor/ScreenshotEditorWindow.h"
 
+#include "core/MemoryRelease.h"
 #include "editor/EditorWindow.h"
 #include "editor/EditorWindowGeometry.h"
 #include "editor/ScreenshotEditorView.h"
@@ -120,6 +121,12 @@ void ScreenshotEditorWindow::releaseWindow(bool hide) {
     disconnect(window, nullptr, this, nullptr);
     if (hide)
         window->hide();
+    // Once the window, its view and the editor state are gone, and the background loads they
+    // started have had a moment to end, the freed memory goes back to the system.
+    connect(window, &QObject::destroyed, QCoreApplication::instance(), [] {
+        QTimer::singleShot(memoryReleaseDelayMs, QCoreApplication::instance(),
+                           MemoryRelease::giveBackFreedMemory);
+    });
     window->deleteLater();
 }
 

@@ -44,6 +44,8 @@ public:
     bool isClosing() const { return m_isClosing; }
     void setClosing(bool closing) { m_isClosing = closing; }
 
+    // After an editor window is gone, how long until its freed memory is returned to the system.
+    static constexpr int memoryReleaseDelayMs = 500;
     // The delay of the "Copied" toast, in milliseconds.
     static constexpr int copiedToastDelayMs = 300;
 
