@@ -4,6 +4,7 @@
 #include "editor/ScreenshotEditorViewModel.h"
 #include "platform/ClipboardImage.h"
 #include "settings/SettingsStore.h"
+#include "shortcuts/HotkeyManager.h"
 
 #include <QDateTime>
 #include <QEventLoop>
@@ -29,7 +30,16 @@ struct Failed {
     QString reason;
 };
 using Outcome = std::variant<Cancelled, Failed, QImage>;
+
+// The picker's own keys, as key codes of the stored shortcuts: Escape cancels, Space switches
+// between area and window.
+constexpr quint16 escapeKeyCode = 53;
+constexpr quint16 spaceKeyCode = 49;
 } // namespace
+
+bool CapturePipeline::takesPickerKey(const HotkeyConfiguration &shortcut) {
+    return shortcut.keyCode == escapeKeyCode || shortcut.keyCode == spaceKeyCode;
+}
 
 CapturePipeline::CapturePipeline(CaptureTool &tool, ClipboardImage &clipboard, CaptureEffects &effects,
                                  QObject *parent)
@@ -70,7 +80,14 @@ void CapturePipeline::run(const CaptureKind &kind, std::optional<int> delaySecon
     }
 
     // Read before the pick: the picture goes to the clipboard the moment it arrives.
-    const bool copy = loadSettings().copyToClipboard;
+    const Settings pickSettings = loadSettings();
+    const bool copy = pickSettings.copyToClipboard;
+    // A global shortcut on one of the picker's keys would take the key from the picker (a
+    // hand-edited plain Escape could then never cancel): the picker's keys win while it is open.
+    const bool yieldKeys =
+        takesPickerKey(pickSettings.hotkey) || takesPickerKey(pickSettings.tabCaptureHotkey);
+    if (yieldKeys)
+        HotkeyManager::setAllSuspended(true);
     const Preferences preferences = loadPreferences();
     const std::optional<ScreenshotStyleConfig> style =
         copy ? CaptureExtras::copyStyle(preferences, ScreenshotEditorViewModel::defaultBackgroundURLFor())
@@ -111,6 +128,8 @@ void CapturePipeline::run(const CaptureKind &kind, std::optional<int> delaySecon
     // The loop also ends when the application quits mid-pick: take the picker down with it.
     if (!outcome)
         m_tool.cancel();
+    if (yieldKeys)
+        HotkeyManager::setAllSuspended(false);
     m_running = false;
     if (!outcome)
         return;

@@ -13,6 +13,7 @@
 // menu leave the screen, and the desktop gets repaintSettleMs to repaint what they covered.
 #include "app/CaptureEffects.h"
 #include "platform/CaptureTool.h"
+#include "settings/HotkeyConfiguration.h"
 
 #include <QObject>
 #include <optional>
@@ -42,6 +43,9 @@ public:
     static constexpr const char *errorIcon = "xmark.circle.fill";
     // The longest delay a request may ask for (the command line's --delay).
     static constexpr int maxDelaySeconds = 60;
+    // Whether a global shortcut sits on a key the picker uses itself (Escape, Space); while the
+    // picker is open such shortcuts are taken down.
+    static bool takesPickerKey(const HotkeyConfiguration &shortcut);
     // How long the desktop gets to repaint after our toast or menu went, before the freeze.
     static constexpr int repaintSettleMs = 80;
 

@@ -6,6 +6,8 @@
 #include "platform/CaptureTool.h"
 #include "platform/FakeClipboardImage.h"
 #include "settings/SettingsStore.h"
+#include "shortcuts/HotkeyManager.h"
+#include "shortcuts/RecordingKeyGrabber.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -269,3 +271,34 @@ TEST_F(CapturePipelineTest, RunDoesNotReturnBeforeTheToolFinishesButEventsKeepFl
 }
 
 } // namespace
+
+TEST_F(CapturePipelineTest, ShortcutsOnThePickersKeysGiveWayWhileItIsOpen) {
+    // A hand-edited Settings.json can put a shortcut on Escape or Space (plain ones are left off
+    // anyway, as typing keys); while the picker is open it must get those keys itself.
+    struct Row {
+        HotkeyConfiguration area;
+        bool yields;
+    };
+    const quint64 shiftOption = 0xA0000, control = 0x40000;
+    for (const Row &row : {Row{{53, shiftOption}, true}, Row{{49, control}, true}, Row{{53, 0}, true},
+                           Row{{21, shiftOption}, false}}) {
+        SCOPED_TRACE(testing::Message() << row.area.keyCode << " " << row.area.modifiers);
+        Settings settings;
+        settings.hotkey = row.area;
+        saveSettings(settings);
+        EXPECT_EQ(CapturePipeline::takesPickerKey(row.area), row.yields);
+
+        RecordingKeyGrabber grabber;
+        HotkeyManager manager(grabber);
+        manager.screenshotHandler = HotkeyHandler{row.area, [] {}};
+        manager.registerHotkeys();
+        const std::vector<RecordingKeyGrabber::Grab> before = grabber.liveGrabs();
+        std::optional<std::size_t> grabsDuringPick;
+        tool.outcome = Outcome::cancel;
+        tool.duringPick = [&] { grabsDuringPick = grabber.liveGrabs().size(); };
+        pipeline.run(CaptureKind::area);
+        ASSERT_TRUE(grabsDuringPick);
+        EXPECT_EQ(*grabsDuringPick, row.yields ? 0u : before.size());
+        EXPECT_EQ(grabber.liveGrabs(), before) << "back once the picker closed";
+    }
+}
