@@ -492,6 +492,11 @@
         <source>It is kept at %1 until Quarlo quits. Use Save As… to keep it elsewhere.</source>
         <translation>Es liegt unter %1, bis Quarlo beendet wird. Mit „Speichern unter …“ bewahren Sie es an anderer Stelle auf.</translation>
     </message>
+    <message id="export.tooLarge">
+        <location filename="../../src/editor/ScreenshotEditorView.cpp"/>
+        <source>The picture is too large to export.</source>
+        <translation>Das Bild ist zu groß zum Exportieren.</translation>
+    </message>
     <message id="Select an image for background">
         <location filename="../../src/editor/ScreenshotEditorViewModel.cpp"/>
         <source>Select an image for background</source>

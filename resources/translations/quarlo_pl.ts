@@ -492,6 +492,11 @@
         <source>It is kept at %1 until Quarlo quits. Use Save As… to keep it elsewhere.</source>
         <translation>Obraz pozostaje w %1 do zamknięcia programu Quarlo. Użyj „Zapisz jako…”, aby zachować go w innym miejscu.</translation>
     </message>
+    <message id="export.tooLarge">
+        <location filename="../../src/editor/ScreenshotEditorView.cpp"/>
+        <source>The picture is too large to export.</source>
+        <translation>Obraz jest zbyt duży, aby go wyeksportować.</translation>
+    </message>
     <message id="Select an image for background">
         <location filename="../../src/editor/ScreenshotEditorViewModel.cpp"/>
         <source>Select an image for background</source>

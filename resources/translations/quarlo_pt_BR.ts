@@ -492,6 +492,11 @@
         <source>It is kept at %1 until Quarlo quits. Use Save As… to keep it elsewhere.</source>
         <translation>Ela fica em %1 até o Quarlo ser fechado. Use “Salvar como…” para guardá-la em outro lugar.</translation>
     </message>
+    <message id="export.tooLarge">
+        <location filename="../../src/editor/ScreenshotEditorView.cpp"/>
+        <source>The picture is too large to export.</source>
+        <translation>A imagem é grande demais para ser exportada.</translation>
+    </message>
     <message id="Select an image for background">
         <location filename="../../src/editor/ScreenshotEditorViewModel.cpp"/>
         <source>Select an image for background</source>

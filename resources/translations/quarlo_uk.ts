@@ -492,6 +492,11 @@
         <source>It is kept at %1 until Quarlo quits. Use Save As… to keep it elsewhere.</source>
         <translation>Воно зберігається в %1, доки Quarlo не буде закрито. Щоб зберегти його деінде, скористайтеся «Зберегти як…».</translation>
     </message>
+    <message id="export.tooLarge">
+        <location filename="../../src/editor/ScreenshotEditorView.cpp"/>
+        <source>The picture is too large to export.</source>
+        <translation>Зображення завелике для експорту.</translation>
+    </message>
     <message id="Select an image for background">
         <location filename="../../src/editor/ScreenshotEditorViewModel.cpp"/>
         <source>Select an image for background</source>

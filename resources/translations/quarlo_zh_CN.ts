@@ -492,6 +492,11 @@
         <source>It is kept at %1 until Quarlo quits. Use Save As… to keep it elsewhere.</source>
         <translation>图片会保留在 %1，直到 Quarlo 退出。如需保存到其他位置，请使用“另存为…”。</translation>
     </message>
+    <message id="export.tooLarge">
+        <location filename="../../src/editor/ScreenshotEditorView.cpp"/>
+        <source>The picture is too large to export.</source>
+        <translation>图片太大，无法导出。</translation>
+    </message>
     <message id="Select an image for background">
         <location filename="../../src/editor/ScreenshotEditorViewModel.cpp"/>
         <source>Select an image for background</source>

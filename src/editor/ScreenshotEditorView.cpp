@@ -330,7 +330,12 @@ bool ScreenshotEditorView::saveAs() {
         return false;
     // Rendered only now that a destination is known: a full export per change would waste the CPU.
     const QString path = ImageExport::pathWithSuffix(chosen, filter);
-    if (ImageExport::writeImageFile(m_model->renderedImage(), path))
+    const std::optional<QImage> picture = m_model->exportedImage();
+    if (!picture) {
+        showTooLargeNotice(qtTrId("Save As…"));
+        return false;
+    }
+    if (ImageExport::writeImageFile(*picture, path))
         return true;
     // The write is atomic, so a file already there is untouched.
     //% "Save As…"
@@ -343,8 +348,12 @@ bool ScreenshotEditorView::saveAs() {
 }
 
 bool ScreenshotEditorView::openWith(const std::optional<DesktopApplication> &application) {
-    const QString path =
-        ImageExport::writeTemporaryPng(m_model->renderedImage(), screenshotBaseName(m_captureTime));
+    const std::optional<QImage> picture = m_model->exportedImage();
+    if (!picture) {
+        showTooLargeNotice(qtTrId("Open With…"));
+        return false;
+    }
+    const QString path = ImageExport::writeTemporaryPng(*picture, screenshotBaseName(m_captureTime));
     if (path.isEmpty()) {
         //% "Open With…"
         showNotice(qtTrId("Open With…"),
@@ -364,6 +373,12 @@ bool ScreenshotEditorView::openWith(const std::optional<DesktopApplication> &app
                qtTrId("It is kept at %1 until Quarlo quits. Use Save As… to keep it elsewhere.")
                    .arg(QDir::toNativeSeparators(path)));
     return false;
+}
+
+void ScreenshotEditorView::showTooLargeNotice(const QString &title) {
+    showNotice(title,
+               //% "The picture is too large to export."
+               qtTrId("export.tooLarge"), qtTrId("copy.tooLarge.details"));
 }
 
 void ScreenshotEditorView::showNotice(const QString &title, const QString &text, const QString &details) {

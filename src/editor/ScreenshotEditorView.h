@@ -90,6 +90,8 @@ private:
     bool filterCanvasDragOut(QEvent *event);
     // A window-modal message over the editor that does not block the caller.
     void showNotice(const QString &title, const QString &text, const QString &details);
+    // The notice for a canvas that cannot be drawn even at one pixel per point.
+    void showTooLargeNotice(const QString &title);
     void layoutChildren();
     QRect columnGeometry(bool visible) const;
 

@@ -320,6 +320,15 @@ void ScreenshotEditorViewModel::copyImage() {
     }
 }
 
+std::optional<QImage> ScreenshotEditorViewModel::exportedImage() const {
+    if (!m_render)
+        return std::nullopt;
+    std::optional<QImage> image = m_render(m_originalImage, m_config);
+    if (image && image->isNull())
+        image.reset();
+    return image;
+}
+
 QImage ScreenshotEditorViewModel::renderedImage() const {
     if (!m_render)
         return m_originalImage;

@@ -97,6 +97,9 @@ public:
     void randomizeGradient();
     void copyImage();
     QImage renderedImage() const;
+    // The rendered picture, or nothing when the canvas cannot be drawn (too large even at one
+    // pixel per point): for Save As and Open With, which must not write the bare capture instead.
+    std::optional<QImage> exportedImage() const;
 
     // Receives the rendered picture of copyImage (the editor window puts it on the clipboard).
     std::function<void(const QImage &)> onCopy;

@@ -123,6 +123,21 @@ TEST_F(ScreenshotEditorViewTest, OpenWithHandsAPrivatePngToTheDesktop) {
     EXPECT_FALSE(QFileInfo(QFileInfo(path).absolutePath()).permissions() & QFile::ReadOther);
 }
 
+TEST_F(ScreenshotEditorViewTest, ACanvasThatCannotBeDrawnIsNeitherSavedNorSharedAsTheBareCapture) {
+    view->viewModel()->setRenderFunction(
+        [](const QImage &, const ScreenshotStyleConfig &) { return std::optional<QImage>(); });
+    chosenPath = dir.file("huge.png");
+    EXPECT_FALSE(view->saveAs());
+    EXPECT_FALSE(QFileInfo::exists(chosenPath));
+    auto *notice = view->findChild<QMessageBox *>(QStringLiteral("editor.notice"));
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(notice->text(), QStringLiteral("The picture is too large to export."));
+    notice->accept();
+    QApplication::processEvents();
+    EXPECT_FALSE(view->openWith());
+    EXPECT_TRUE(opened.isEmpty());
+}
+
 TEST_F(ScreenshotEditorViewTest, OpenWithOffersThePictureApplicationsDefaultFirst) {
     const QList<DesktopApplication> apps{
         {QStringLiteral("eog.desktop"), QStringLiteral("Image Viewer"), QStringLiteral("eog"),
