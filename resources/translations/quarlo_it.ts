@@ -65,6 +65,7 @@
     </message>
     <message id="error">
         <location filename="../../src/app/CapturePipeline.cpp"/>
+        <location filename="../../src/app/ScriptedCapture.cpp"/>
         <location filename="../../src/platform/X11CaptureTool.cpp"/>
         <source>Capture failed</source>
         <translation>Cattura non riuscita</translation>

@@ -239,6 +239,10 @@ void AppDelegate::editPicture(const QImage &image) {
     ScreenshotEditorWindow::shared().showEditor(image);
 }
 
+bool AppDelegate::copyPicture(const QImage &image) {
+    return m_clipboard->publish(image);
+}
+
 void AppDelegate::perform(InstanceAction action) {
     void (AppDelegate::*operation)() = nullptr;
     switch (action) {

@@ -53,6 +53,8 @@ public:
     void performCapture(InstanceAction action, int delaySeconds);
     // Opens the editor on a picture as if it were a capture.
     void editPicture(const QImage &image);
+    // Puts a picture on the clipboard (a scripted capture's --clipboard); false when refused.
+    bool copyPicture(const QImage &image);
 
     QMenu &menu() { return m_menu; }
     ToastManager &toastManager() { return *m_toastManager; }

@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -60,8 +61,17 @@ QStringView qtOptionName(const QString &argument) {
 CommandLine parseCommandLine(const QStringList &arguments) {
     CommandLine result;
     QStringList own;
+    // Beside --output, --style names our style file, not Qt's widget style (which is -style).
+    const bool scripting = std::any_of(arguments.begin(), arguments.end(), [](const QString &argument) {
+        return argument == QLatin1String("--output") || argument.startsWith(QLatin1String("--output="));
+    });
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString &argument = arguments[i];
+        if (scripting &&
+            (argument == QLatin1String("--style") || argument.startsWith(QLatin1String("--style=")))) {
+            own << argument;
+            continue;
+        }
         const QStringView qtName = qtOptionName(argument);
         if (qtName.isEmpty()) {
             own << argument;
@@ -92,34 +102,68 @@ CommandLine parseCommandLine(const QStringList &arguments) {
         }
         return result;
     }
-    // --delay SECONDS goes with a capture action.
+    // --delay, --output, --style and --clipboard go with a capture action.
+    const auto invalid = [&result](const QString &error) {
+        result.kind = CommandLine::Kind::invalid;
+        result.error = error;
+        return result;
+    };
+    bool scripted = false;
     for (qsizetype i = 0; i < own.size(); ++i) {
-        const bool inlineValue = own[i].startsWith(QLatin1String("--delay="));
-        if (own[i] != QLatin1String("--delay") && !inlineValue)
+        if (own[i] == QLatin1String("--clipboard")) {
+            result.clipboard = true;
+            own.remove(i--);
             continue;
-        const QString value = inlineValue ? own[i].mid(8) : own.value(i + 1);
-        bool number = false;
-        const int seconds = value.toInt(&number);
-        if (!number || seconds < 0 || seconds > 60 || result.delay) {
-            result.kind = CommandLine::Kind::invalid;
-            result.error = QStringLiteral("--delay needs a number of seconds from 0 to 60");
-            return result;
         }
-        result.delay = seconds;
-        own.remove(i, inlineValue ? 1 : 2);
+        QString name, value;
+        for (const char *option : {"--delay", "--output", "--style"}) {
+            const QString optionName = QLatin1String(option);
+            if (own[i] == optionName) {
+                name = optionName;
+                if (i + 1 >= own.size())
+                    return invalid(QStringLiteral("%1 needs a value").arg(optionName));
+                value = own[i + 1];
+                own.remove(i, 2);
+                break;
+            }
+            if (own[i].startsWith(optionName + u'=')) {
+                name = optionName;
+                value = own[i].mid(optionName.size() + 1);
+                own.remove(i, 1);
+                break;
+            }
+        }
+        if (name.isEmpty())
+            continue;
         --i;
+        if (name == QLatin1String("--delay")) {
+            bool number = false;
+            const int seconds = value.toInt(&number);
+            if (!number || seconds < 0 || seconds > 60 || result.delay)
+                return invalid(QStringLiteral("--delay needs a number of seconds from 0 to 60"));
+            result.delay = seconds;
+        } else if (name == QLatin1String("--output")) {
+            if (value.isEmpty() || scripted)
+                return invalid(QStringLiteral("--output needs a file, or - for standard output"));
+            result.output = value;
+            scripted = true;
+        } else {
+            if (value.isEmpty() || !result.styleFile.isEmpty())
+                return invalid(QStringLiteral("--style needs a style file"));
+            result.styleFile = value;
+        }
     }
+    if ((!result.styleFile.isEmpty() || result.clipboard) && result.output.isEmpty())
+        return invalid(QStringLiteral("--style and --clipboard go with --output"));
     if (own.size() > 1) {
         result.kind = CommandLine::Kind::invalid;
         result.error = QStringLiteral("only one option may be given");
         return result;
     }
-    if (result.delay && (own.isEmpty() || !own.first().startsWith(QLatin1String("--capture-")))) {
-        result.kind = CommandLine::Kind::invalid;
-        result.error =
-            QStringLiteral("--delay goes with --capture-area, --capture-window or --capture-screen");
-        return result;
-    }
+    if ((result.delay || !result.output.isEmpty()) &&
+        (own.isEmpty() || !own.first().startsWith(QLatin1String("--capture-"))))
+        return invalid(QStringLiteral("--delay and --output go with --capture-area, --capture-window or "
+                                      "--capture-screen"));
     const QString &option = own.first();
     if (option == QLatin1String("--help") || option == QLatin1String("-h")) {
         result.kind = CommandLine::Kind::help;
@@ -145,6 +189,12 @@ QString commandLineHelp() {
                           "  --capture-window   capture a window\n"
                           "  --capture-screen   capture the screen under the pointer\n"
                           "  --delay SECONDS    with a capture: wait first, with a countdown\n"
+                          "  --output FILE|-    with a capture: write the picture to FILE (PNG, JPEG or\n"
+                          "                     WebP by its suffix) or - (PNG on standard output) and\n"
+                          "                     exit: 0 captured, 1 cancelled, 2 error\n"
+                          "  --style FILE.json  with --output: compose the picture with this style\n"
+                          "                     (the style format of quarlo-render)\n"
+                          "  --clipboard        with --output: also put the picture on the clipboard\n"
                           "  --preferences      open the preferences\n"
                           "  --quit             quit the running instance\n"
                           "  --edit FILE        open the editor on a picture file (- reads standard input)\n"

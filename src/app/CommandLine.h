@@ -7,6 +7,7 @@
 //
 //   quarlo [--capture-area | --capture-window | --capture-screen [--delay SECONDS] |
 //           --preferences | --quit | --help | --version] [Qt option...]
+//   quarlo --capture-... --output FILE|- [--style FILE.json] [--clipboard] [--delay SECONDS]
 //   quarlo --edit FILE|- [Qt option...]   opens the editor on a picture (- : standard input)
 #include <QByteArray>
 #include <QString>
@@ -23,6 +24,9 @@ struct CommandLine {
     QString display;          // the value of Qt's -display option, when given
     QString editFile;         // --edit: the picture to open ("-" for standard input), as given
     std::optional<int> delay; // --delay SECONDS beside a capture action
+    QString output;           // --output FILE|-: a scripted capture that writes the picture and exits
+    QString styleFile;        // --style FILE.json beside --output
+    bool clipboard = false;   // --clipboard beside --output
 
     bool operator==(const CommandLine &) const = default;
 };

@@ -6,10 +6,13 @@
 namespace {
 const QByteArray editPrefix = "edit ";
 const QByteArray oncePrefix = "edit-once ";
+const QByteArray copyPrefix = "copy-once ";
 } // namespace
 
 QByteArray encodeEditMessage(const EditMessage &message) {
     const QByteArray path = QFile::encodeName(message.path).toPercentEncoding("/");
+    if (message.purpose == EditMessage::Purpose::copy)
+        return copyPrefix + path + '\n';
     return (message.removeAfterReading ? oncePrefix : editPrefix) + path + '\n';
 }
 
@@ -20,7 +23,11 @@ std::optional<EditMessage> decodeEditMessage(const QByteArray &line) {
     if (body.endsWith('\n'))
         body.chop(1);
     EditMessage message;
-    if (body.startsWith(oncePrefix)) {
+    if (body.startsWith(copyPrefix)) {
+        message.removeAfterReading = true;
+        message.purpose = EditMessage::Purpose::copy;
+        body = body.mid(copyPrefix.size());
+    } else if (body.startsWith(oncePrefix)) {
         message.removeAfterReading = true;
         body = body.mid(oncePrefix.size());
     } else if (body.startsWith(editPrefix)) {

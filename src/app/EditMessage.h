@@ -1,15 +1,18 @@
 #pragma once
 // The line that hands `quarlo --edit FILE` to the running instance: "edit PATH\n", or
 // "edit-once PATH\n" for a file the instance removes once it has read it (the copy of a picture
-// that came on standard input). PATH is absolute and percent-encoded, so any byte of a file name
+// that came on standard input); "copy-once PATH\n" asks it to put that picture on the clipboard
+// (a scripted capture with --clipboard). PATH is absolute and percent-encoded, so any byte of a file name
 // (a space, a newline) travels within the one line.
 #include <QByteArray>
 #include <QString>
 #include <optional>
 
 struct EditMessage {
+    enum class Purpose { edit, copy };
     QString path;
     bool removeAfterReading = false;
+    Purpose purpose = Purpose::edit; // copy always goes with removeAfterReading
 
     bool operator==(const EditMessage &) const = default;
 };

@@ -3,6 +3,7 @@
 #include "app/EditMessage.h"
 #include "app/EditPicture.h"
 #include "app/QuitSignals.h"
+#include "app/ScriptedCapture.h"
 #include "app/SingleInstance.h"
 #include "core/AppId.h"
 #include "core/Localization.h"
@@ -17,6 +18,7 @@
 #include <QIcon>
 
 #include <cstdio>
+#include <vector>
 
 int main(int argc, char **argv) {
     MemoryRelease::configureAllocator();
@@ -51,6 +53,29 @@ int main(int argc, char **argv) {
                      "remove it or set XDG_RUNTIME_DIR\n",
                      qPrintable(SingleInstance::fallbackDirectory()));
         return 1;
+    }
+    // A scripted capture runs here and now, beside any running instance.
+    if (!commandLine.output.isEmpty()) {
+        // Qt would take our --style FILE.json for its widget style: it does not see it.
+        std::vector<char *> qtArguments;
+        for (int i = 0; i < argc; ++i) {
+            const QByteArrayView argument(argv[i]);
+            if (argument == "--style") {
+                ++i;
+                continue;
+            }
+            if (!argument.startsWith("--style="))
+                qtArguments.push_back(argv[i]);
+        }
+        int qtCount = int(qtArguments.size());
+        qtArguments.push_back(nullptr);
+        QApplication app(qtCount, qtArguments.data());
+        QApplication::setApplicationName(QStringLiteral("quarlo"));
+        QApplication::setApplicationVersion(QStringLiteral(QUARLO_VERSION));
+        QGuiApplication::setDesktopFileName(appId());
+        QApplication::setQuitOnLastWindowClosed(false);
+        installTranslations();
+        return ScriptedCapture::run(commandLine, instance);
     }
     const bool editing = !commandLine.editFile.isEmpty();
     const bool fromInput = commandLine.editFile == QLatin1String("-");
@@ -121,12 +146,19 @@ int main(int argc, char **argv) {
     QObject::connect(&instance, &SingleInstance::delayedCaptureRequested, &delegate,
                      &AppDelegate::performCapture);
     instance.editHandler = [&delegate, &instance](const EditMessage &message) {
+        const bool inputCopy = EditPicture::isInputCopy(message.path, instance.directory());
+        // Only our own private copies go to the clipboard on another process's word.
+        if (message.purpose == EditMessage::Purpose::copy && !inputCopy)
+            return false;
         const std::optional<QImage> image = EditPicture::read(message.path);
-        if (message.removeAfterReading && EditPicture::isInputCopy(message.path, instance.directory()))
+        if (message.removeAfterReading && inputCopy)
             QFile::remove(message.path);
-        if (image)
-            delegate.editPicture(*image);
-        return image.has_value();
+        if (!image)
+            return false;
+        if (message.purpose == EditMessage::Purpose::copy)
+            return delegate.copyPicture(*image);
+        delegate.editPicture(*image);
+        return true;
     };
     delegate.applicationDidFinishLaunching();
     instance.listen();

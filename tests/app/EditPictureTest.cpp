@@ -134,3 +134,40 @@ TEST(DelayedCaptureCommandLine, TheLineToTheRunningInstanceRoundTrips) {
                              "capture-area delay=3x\n", "capture-area delay=-3\n", "capture-area 3\n"})
         EXPECT_EQ(decodeDelayedCapture(QByteArray(junk)), std::nullopt) << junk;
 }
+
+TEST(ScriptedCaptureCommandLine, OutputStyleAndClipboardGoWithACapture) {
+    struct Row {
+        QStringList arguments;
+        bool valid;
+        QString output;
+        QString style;
+        bool clipboard;
+    };
+    const Row rows[] = {
+        {{"--capture-area", "--output", "-"}, true, "-", "", false},
+        {{"--capture-area", "--output", "a.png", "--style", "s.json"}, true, "a.png", "s.json", false},
+        {{"--capture-window", "--style=s.json", "--clipboard", "--output=b.webp"},
+         true,
+         "b.webp",
+         "s.json",
+         true},
+        {{"--capture-screen", "--delay", "3", "--output", "-"}, true, "-", "", false},
+        {{"--output", "-"}, false, "", "", false},
+        {{"--quit", "--output", "-"}, false, "", "", false},
+        // Without --output, --style is Qt's widget style, as it always was.
+        {{"--capture-area", "--style", "fusion"}, true, "", "", false},
+        {{"--capture-area", "--clipboard"}, false, "", "", false},
+        {{"--capture-area", "--output"}, false, "", "", false},
+        {{"--capture-area", "--output", "a.png", "--output", "b.png"}, false, "", "", false},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.arguments.join(QLatin1Char(' ')).toStdString());
+        const CommandLine parsed = parseCommandLine(row.arguments);
+        EXPECT_EQ(parsed.kind == CommandLine::Kind::run, row.valid);
+        if (!row.valid)
+            continue;
+        EXPECT_EQ(parsed.output, row.output);
+        EXPECT_EQ(parsed.styleFile, row.style);
+        EXPECT_EQ(parsed.clipboard, row.clipboard);
+    }
+}
