@@ -28,7 +28,7 @@ struct DesktopApplicationDirs {
     QStringList desktops;   // $XDG_CURRENT_DESKTOP, lower-cased, for <desktop>-mimeapps.list
     QString language;       // e.g. "de_DE" for Name[de_DE] / Name[de]
 
-    // From the environment, with the specification's defaults.
+    // From the environment, with the XDG base-directory defaults where a variable is unset.
     static DesktopApplicationDirs current();
 };
 
