@@ -11,9 +11,13 @@
 #include "wallpapers/WallpaperCache.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QMetaObject>
+#include <QPointer>
 #include <QSet>
+#include <QThreadPool>
 #include <QTimer>
 
 namespace {
@@ -283,11 +287,34 @@ void ScreenshotEditorViewModel::selectBackgroundImage() {
     const QString path = m_fileChooser();
     if (path.isEmpty())
         return;
-    const std::optional<QImage> image = loadImageFile(path);
-    if (!image || image->isNull())
+    // Decoded on the thread pool: a 100-megapixel picture takes most of a second, which the
+    // editor must not freeze for. Only the latest import counts when it ends; one whose picture
+    // the user has replaced meanwhile is listed but not selected.
+    const quint64 ticket = ++m_importTicket;
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    const std::optional<QUrl> backgroundAtStart = m_config.backgroundImageURL;
+    setImporting(true);
+    QPointer<ScreenshotEditorViewModel> self(this);
+    QThreadPool::globalInstance()->start([self, absolute, ticket, backgroundAtStart] {
+        QImage thumbnail;
+        if (const std::optional<QImage> image = loadImageFile(absolute); image && !image->isNull())
+            thumbnail = thumbnailOf(*image);
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [self, absolute, ticket, backgroundAtStart, thumbnail] {
+                if (self && self->m_importTicket == ticket)
+                    self->finishImport(absolute, thumbnail,
+                                       self->m_config.backgroundImageURL == backgroundAtStart);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void ScreenshotEditorViewModel::finishImport(const QString &path, const QImage &thumbnail, bool select) {
+    setImporting(false);
+    if (thumbnail.isNull())
         return;
-    const QUrl url = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath());
-    const QImage thumbnail = thumbnailOf(*image);
+    const QUrl url = QUrl::fromLocalFile(path);
     const bool listed = std::any_of(m_wallpaperImages.cbegin(), m_wallpaperImages.cend(),
                                     [&url](const WallpaperItem &item) { return item.url == url; });
     if (!listed) {
@@ -295,7 +322,15 @@ void ScreenshotEditorViewModel::selectBackgroundImage() {
         Q_EMIT wallpaperImagesChanged();
     }
     WallpaperCache::shared().addWallpaper(url, thumbnail);
-    useBackgroundURL(url);
+    if (select)
+        useBackgroundURL(url);
+}
+
+void ScreenshotEditorViewModel::setImporting(bool importing) {
+    if (m_importing == importing)
+        return;
+    m_importing = importing;
+    Q_EMIT importingChanged(importing);
 }
 
 void ScreenshotEditorViewModel::randomizeGradient() {

@@ -93,7 +93,11 @@ public:
     void resetPosition();
     void mergeWallpapers(const QList<WallpaperItem> &list);
     void selectWallpaper(const WallpaperItem &item);
+    // Asks for a picture and imports it in the background (see isImporting); once decoded it is
+    // listed first among the wallpapers and, unless the background changed meanwhile, selected.
     void selectBackgroundImage();
+    // An import is being decoded.
+    bool isImporting() const { return m_importing; }
     void randomizeGradient();
     void copyImage();
     QImage renderedImage() const;
@@ -126,8 +130,11 @@ Q_SIGNALS:
     void historyChanged();
     // originalImage was replaced.
     void imageChanged();
+    void importingChanged(bool importing);
 
 private:
+    void finishImport(const QString &path, const QImage &thumbnail, bool select);
+    void setImporting(bool importing);
     void scheduleFit(bool clearPan);
     void runFit(bool clearPan);
     void setZoom(double zoom);
@@ -151,6 +158,8 @@ private:
     std::optional<QUrl> m_defaultBackgroundURL;
 
     FileChooser m_fileChooser;
+    quint64 m_importTicket = 0; // the latest import; an earlier one's result is dropped
+    bool m_importing = false;
     RenderFunction m_render;
     std::optional<GradientRandomSource> m_randomSource;
 };

@@ -2,7 +2,9 @@
 #include "TestSupport.h"
 #include "style/PresetCatalogues.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QThreadPool>
 #include <QUrl>
 #include <gtest/gtest.h>
 #include <memory>
@@ -210,6 +212,12 @@ TEST(EditorWallpapers, SelectSetsTheBackgroundURLButNotTheType) {
     EXPECT_EQ(model->config().backgroundType, BackgroundType::gradient);
 }
 
+// Runs an import to its end: the picture is decoded on the thread pool.
+void importAndWait(ScreenshotEditorViewModel &model) {
+    model.selectBackgroundImage();
+    test::waitUntil([&] { return !model.isImporting(); });
+}
+
 TEST(EditorImport, PutsTheChosenPictureFirstOnceAndSelectsIt) {
     test::ScratchDir dir;
     const QString first = writePng(dir, "first.png", 1200, 1200);
@@ -218,7 +226,7 @@ TEST(EditorImport, PutsTheChosenPictureFirstOnceAndSelectsIt) {
     QString answer = first;
     model->setFileChooser([&] { return answer; });
 
-    model->selectBackgroundImage();
+    importAndWait(*model);
     ASSERT_EQ(model->wallpaperImages().size(), 2);
     const QUrl url = QUrl::fromLocalFile(first);
     EXPECT_EQ(model->wallpaperImages()[0].url, url);
@@ -228,7 +236,7 @@ TEST(EditorImport, PutsTheChosenPictureFirstOnceAndSelectsIt) {
 
     // The same file again: still listed once, still selected after choosing another wallpaper.
     model->selectWallpaper(model->wallpaperImages()[1]);
-    model->selectBackgroundImage();
+    importAndWait(*model);
     EXPECT_EQ(model->wallpaperImages().size(), 2);
     EXPECT_EQ(model->wallpaperImages()[0].url, url);
     EXPECT_EQ(model->selectedWallpaperURL(), url);
@@ -242,11 +250,65 @@ TEST(EditorImport, CancelledOrUnreadableChoiceChangesNothing) {
         auto model = plainModel();
         const ScreenshotStyleConfig before = model->config();
         model->setFileChooser([&] { return answer; });
-        model->selectBackgroundImage();
+        importAndWait(*model);
         EXPECT_EQ(model->config(), before) << answer.toStdString();
         EXPECT_TRUE(model->wallpaperImages().isEmpty());
         EXPECT_FALSE(model->selectedWallpaperURL().has_value());
     }
+}
+
+TEST(EditorImport, DecodesOffTheMainThreadAndOnlyTheLatestCounts) {
+    test::ScratchDir dir;
+    const QString first = writePng(dir, "first.png", 1200, 1200);
+    const QString second = writePng(dir, "second.png", 800, 400);
+    auto model = plainModel();
+    const ScreenshotStyleConfig before = model->config();
+    std::vector<bool> states;
+    QObject::connect(model.get(), &ScreenshotEditorViewModel::importingChanged,
+                     [&](bool importing) { states.push_back(importing); });
+    QString answer = first;
+    model->setFileChooser([&] { return answer; });
+
+    model->selectBackgroundImage();
+    // Back at once, nothing changed yet; the button shows progress meanwhile.
+    EXPECT_TRUE(model->isImporting());
+    EXPECT_EQ(model->config(), before);
+    answer = second;
+    model->selectBackgroundImage(); // a second choice before the first is done
+    ASSERT_TRUE(test::waitUntil([&] { return !model->isImporting(); }));
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(states, (std::vector<bool>{true, false}));
+    ASSERT_EQ(model->wallpaperImages().size(), 1) << "the first import's result is dropped";
+    EXPECT_EQ(model->wallpaperImages()[0].url, QUrl::fromLocalFile(second));
+    EXPECT_EQ(model->config().backgroundImageURL, QUrl::fromLocalFile(second));
+}
+
+TEST(EditorImport, ABackgroundChosenMeanwhileStaysAndTheImportIsListed) {
+    test::ScratchDir dir;
+    const QString picture = writePng(dir, "picture.png", 600, 600);
+    auto model = plainModel();
+    model->mergeWallpapers({item("/w/a.jpg")});
+    model->setFileChooser([&] { return picture; });
+    model->selectBackgroundImage();
+    model->selectWallpaper(model->wallpaperImages()[0]);
+    ASSERT_TRUE(test::waitUntil([&] { return !model->isImporting(); }));
+    EXPECT_EQ(model->config().backgroundImageURL, item("/w/a.jpg").url);
+    ASSERT_EQ(model->wallpaperImages().size(), 2);
+    EXPECT_EQ(model->wallpaperImages()[0].url, QUrl::fromLocalFile(picture));
+}
+
+TEST(EditorImport, AnEditorClosedDuringTheImportIsLeftAlone) {
+    test::ScratchDir dir;
+    const QString picture = writePng(dir, "picture.png", 600, 600);
+    auto model = plainModel();
+    model->setFileChooser([&] { return picture; });
+    model->selectBackgroundImage();
+    model.reset();
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::processEvents(); // the result arrives for an editor that is gone
+    SUCCEED();
 }
 
 TEST(EditorExport, CopyPassesTheRenderOnAndSaysWhenThereIsNone) {

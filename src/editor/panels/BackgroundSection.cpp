@@ -3,6 +3,7 @@
 #include "editor/panels/ColorPresetRow.h"
 #include "editor/panels/ConfigEdit.h"
 #include "editor/panels/GradientEditor.h"
+#include "editor/panels/ImportProgress.h"
 #include "editor/panels/PanelStyle.h"
 #include "editor/panels/SegmentedChoice.h"
 #include "editor/panels/WallpaperList.h"
@@ -129,6 +130,7 @@ QWidget *BackgroundSection::makeContent(BackgroundType type) {
         import->setObjectName(QStringLiteral("importImage.button"));
         import->setIcon(panelIcon("plus.circle.fill"));
         connect(import, &QPushButton::clicked, m_model, &ScreenshotEditorViewModel::selectBackgroundImage);
+        showImportProgress(import, m_model);
         layout->addWidget(import);
         layout->addWidget(new WallpaperList(m_model, column));
         return column;
