@@ -7,6 +7,7 @@
 #include "render/CanvasGeometry.h"
 #include "render/ScreenshotRenderer.h"
 #include "style/SavedStyles.h"
+#include "style/StyleEdits.h"
 #include "wallpapers/BackgroundImageLoader.h"
 #include "wallpapers/WallpaperCache.h"
 
@@ -49,9 +50,8 @@ ScreenshotEditorViewModel::ScreenshotEditorViewModel(const QImage &image, const 
         const QImage background(backgroundPath);
         if (!background.isNull()) {
             const QUrl url = QUrl::fromLocalFile(QFileInfo(backgroundPath).absoluteFilePath());
-            style.backgroundImageURL = url;
+            style = withBackgroundImage(style, url);
             style.backgroundType = BackgroundType::image;
-            style.selectedMagicPreset.reset();
             m_selectedWallpaperURL = url;
             m_defaultBackgroundURL = url;
             m_wallpaperImages = {WallpaperItem{url, thumbnailOf(background)}};
@@ -271,10 +271,7 @@ void ScreenshotEditorViewModel::mergeWallpapers(const QList<WallpaperItem> &list
 
 void ScreenshotEditorViewModel::useBackgroundURL(const QUrl &url) {
     setSelectedWallpaperURL(url);
-    ScreenshotStyleConfig next = m_config;
-    next.backgroundImageURL = url;
-    next.selectedMagicPreset.reset();
-    setConfig(next);
+    setConfig(withBackgroundImage(m_config, url));
 }
 
 void ScreenshotEditorViewModel::selectWallpaper(const WallpaperItem &item) {

@@ -6,6 +6,7 @@
 #include "render/CanvasCompositor.h"
 #include "render/ImageFileEncoding.h"
 #include "render/ScreenshotRenderer.h"
+#include "style/StyleEdits.h"
 #include "wallpapers/BackgroundImageLoader.h"
 
 #include <QFile>
@@ -130,9 +131,8 @@ ScreenshotStyleConfig startingStyle() {
     const QString background =
         DataPaths::find(QStringLiteral("public/Black and White Gradient Macbook Wallpaper_Texture.png"));
     if (!background.isEmpty()) {
-        style.backgroundImageURL = QUrl::fromLocalFile(background);
+        style = withBackgroundImage(style, QUrl::fromLocalFile(background));
         style.backgroundType = BackgroundType::image;
-        style.selectedMagicPreset.reset();
     }
     return style;
 }

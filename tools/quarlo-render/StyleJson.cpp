@@ -3,6 +3,8 @@
 #include "style/ColorFromHex.h"
 #include "style/PresetCatalogues.h"
 #include "style/RawValueEnum.h"
+#include "style/StyleEdits.h"
+#include "style/StyleFields.h"
 
 #include <QDir>
 #include <QJsonArray>
@@ -12,6 +14,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <type_traits>
 
 namespace {
 
@@ -84,23 +87,6 @@ void applyObject(const QJsonObject &object, const FieldTable<Record> &table, Rec
     }
 }
 
-const FieldTable<SimpleGradientConfig> &gradientFields() {
-    using R = SimpleGradientConfig;
-    static const FieldTable<R> table{
-        {QStringLiteral("style"), [](R &r, auto &v, auto &f) { r.style = enumeration<GradientStyle>(v, f); }},
-        {QStringLiteral("color1"), [](R &r, auto &v, auto &f) { r.color1 = color(v, f); }},
-        {QStringLiteral("color2"), [](R &r, auto &v, auto &f) { r.color2 = color(v, f); }},
-        {QStringLiteral("color3"), [](R &r, auto &v, auto &f) { r.color3 = color(v, f); }},
-        {QStringLiteral("useThreeColors"), [](R &r, auto &v, auto &f) { r.useThreeColors = boolean(v, f); }},
-        {QStringLiteral("angle"), [](R &r, auto &v, auto &f) { r.angle = number(v, f); }},
-        {QStringLiteral("blurAmount"), [](R &r, auto &v, auto &f) { r.blurAmount = number(v, f); }},
-        {QStringLiteral("noiseAmount"), [](R &r, auto &v, auto &f) { r.noiseAmount = number(v, f); }},
-        {QStringLiteral("saturation"), [](R &r, auto &v, auto &f) { r.saturation = number(v, f); }},
-        {QStringLiteral("brightness"), [](R &r, auto &v, auto &f) { r.brightness = number(v, f); }},
-    };
-    return table;
-}
-
 std::optional<QUrl> imageUrl(const QJsonValue &v, const QString &field, const QString &baseDir) {
     if (v.isNull())
         return std::nullopt;
@@ -163,58 +149,75 @@ SizeD offset(const QJsonValue &v, const QString &field) {
     return {number(pair[0], field + QStringLiteral("[0]")), number(pair[1], field + QStringLiteral("[1]"))};
 }
 
-FieldTable<ScreenshotStyleConfig> styleFields(const QString &baseDir) {
-    using R = ScreenshotStyleConfig;
-    return {
-        {QStringLiteral("mockupStyle"),
-         [](R &r, auto &v, auto &f) { r.mockupStyle = enumeration<MockupStyle>(v, f); }},
-        {QStringLiteral("showMockup"), [](R &r, auto &v, auto &f) { r.showMockup = boolean(v, f); }},
-        {QStringLiteral("mockupBorderSize"),
-         [](R &r, auto &v, auto &f) { r.mockupBorderSize = number(v, f); }},
-        {QStringLiteral("borderColor"), [](R &r, auto &v, auto &f) { r.borderColor = color(v, f); }},
-        {QStringLiteral("borderStyle"),
-         [](R &r, auto &v, auto &f) { r.borderStyle = enumeration<BorderStyle>(v, f); }},
-        {QStringLiteral("borderRadius"), [](R &r, auto &v, auto &f) { r.borderRadius = number(v, f); }},
-        {QStringLiteral("rotation"), [](R &r, auto &v, auto &f) { r.rotation = number(v, f); }},
-        {QStringLiteral("imageScale"), [](R &r, auto &v, auto &f) { r.imageScale = number(v, f); }},
-        {QStringLiteral("screenshotOffset"),
-         [](R &r, auto &v, auto &f) { r.screenshotOffset = offset(v, f); }},
-        {QStringLiteral("rotationX"), [](R &r, auto &v, auto &f) { r.rotationX = number(v, f); }},
-        {QStringLiteral("rotationY"), [](R &r, auto &v, auto &f) { r.rotationY = number(v, f); }},
-        {QStringLiteral("backgroundType"),
-         [](R &r, auto &v, auto &f) { r.backgroundType = enumeration<BackgroundType>(v, f); }},
-        {QStringLiteral("selectedMagicPreset"),
-         [](R &r, auto &v, auto &f) { r.selectedMagicPreset = magicPreset(v, f); }},
-        {QStringLiteral("backgroundImageURL"),
-         [baseDir](R &r, auto &v, auto &f) { r.backgroundImageURL = imageUrl(v, f, baseDir); }},
-        {QStringLiteral("customColor"), [](R &r, auto &v, auto &f) { r.customColor = color(v, f); }},
-        {QStringLiteral("selectedGradientPreset"),
-         [](R &r, auto &v, auto &f) {
-             const SimpleGradientPreset *preset = gradientPreset(v, f);
-             if (!preset) {
-                 r.selectedGradientPreset.reset();
-                 return;
-             }
-             SimpleGradientConfig recipe = preset->config;
-             recipe.blurAmount = r.gradientConfig.blurAmount;
-             recipe.noiseAmount = r.gradientConfig.noiseAmount;
-             recipe.saturation = r.gradientConfig.saturation;
-             recipe.brightness = r.gradientConfig.brightness;
-             r.gradientConfig = recipe;
-             r.selectedGradientPreset = *preset;
-         }},
-        {QStringLiteral("gradientConfig"),
-         [](R &r, auto &v, auto &f) {
-             if (!v.isObject())
-                 fail(f, QStringLiteral("expected an object of recipe fields"));
-             applyObject(v.toObject(), gradientFields(), r.gradientConfig, f + u'.');
-         }},
-        {QStringLiteral("selectedSocialPreset"),
-         [](R &r, auto &v, auto &f) { r.selectedSocialPreset = socialPreset(v, f); }},
-        {QStringLiteral("padding"), [](R &r, auto &v, auto &f) { r.padding = number(v, f); }},
-        {QStringLiteral("zoom"), [](R &r, auto &v, auto &f) { r.zoom = number(v, f); }},
-        {QStringLiteral("scale"), [](R &r, auto &v, auto &f) { r.scale = number(v, f); }},
+// How each field reads, chosen by the member's type; the field names come from visitStyleFields.
+template<typename R> using Reader = std::function<void(R &, const QJsonValue &, const QString &)>;
+
+template<typename R> FieldTable<R> gradientTable();
+
+template<typename R> Reader<R> readerFor(double R::*m, const QString &) {
+    return [m](R &r, const QJsonValue &v, const QString &f) { r.*m = number(v, f); };
+}
+
+template<typename R> Reader<R> readerFor(bool R::*m, const QString &) {
+    return [m](R &r, const QJsonValue &v, const QString &f) { r.*m = boolean(v, f); };
+}
+
+template<typename R> Reader<R> readerFor(RgbaColor R::*m, const QString &) {
+    return [m](R &r, const QJsonValue &v, const QString &f) { r.*m = color(v, f); };
+}
+
+template<typename R, typename E>
+requires std::is_enum_v<E> Reader<R> readerFor(E R::*m, const QString &) {
+    return [m](R &r, const QJsonValue &v, const QString &f) { r.*m = enumeration<E>(v, f); };
+}
+
+template<typename R> Reader<R> readerFor(SizeD R::*m, const QString &) {
+    return [m](R &r, const QJsonValue &v, const QString &f) { r.*m = offset(v, f); };
+}
+
+template<typename R> Reader<R> readerFor(std::optional<MagicPreset> R::*m, const QString &) {
+    return [m](R &r, const QJsonValue &v, const QString &f) { r.*m = magicPreset(v, f); };
+}
+
+template<typename R> Reader<R> readerFor(std::optional<QUrl> R::*m, const QString &baseDir) {
+    return [m, baseDir](R &r, const QJsonValue &v, const QString &f) { r.*m = imageUrl(v, f, baseDir); };
+}
+
+template<typename R> Reader<R> readerFor(std::optional<SocialMediaPreset> R::*m, const QString &) {
+    return [m](R &r, const QJsonValue &v, const QString &f) { r.*m = socialPreset(v, f); };
+}
+
+Reader<ScreenshotStyleConfig> readerFor(std::optional<SimpleGradientPreset> ScreenshotStyleConfig::*,
+                                        const QString &) {
+    return [](ScreenshotStyleConfig &r, const QJsonValue &v, const QString &f) {
+        if (const SimpleGradientPreset *preset = gradientPreset(v, f))
+            r = withGradientPreset(r, *preset);
+        else
+            r.selectedGradientPreset.reset();
     };
+}
+
+Reader<ScreenshotStyleConfig> readerFor(SimpleGradientConfig ScreenshotStyleConfig::*m, const QString &) {
+    return [m](ScreenshotStyleConfig &r, const QJsonValue &v, const QString &f) {
+        if (!v.isObject())
+            fail(f, QStringLiteral("expected an object of recipe fields"));
+        static const FieldTable<SimpleGradientConfig> recipe = gradientTable<SimpleGradientConfig>();
+        applyObject(v.toObject(), recipe, r.*m, f + u'.');
+    };
+}
+
+template<typename R> FieldTable<R> gradientTable() {
+    FieldTable<R> table;
+    visitGradientFields(
+        [&table](const QString &name, auto member) { table.emplace(name, readerFor(member, QString())); });
+    return table;
+}
+
+FieldTable<ScreenshotStyleConfig> styleFields(const QString &baseDir) {
+    FieldTable<ScreenshotStyleConfig> table;
+    visitStyleFields(
+        [&](const QString &name, auto member) { table.emplace(name, readerFor(member, baseDir)); });
+    return table;
 }
 
 } // namespace

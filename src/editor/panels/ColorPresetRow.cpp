@@ -20,13 +20,8 @@ ColorPresetRow::ColorPresetRow(ScreenshotEditorViewModel *model, ColorPanel *col
         const RgbaColor fill = preset.colors.empty() ? RgbaColor::white() : preset.colors.front();
         auto *swatch = new ColorSwatch(ColorSwatch::Kind::preset, fill, this);
         swatch->setObjectName(QStringLiteral("magicPreset.%1").arg(i));
-        connect(swatch, &QAbstractButton::clicked, this, [this, preset] {
-            editConfig(m_model, [&preset](ScreenshotStyleConfig &config) {
-                config.selectedMagicPreset = preset;
-                config.backgroundImageURL.reset();
-                config.customColor = RgbaColor{0, 0, 0, 0};
-            });
-        });
+        connect(swatch, &QAbstractButton::clicked, this,
+                [this, preset] { m_model->setConfig(withMagicPreset(m_model->config(), preset)); });
         row->addWidget(swatch);
         m_swatches.append(swatch);
     }
@@ -43,16 +38,9 @@ ColorPresetRow::ColorPresetRow(ScreenshotEditorViewModel *model, ColorPanel *col
 
 void ColorPresetRow::openCustomColor(ScreenshotEditorViewModel *model, ColorPanel *colorPanel) {
     const RgbaColor current = model->config().customColor;
-    colorPanel->open(isClearColor(current) ? RgbaColor::white() : current, true, model,
-                     [model](const RgbaColor &color) {
-                         editConfig(model, [&color](ScreenshotStyleConfig &config) {
-                             config.customColor = color;
-                             if (!isClearColor(config.customColor)) {
-                                 config.selectedMagicPreset.reset();
-                                 config.backgroundImageURL.reset();
-                             }
-                         });
-                     });
+    colorPanel->open(
+        isClearColor(current) ? RgbaColor::white() : current, true, model,
+        [model](const RgbaColor &color) { model->setConfig(withCustomColor(model->config(), color)); });
 }
 
 void ColorPresetRow::refresh() {

@@ -27,12 +27,7 @@ CornersSection::CornersSection(ScreenshotEditorViewModel *model, QWidget *parent
     m_style->setAccessibleName(qtTrId("Style"));
     connect(m_style, &SegmentedChoice::chosen, this, [this](int index) {
         const BorderStyle style = allCases<BorderStyle>().at(index);
-        editConfig(m_model, [style](ScreenshotStyleConfig &config) {
-            if (config.borderStyle == style)
-                return;
-            config.borderStyle = style;
-            config.borderRadius = borderRadiusForStyle(style);
-        });
+        m_model->setConfig(withBorderStyle(m_model->config(), style));
     });
     addRow(m_style);
 

@@ -152,16 +152,7 @@ QWidget *GradientEditor::makePresetGrid() {
         auto *swatch = new GradientPresetSwatch(presets[row], grid);
         swatch->setObjectName(QStringLiteral("gradientPreset.%1").arg(row));
         connect(swatch, &QAbstractButton::clicked, this, [this, preset = presets[row]] {
-            editConfig(m_model, [&preset](ScreenshotStyleConfig &config) {
-                SimpleGradientConfig recipe = preset.config;
-                const SimpleGradientConfig &current = config.gradientConfig;
-                recipe.blurAmount = current.blurAmount;
-                recipe.noiseAmount = current.noiseAmount;
-                recipe.saturation = current.saturation;
-                recipe.brightness = current.brightness;
-                config.gradientConfig = recipe;
-                config.selectedGradientPreset = preset;
-            });
+            m_model->setConfig(withGradientPreset(m_model->config(), preset));
         });
         layout->addWidget(swatch);
         m_presets.append(swatch);

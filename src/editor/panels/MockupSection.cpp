@@ -15,15 +15,8 @@ MockupSection::MockupSection(ScreenshotEditorViewModel *model, ColorPanel *color
     for (MockupStyle style : allCases<MockupStyle>()) {
         auto *tile = new MockupTile(style, grid);
         tile->setObjectName(QStringLiteral("mockupStyle.") + rawValue(style));
-        connect(tile, &QAbstractButton::clicked, this, [this, style] {
-            editConfig(m_model, [style](ScreenshotStyleConfig &config) {
-                config.mockupStyle = style;
-                if (style == MockupStyle::glassEffect) {
-                    config.rotationX = 0;
-                    config.rotationY = 0;
-                }
-            });
-        });
+        connect(tile, &QAbstractButton::clicked, this,
+                [this, style] { m_model->setConfig(withMockupStyle(m_model->config(), style)); });
         layout->addWidget(tile);
         m_tiles.append(tile);
     }

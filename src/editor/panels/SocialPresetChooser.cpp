@@ -83,14 +83,8 @@ SocialPresetChooser::SocialPresetChooser(ScreenshotEditorViewModel *model, QWidg
         auto *button = new SocialPresetButton(preset, m_grid);
         button->setObjectName(QStringLiteral("socialPreset.") + preset.platform + QLatin1Char('.') +
                               preset.name);
-        connect(button, &QAbstractButton::clicked, this, [this, preset] {
-            editConfig(m_model, [&preset](ScreenshotStyleConfig &config) {
-                if (config.selectedSocialPreset && config.selectedSocialPreset->id == preset.id)
-                    config.selectedSocialPreset.reset();
-                else
-                    config.selectedSocialPreset = preset;
-            });
-        });
+        connect(button, &QAbstractButton::clicked, this,
+                [this, preset] { m_model->setConfig(withSocialPresetToggled(m_model->config(), preset)); });
         layout->addWidget(button);
         m_buttons.append(button);
     }
