@@ -5,6 +5,7 @@
 #include "editor/ScreenshotEditorViewModel.h"
 #include "render/CanvasGeometry.h"
 #include "wallpapers/BackgroundImageLoad.h"
+#include "wallpapers/DecodedPictureCache.h"
 
 #include <QGestureEvent>
 #include <QMouseEvent>
@@ -123,6 +124,17 @@ void EditorCanvas::backgroundLayerAppeared() {
 }
 
 void EditorCanvas::startBackgroundLoad(const QUrl &url) {
+    // A picture decoded already (the editor's default, for its thumbnail) is on the first paint.
+    if (std::optional<QImage> kept = DecodedPictureCache::find(url)) {
+        m_requestedURL.reset();
+        releaseHeldFrame();
+        m_loadedImage = std::move(kept);
+        m_loadedURL = url;
+        update();
+        // Told after the caller returns, as a load on the pool would be.
+        QMetaObject::invokeMethod(this, &EditorCanvas::backgroundImageLoaded, Qt::QueuedConnection);
+        return;
+    }
     m_requestedURL = url;
     loadBackgroundAsync(url, this, [this](const QUrl &loaded, const std::optional<QImage> &image) {
         // An answer to an older request, or for a picture the style no longer names, is dropped.

@@ -9,6 +9,7 @@
 #include "style/SavedStyles.h"
 #include "style/StyleEdits.h"
 #include "wallpapers/BackgroundImageLoader.h"
+#include "wallpapers/DecodedPictureCache.h"
 #include "wallpapers/WallpaperCache.h"
 
 #include <QApplication>
@@ -31,6 +32,12 @@ QImage thumbnailOf(const QImage &image) {
 
 std::optional<QImage> renderWithExportRenderer(const QImage &image, const ScreenshotStyleConfig &config) {
     ScreenshotRenderer renderer(image, config);
+    // The picture the canvas already shows, when the export needs it at that size: no second decode.
+    if (config.backgroundType == BackgroundType::image && config.backgroundImageURL) {
+        const QSizeF points = image.isNull() ? QSizeF(0, 0) : image.deviceIndependentSize();
+        renderer.setPreloadedBackground(DecodedPictureCache::load(
+            *config.backgroundImageURL, ScreenshotRenderer::backgroundSizeNeeded(config, points)));
+    }
     return renderer.render();
 }
 
@@ -47,9 +54,10 @@ ScreenshotEditorViewModel::ScreenshotEditorViewModel(const QImage &image, const 
     , m_render(&renderWithExportRenderer) {
     ScreenshotStyleConfig style;
     if (!backgroundPath.isEmpty() && QFileInfo(backgroundPath).isFile()) {
-        const QImage background(backgroundPath);
+        const QUrl url = QUrl::fromLocalFile(QFileInfo(backgroundPath).absoluteFilePath());
+        // Decoded once for the thumbnail, the canvas and the export alike.
+        const QImage background = DecodedPictureCache::load(url).value_or(QImage());
         if (!background.isNull()) {
-            const QUrl url = QUrl::fromLocalFile(QFileInfo(backgroundPath).absoluteFilePath());
             style = withBackgroundImage(style, url);
             style.backgroundType = BackgroundType::image;
             m_selectedWallpaperURL = url;
@@ -198,6 +206,10 @@ void ScreenshotEditorViewModel::editorAppeared() {
     // `this` as the context: the completion is dropped if the editor is gone by then.
     WallpaperCache::shared().loadWallpapers(
         this, [this](const QList<WallpaperItem> &list) { mergeWallpapers(list); });
+    // Fitted now when the canvas area is known, so the first paint is already at its zoom; the
+    // delayed fit still follows a window manager that resizes the window after mapping it.
+    if (m_canvasSize.width > 0 && m_canvasSize.height > 0)
+        runFit(true);
     zoomToFit();
 }
 
@@ -294,7 +306,11 @@ void ScreenshotEditorViewModel::selectBackgroundImage() {
     QPointer<ScreenshotEditorViewModel> self(this);
     QThreadPool::globalInstance()->start([self, absolute, ticket, backgroundAtStart] {
         QImage thumbnail;
-        if (const std::optional<QImage> image = loadImageFile(absolute); image && !image->isNull())
+        // A still picture is decoded once, for its thumbnail and the canvas alike.
+        const std::optional<QImage> image = isVideoPath(absolute)
+                                                ? loadImageFile(absolute)
+                                                : DecodedPictureCache::load(QUrl::fromLocalFile(absolute));
+        if (image && !image->isNull())
             thumbnail = thumbnailOf(*image);
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),

@@ -10,6 +10,7 @@
 #include "platform/ClipboardImage.h"
 #include "platform/WindowActivation.h"
 #include "settings/SavedStylesStore.h"
+#include "wallpapers/DecodedPictureCache.h"
 
 #include <QCoreApplication>
 #include <QScreen>
@@ -121,6 +122,8 @@ void ScreenshotEditorWindow::releaseWindow(bool hide) {
     disconnect(window, nullptr, this, nullptr);
     if (hide)
         window->hide();
+    // The decoded pictures served this editor alone.
+    DecodedPictureCache::clear();
     // Once the window, its view and the editor state are gone, and the background loads they
     // started have had a moment to end, the freed memory goes back to the system.
     connect(window, &QObject::destroyed, QCoreApplication::instance(), [] {

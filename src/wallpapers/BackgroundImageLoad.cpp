@@ -1,6 +1,6 @@
 #include "wallpapers/BackgroundImageLoad.h"
 
-#include "wallpapers/BackgroundImageLoader.h"
+#include "wallpapers/DecodedPictureCache.h"
 
 #include <QCoreApplication>
 #include <QMetaObject>
@@ -11,7 +11,7 @@ void loadBackgroundAsync(const QUrl &url, const QObject *context,
                          std::function<void(const QUrl &, const std::optional<QImage> &)> done) {
     QPointer<const QObject> guard(context);
     QThreadPool::globalInstance()->start([url, guard, done] {
-        const std::optional<QImage> image = loadBackgroundForURL(url);
+        const std::optional<QImage> image = DecodedPictureCache::load(url);
         // Posted to the application object, which outlives every context; whether the context
         // still lives is then checked on the main thread, where contexts are destroyed.
         QMetaObject::invokeMethod(

@@ -1,5 +1,5 @@
 #pragma once
-// The canvas's asynchronous background load: loadBackgroundForURL on the shared thread pool, the
+// The canvas's asynchronous background load: DecodedPictureCache::load on the shared thread pool, the
 // result handed back on the main thread to `done` while `context` lives. The caller stores the
 // result only if its style still names the same URL.
 #include <QImage>

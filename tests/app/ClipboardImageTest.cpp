@@ -47,3 +47,19 @@ TEST(SystemClipboardImage, ANullPictureLeavesTheClipboardAsItWas) {
     EXPECT_FALSE(clipboard.publish(QImage()));
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("kept"));
 }
+
+TEST(SystemClipboardImage, TheImageReadInProcessIsThePictureItselfThoughOnlyThePngIsKept) {
+    // An export's edge: premultiplied, with pixels of every opacity, at two pixels per point.
+    QImage picture(256, 64, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixelColor(x, y, QColor(x, (x * 7 + y) % 256, 255 - x, x));
+    picture.setDevicePixelRatio(2);
+    SystemClipboardImage clipboard([](const QImage &image) { return encodePng(image); });
+    ASSERT_TRUE(clipboard.publish(picture));
+
+    const QImage pasted = QGuiApplication::clipboard()->image();
+    EXPECT_EQ(pasted.format(), picture.format());
+    EXPECT_EQ(pasted.devicePixelRatio(), 2);
+    EXPECT_EQ(pasted, picture);
+}

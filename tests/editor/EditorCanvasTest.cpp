@@ -6,6 +6,7 @@
 #include "editor/panels/StylePanelColumn.h"
 #include "render/CanvasGeometry.h"
 #include "style/PresetCatalogues.h"
+#include "wallpapers/DecodedPictureCache.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -159,6 +160,8 @@ TEST_F(EditorCanvasTest, ChangingTheFrameKeepsThePreviousFrameUntilThePictureIsB
     EXPECT_EQ(before.pixelColor(10, before.height() / 2), QColor(20, 160, 60));
 
     // The new style loads the picture again; meanwhile the old frame, never the white fallback.
+    // (A picture still decoded comes back at once: let it go so that the load takes its time.)
+    DecodedPictureCache::clear();
     setStyle([](ScreenshotStyleConfig &s) { s.mockupStyle = MockupStyle::border; });
     EXPECT_TRUE(canvas->isHoldingFrame());
     EXPECT_EQ(canvas->frame(1), before);
@@ -167,6 +170,15 @@ TEST_F(EditorCanvasTest, ChangingTheFrameKeepsThePreviousFrameUntilThePictureIsB
     const QImage after = canvas->frame(1);
     EXPECT_NE(after.size(), before.size()); // the border frame's allowance
     EXPECT_EQ(after.pixelColor(10, after.height() / 2), QColor(20, 160, 60));
+
+    // With the picture still decoded, the new frame shows it at once.
+    setStyle([](ScreenshotStyleConfig &s) { s.mockupStyle = MockupStyle::defaultStyle; });
+    EXPECT_FALSE(canvas->isHoldingFrame());
+    ASSERT_TRUE(canvas->loadedBackgroundImage().has_value());
+    const QImage again = canvas->frame(1);
+    EXPECT_EQ(again.size(), before.size());
+    EXPECT_EQ(again.pixelColor(10, again.height() / 2), QColor(20, 160, 60));
+    setStyle([](ScreenshotStyleConfig &s) { s.mockupStyle = MockupStyle::border; });
 
     // Without a picture on screen there is nothing to hold.
     setStyle([](ScreenshotStyleConfig &s) { s.backgroundType = BackgroundType::color; });

@@ -1,6 +1,8 @@
 #include "editor/ScreenshotEditorViewModel.h"
 #include "TestSupport.h"
+#include "render/ScreenshotRenderer.h"
 #include "style/PresetCatalogues.h"
+#include "wallpapers/DecodedPictureCache.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -62,6 +64,30 @@ TEST(EditorDefaultBackground, IsAppliedWhenThePictureLoads) {
     ASSERT_EQ(model.wallpaperImages().size(), 1);
     EXPECT_EQ(model.wallpaperImages()[0].url, url);
     EXPECT_EQ(model.wallpaperImages()[0].image.size(), QSize(400, 250)); // a thumbnail in 400 x 300
+}
+
+TEST(EditorDefaultBackground, IsDecodedOnceForTheThumbnailAndTheCopyWhichIsTheSamePicture) {
+    test::ScratchDir dir;
+    const QString path = dir.file("bg.png");
+    QImage background(640, 400, QImage::Format_RGB32);
+    for (int y = 0; y < background.height(); ++y)
+        for (int x = 0; x < background.width(); ++x)
+            background.setPixelColor(x, y, QColor(x % 256, y % 256, (x + y) % 256));
+    ASSERT_TRUE(background.save(path, "PNG"));
+    DecodedPictureCache::clear();
+    const int before = DecodedPictureCache::decodeCount();
+    ScreenshotEditorViewModel model(solidImage(300, 200), path);
+    QImage copied;
+    model.onCopy = [&](const QImage &image) { copied = image; };
+    model.copyImage();
+    model.copyImage();
+    EXPECT_EQ(DecodedPictureCache::decodeCount(), before + 1);
+    // Exactly what the renderer gives when it reads the file itself.
+    ScreenshotRenderer renderer(solidImage(300, 200), model.config());
+    const std::optional<QImage> direct = renderer.render();
+    ASSERT_TRUE(direct);
+    EXPECT_EQ(copied, *direct);
+    DecodedPictureCache::clear();
 }
 
 TEST(EditorDefaultBackground, MissingOrBrokenPictureLeavesThePlainDefaultStyle) {

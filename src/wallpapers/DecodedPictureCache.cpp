@@ -1,0 +1,114 @@
+#include "wallpapers/DecodedPictureCache.h"
+
+#include "wallpapers/BackgroundImageLoader.h"
+
+#include <QDateTime>
+#include <QFileInfo>
+#include <QMutex>
+#include <QMutexLocker>
+#include <list>
+
+namespace {
+
+// Enough for the default picture and one or two the user picked; a 3000 x 2000 picture is 24 MB,
+// and a picture near the decode cap (400 MB) is never kept.
+constexpr std::size_t maxEntries = 3;
+constexpr qsizetype maxBytes = 160 * 1024 * 1024;
+
+struct Key {
+    QString path;
+    qint64 fileSize = -1;
+    QDateTime modified;
+    QSize minimumSize;
+    bool operator==(const Key &) const = default;
+};
+
+struct Entry {
+    Key key;
+    QImage picture;
+};
+
+qsizetype keptBytes(const std::list<Entry> &list) {
+    qsizetype total = 0;
+    for (const Entry &entry : list)
+        total += entry.picture.sizeInBytes();
+    return total;
+}
+
+QMutex mutex;
+std::list<Entry> entries; // most recently used first
+int decodes = 0;
+
+// Only a JPEG decodes differently for different least sizes; every other picture is one entry.
+std::optional<Key> keyFor(const QUrl &url, QSize minimumSize) {
+    if (!url.isLocalFile())
+        return std::nullopt;
+    const QFileInfo info(url.toLocalFile());
+    if (!info.isFile())
+        return std::nullopt;
+    const QString suffix = info.suffix().toLower();
+    const bool sizeMatters = !isVideoPath(info.filePath()) && (suffix == u"jpg" || suffix == u"jpeg");
+    return Key{info.absoluteFilePath(), info.size(), info.lastModified(),
+               sizeMatters && minimumSize.isValid() ? minimumSize : QSize()};
+}
+
+std::optional<QImage> lookUp(const Key &key) {
+    for (auto it = entries.begin(); it != entries.end(); ++it) {
+        if (it->key == key) {
+            entries.splice(entries.begin(), entries, it);
+            return entries.front().picture;
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+namespace DecodedPictureCache {
+
+std::optional<QImage> find(const QUrl &url, QSize minimumSize) {
+    const std::optional<Key> key = keyFor(url, minimumSize);
+    if (!key)
+        return std::nullopt;
+    QMutexLocker lock(&mutex);
+    return lookUp(*key);
+}
+
+std::optional<QImage> load(const QUrl &url, QSize minimumSize) {
+    const std::optional<Key> key = keyFor(url, minimumSize);
+    if (!key)
+        return loadBackgroundForURL(url, minimumSize);
+    {
+        QMutexLocker lock(&mutex);
+        if (std::optional<QImage> kept = lookUp(*key))
+            return kept;
+        ++decodes;
+    }
+    // Decoded outside the lock: two threads asking at once may both decode, which costs time but
+    // gives the same picture.
+    std::optional<QImage> picture = loadBackgroundForURL(url, minimumSize);
+    if (!picture)
+        return picture;
+    QMutexLocker lock(&mutex);
+    if (!lookUp(*key) && picture->sizeInBytes() <= maxBytes) {
+        entries.push_front(Entry{*key, *picture});
+        while (entries.size() > maxEntries || keptBytes(entries) > maxBytes)
+            entries.pop_back();
+    }
+    return picture;
+}
+
+void clear() {
+    std::list<Entry> gone;
+    {
+        QMutexLocker lock(&mutex);
+        gone.swap(entries);
+    }
+}
+
+int decodeCount() {
+    QMutexLocker lock(&mutex);
+    return decodes;
+}
+
+} // namespace DecodedPictureCache

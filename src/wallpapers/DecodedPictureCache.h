@@ -1,0 +1,24 @@
+#pragma once
+// Background pictures decoded once while the editor is open: its thumbnail, the canvas and the
+// export all take the same decode instead of each reading the file anew. An entry is found again
+// only for the same file path, file size and modification time and the same decode (a JPEG asked
+// at a smaller least size may decode smaller; other pictures ignore the size), so what comes out
+// is always what loadBackgroundForURL would give now. At most a few pictures and 160 MB are kept,
+// the least recently used going first; clear() lets them all go (the editor closing). Failed loads
+// are not kept. Any thread.
+#include <QImage>
+#include <QSize>
+#include <QUrl>
+#include <optional>
+
+namespace DecodedPictureCache {
+
+// loadBackgroundForURL through the cache.
+std::optional<QImage> load(const QUrl &url, QSize minimumSize = QSize());
+// The kept picture when there is one, never reading the file's pixels.
+std::optional<QImage> find(const QUrl &url, QSize minimumSize = QSize());
+void clear();
+// Decodes done by load() since start-up, for tests and benchmarks.
+int decodeCount();
+
+} // namespace DecodedPictureCache
