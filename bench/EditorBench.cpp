@@ -1,8 +1,11 @@
 // The editor's canvas frame after one change, as the user makes it: a 2880 x 1800 capture in a
 // 1600 x 1000 editor (zoom fitted to 40 %), the default background picture, on one render thread.
 // Each iteration makes a change and paints the canvas widget once (frame + blit), so the figure is
-// what a drag, a rotation or a blur-slider step costs before the next frame can show.
+// what a drag, a rotation or a blur-slider step costs before the next frame can show. Time is the
+// wall time with every thread bound to one CPU, CPU the main thread's own.
 #include "BenchInputs.h"
+#include "PinnedThreads.h"
+#include "core/MemoryRelease.h"
 #include "editor/EditorCanvas.h"
 #include "editor/ScreenshotEditorView.h"
 #include "editor/ScreenshotEditorViewModel.h"
@@ -18,11 +21,7 @@
 
 namespace {
 
-struct OneThread {
-    int saved = QThreadPool::globalInstance()->maxThreadCount();
-    OneThread() { QThreadPool::globalInstance()->setMaxThreadCount(1); }
-    ~OneThread() { QThreadPool::globalInstance()->setMaxThreadCount(saved); }
-};
+using benchpin::OneThread;
 
 void pumpUntil(const std::function<bool()> &done, int timeoutMs) {
     QElapsedTimer timer;
@@ -186,6 +185,7 @@ BENCHMARK(BM_CanvasFrameAfterBlurSlider4kWallpaper)->Unit(benchmark::kMillisecon
 
 int main(int argc, char **argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    MemoryRelease::configureAllocator(); // as the application does
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

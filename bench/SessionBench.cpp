@@ -1,0 +1,190 @@
+// What the user waits for around the editor, measured through the real controller and clipboard
+// (offscreen platform): Ctrl+C to the clipboard owning the picture and the editor gone, Ctrl+C to
+// the PNG a paste receives, Edit to the first paint of the finished canvas, and the resident size
+// after a scripted session. Time is wall time, CPU the main thread's own; the machine may be
+// shared, so compare medians of repeated runs (--benchmark_repetitions).
+#include "BenchInputs.h"
+#include "core/MemoryRelease.h"
+#include "editor/EditorCanvas.h"
+#include "editor/EditorWindow.h"
+#include "editor/ScreenshotEditorView.h"
+#include "editor/ScreenshotEditorViewModel.h"
+#include "editor/ScreenshotEditorWindow.h"
+#include "platform/SystemClipboardImage.h"
+#include "render/PngEncoder.h"
+#include "wallpapers/DecodedPictureCache.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QMimeData>
+#include <QThreadPool>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+const QSize captureSize(1920, 1080);
+
+void pumpUntil(const std::function<bool()> &done, int timeoutMs = 20000) {
+    QElapsedTimer timer;
+    timer.start();
+    while (!done() && timer.elapsed() < timeoutMs) {
+        QApplication::processEvents(QEventLoop::AllEvents, 5);
+        // Outside exec() the closed editors' deferred deletions would wait for ever.
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+SystemClipboardImage &clipboard() {
+    static SystemClipboardImage shared([](const QImage &image) { return encodePng(image); });
+    return shared;
+}
+
+ScreenshotEditorWindow &controller() {
+    ScreenshotEditorWindow &editor = ScreenshotEditorWindow::shared();
+    editor.setServices(&clipboard(), nullptr);
+    return editor;
+}
+
+ScreenshotEditorView *openEditor(const QImage &capture) {
+    controller().showEditor(capture);
+    ScreenshotEditorView *view = controller().editorView();
+    return view;
+}
+
+// The editor settled: fitted and its background drawn, as a user sees it before pressing Ctrl+C.
+bool settled(ScreenshotEditorView *view) {
+    const auto &config = view->viewModel()->config();
+    return config.zoom < 100 && (!config.backgroundImageURL || view->canvas()->loadedBackgroundImage());
+}
+
+long residentKiB() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+    return 0;
+}
+
+void waitForPng() {
+    if (const QMimeData *content = QApplication::clipboard()->mimeData())
+        benchmark::DoNotOptimize(content->data(QStringLiteral("image/png")).size());
+}
+
+// Ctrl+C in the editor to the clipboard owning the picture and the window hidden.
+void BM_CopyToClipboardOwned(benchmark::State &state) {
+    const QImage capture = benchinputs::screenshot(captureSize);
+    for (auto _ : state) {
+        state.PauseTiming();
+        ScreenshotEditorView *view = openEditor(capture);
+        pumpUntil([&] { return view && settled(view); });
+        if (!view || !settled(view)) {
+            state.SkipWithError("the editor did not settle");
+            return;
+        }
+        EditorWindow *window = controller().editorWindow();
+        state.ResumeTiming();
+        view->viewModel()->copyImage();
+        benchmark::DoNotOptimize(window->isVisible());
+        state.PauseTiming();
+        if (controller().editorWindow() || window->isVisible())
+            state.SkipWithError("the editor stayed open");
+        waitForPng();
+        pumpUntil([] { return false; }, 20);
+        state.ResumeTiming();
+    }
+}
+
+// Ctrl+C to the PNG bytes a paste from another program receives.
+void BM_CopyToPngPasted(benchmark::State &state) {
+    const QImage capture = benchinputs::screenshot(captureSize);
+    for (auto _ : state) {
+        state.PauseTiming();
+        ScreenshotEditorView *view = openEditor(capture);
+        pumpUntil([&] { return view && settled(view); });
+        if (!view || !settled(view)) {
+            state.SkipWithError("the editor did not settle");
+            return;
+        }
+        state.ResumeTiming();
+        view->viewModel()->copyImage();
+        waitForPng();
+        state.PauseTiming();
+        pumpUntil([] { return false; }, 20);
+        state.ResumeTiming();
+    }
+}
+
+// Edit to the first paint of the canvas with its background picture and at its fitted zoom. Each
+// iteration starts with no picture decoded, as the first editor of a run does.
+void BM_EditToFirstFinishedPaint(benchmark::State &state) {
+    const QImage capture = benchinputs::screenshot(captureSize);
+    int unfinished = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        controller().closeEditor();
+        pumpUntil([] { return false; }, 20);
+        DecodedPictureCache::clear();
+        state.ResumeTiming();
+        ScreenshotEditorView *view = openEditor(capture);
+        // The first paint is the one after the window maps: the events queued by then.
+        QApplication::processEvents();
+        QImage target(view->canvas()->size(), QImage::Format_ARGB32_Premultiplied);
+        view->canvas()->render(&target);
+        state.PauseTiming();
+        if (!settled(view))
+            ++unfinished;
+        state.ResumeTiming();
+    }
+    controller().closeEditor();
+    state.counters["unfinished"] = unfinished;
+}
+
+// Five captures copied and five editor sessions ended with Ctrl+C, then idle: the resident size
+// against the one before (counters in MiB; the process already holds the benchmark's own inputs).
+// Run it alone (--benchmark_filter=Resident) so that no other benchmark's memory counts.
+void BM_ResidentAfterSession(benchmark::State &state) {
+    const QImage capture = benchinputs::screenshot(captureSize);
+    for (auto _ : state) {
+        QApplication::processEvents();
+        const long before = residentKiB();
+        for (int i = 0; i < 5; ++i) {
+            clipboard().publish(capture);
+            waitForPng();
+            controller().setLastCapture(capture);
+        }
+        for (int i = 0; i < 5; ++i) {
+            ScreenshotEditorView *view = openEditor(capture);
+            pumpUntil([&] { return view && settled(view); });
+            view->viewModel()->copyImage();
+            waitForPng();
+            pumpUntil([] { return false; }, 50);
+        }
+        QThreadPool::globalInstance()->waitForDone();
+        pumpUntil([] { return false; }, ScreenshotEditorWindow::memoryReleaseDelayMs + 500);
+        const long after = residentKiB();
+        state.counters["startMiB"] = before / 1024.0;
+        state.counters["afterMiB"] = after / 1024.0;
+        state.counters["ratio"] = before > 0 ? double(after) / before : 0;
+    }
+}
+
+} // namespace
+
+BENCHMARK(BM_CopyToClipboardOwned)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_CopyToPngPasted)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_EditToFirstFinishedPaint)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ResidentAfterSession)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+int main(int argc, char **argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    MemoryRelease::configureAllocator(); // as the application does
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
