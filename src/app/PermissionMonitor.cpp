@@ -44,6 +44,10 @@ void PermissionMonitor::startPermissionMonitoring() {
         queueRegisterHotkeys();
 
     delete m_permissionsCheckTimer;
+    m_permissionsCheckTimer = nullptr;
+    m_final = !m_probe.answersCanChange();
+    if (m_final)
+        return;
     m_permissionsCheckTimer = new QTimer(this);
     m_permissionsCheckTimer->setInterval(pollIntervalMs);
     connect(m_permissionsCheckTimer, &QTimer::timeout, this, &PermissionMonitor::checkPermissions);
@@ -51,6 +55,8 @@ void PermissionMonitor::startPermissionMonitoring() {
 }
 
 void PermissionMonitor::checkPermissions() {
+    if (m_final)
+        return;
     const bool trusted = m_probe.accessibilityTrusted();
 
     bool screen = false;

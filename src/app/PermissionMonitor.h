@@ -9,6 +9,8 @@
 //   turning on runs the registerHotkeys callback, then posts "AccessibilityPermissionsGranted",
 //   then "PermissionsStatusChanged"; any other change posts "PermissionsStatusChanged" only.
 // - Queued work and the 1-second timer die with the object.
+// - Where the probe's answers cannot change (an X11 session), startPermissionMonitoring reads them
+//   once and starts no poll, and checkPermissions asks nothing more.
 //
 //   PermissionMonitor monitor(PermissionProbe::system(), PermissionMonitor::systemClock,
 //                             [this] { m_hotkeyManager.registerHotkeys(); });
@@ -38,7 +40,7 @@ public:
     // Silent trust check; when trusted, registerHotkeys runs once the event loop is reached.
     void checkAccessibilityPermission();
     // Takes the starting state from the probe, schedules registerHotkeys when trusted, and starts
-    // the 1-second poll (calling it again restarts the poll).
+    // the 1-second poll while the answers can change (calling it again restarts the poll).
     void startPermissionMonitoring();
     // One poll: see the guarantees above.
     void checkPermissions();
@@ -46,7 +48,7 @@ public:
     bool lastAccessibilityStatus() const { return m_lastAccessibilityStatus; }
     bool lastScreenRecordingStatus() const { return m_lastScreenRecordingStatus; }
     std::optional<double> lastScreenRecordingCheckTime() const { return m_lastScreenRecordingCheckTime; }
-    // The running poll timer, or null before startPermissionMonitoring.
+    // The poll timer, or null before startPermissionMonitoring and where nothing can change.
     const QTimer *permissionsCheckTimer() const { return m_permissionsCheckTimer; }
 
     static constexpr int pollIntervalMs = 1000;
@@ -64,4 +66,5 @@ private:
     bool m_lastAccessibilityStatus = false;
     bool m_lastScreenRecordingStatus = false;
     std::optional<double> m_lastScreenRecordingCheckTime;
+    bool m_final = false; // the answers read at start cannot change
 };

@@ -56,6 +56,9 @@ public:
         }
         return false;
     }
+    // An X11 session's display and key grabs last as long as the program (it ends with its
+    // display connection); a Wayland portal can come and go, and can learn shortcuts later.
+    bool answersCanChange() const override { return currentSessionType() != SessionType::X11; }
 };
 
 } // namespace

@@ -8,6 +8,9 @@ public:
     virtual ~PermissionProbe() = default;
     virtual bool accessibilityTrusted() const = 0;
     virtual bool screenRecordingGranted() const = 0;
+    // Whether a later check could answer differently. Where it cannot, whoever watches the
+    // answers reads them once and stops polling.
+    virtual bool answersCanChange() const { return true; }
 
     // The probe of this session.
     static PermissionProbe &system();

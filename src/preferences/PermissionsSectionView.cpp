@@ -141,7 +141,7 @@ void PermissionsSectionView::hideEvent(QHideEvent *event) {
 void PermissionsSectionView::startMonitoring() {
     stopMonitoring();
     refreshPermissions();
-    if (m_hasAccessibility && m_hasScreenRecording) {
+    if ((m_hasAccessibility && m_hasScreenRecording) || !m_probe.answersCanChange()) {
         // Nothing left to wait for; only the notification can bring news.
     } else {
         m_timer->start();

@@ -5,7 +5,8 @@
 // While the section is on screen it refreshes from the probe once, then every second, whenever
 // the application becomes active, and (deferred once) on "PermissionsStatusChanged"; once it has
 // seen both granted only the notification keeps it up to date. Leaving the screen stops all of
-// it. The first refresh that sees trust turn on posts "AccessibilityPermissionsGranted".
+// it. The first refresh that sees trust turn on posts "AccessibilityPermissionsGranted". Where the
+// probe's answers cannot change (an X11 session) the first refresh is the only one.
 #include <QGroupBox>
 #include <QMetaObject>
 #include <functional>

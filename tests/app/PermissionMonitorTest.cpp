@@ -25,7 +25,9 @@ public:
         ++screenChecks;
         return screen;
     }
+    bool answersCanChange() const override { return canChange; }
 
+    bool canChange = true;
     bool trusted = false;
     bool screen = false;
     mutable int accessibilityChecks = 0;
@@ -179,4 +181,32 @@ TEST_F(PermissionMonitorTest, RestartingKeepsOneTimer) {
     monitor->startPermissionMonitoring();
     monitor->startPermissionMonitoring();
     EXPECT_EQ(monitor->findChildren<QTimer *>().size(), 1);
+}
+
+// An X11 session: what the start reads is the answer for good, so nothing polls for the rest of
+// the session, and a later check (the application becoming active) asks nothing either.
+TEST_F(PermissionMonitorTest, NoPollWhereTheAnswersCannotChange) {
+    for (const bool trusted : {true, false}) {
+        SCOPED_TRACE(trusted ? "trusted" : "not trusted");
+        probe.canChange = false;
+        probe.trusted = probe.screen = trusted;
+        monitor->startPermissionMonitoring();
+        EXPECT_EQ(monitor->lastAccessibilityStatus(), trusted);
+        EXPECT_EQ(monitor->permissionsCheckTimer(), nullptr);
+        EXPECT_TRUE(monitor->findChildren<QTimer *>().isEmpty());
+        const int accessibility = probe.accessibilityChecks;
+        const int screen = probe.screenChecks;
+        probe.trusted = probe.screen = !trusted;
+        monitor->checkPermissions();
+        drain();
+        EXPECT_EQ(probe.accessibilityChecks, accessibility);
+        EXPECT_EQ(probe.screenChecks, screen);
+        EXPECT_EQ(log, trusted ? Log{"register"} : Log{});
+        log.clear();
+    }
+    // A probe whose answers can change again (a restart in another session) polls again.
+    probe.canChange = true;
+    monitor->startPermissionMonitoring();
+    ASSERT_NE(monitor->permissionsCheckTimer(), nullptr);
+    EXPECT_TRUE(monitor->permissionsCheckTimer()->isActive());
 }

@@ -100,6 +100,20 @@ TEST_F(PermissionsSectionTest, WithTheDefaultOpenerNoButtonOpensNothing) {
     qputenv("PATH", previousPath);
 }
 
+// Where the answers cannot change, a missing permission stays missing: one refresh, no poll.
+TEST_F(PermissionsSectionTest, NoPollWhereTheAnswersCannotChange) {
+    probe.canChange = false;
+    probe.trusted = false;
+    probe.screen = false;
+    PermissionsSectionView section(probe);
+    section.setSettingsOpener([](Permission) {});
+    section.show();
+    EXPECT_FALSE(section.isPolling());
+    EXPECT_TRUE(section.isListening());
+    EXPECT_FALSE(section.accessibilityRow()->isGranted());
+    EXPECT_TRUE(section.informationBox()->isVisible());
+}
+
 TEST_F(PermissionsSectionTest, PollsEverySecondWhileShown) {
     probe.trusted = false;
     PermissionsSectionView section(probe);

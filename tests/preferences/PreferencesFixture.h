@@ -35,6 +35,8 @@ class FakeProbe final : public PermissionProbe {
 public:
     bool accessibilityTrusted() const override { return trusted; }
     bool screenRecordingGranted() const override { return screen; }
+    bool answersCanChange() const override { return canChange; }
+    bool canChange = true;
     bool trusted = true;
     bool screen = true;
 };
