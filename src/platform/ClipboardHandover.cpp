@@ -1,5 +1,7 @@
 #include "platform/ClipboardHandover.h"
 
+#include "platform/X11Connection.h"
+
 #include <QAbstractEventDispatcher>
 #include <QAbstractNativeEventFilter>
 #include <QClipboard>
@@ -16,13 +18,8 @@
 namespace {
 
 xcb_atom_t internAtom(xcb_connection_t *connection, const QByteArray &name) {
-    xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, 0, std::uint16_t(name.size()), name.constData()), nullptr);
-    if (!reply)
-        return XCB_ATOM_NONE;
-    const xcb_atom_t atom = reply->atom;
-    std::free(reply);
-    return atom;
+    return X11Connection::internAtom(connection, std::string_view(name.constData(), size_t(name.size())),
+                                     X11Connection::AtomLookup::create);
 }
 
 xcb_window_t selectionOwner(xcb_connection_t *connection, xcb_atom_t selection) {
@@ -72,10 +69,9 @@ namespace ClipboardHandover {
 
 bool handOver(int timeoutMs) {
     QClipboard *clipboard = QGuiApplication::clipboard();
-    auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    if (!clipboard || !x11 || !x11->connection() || !clipboard->ownsClipboard())
+    xcb_connection_t *connection = X11Connection::applicationConnection();
+    if (!clipboard || !connection || !clipboard->ownsClipboard())
         return false;
-    xcb_connection_t *connection = x11->connection();
     const xcb_atom_t manager = internAtom(connection, "CLIPBOARD_MANAGER");
     if (manager == XCB_ATOM_NONE || selectionOwner(connection, manager) == XCB_NONE)
         return false; // nobody would keep it; Qt's exit finds no manager either and does not wait

@@ -1,5 +1,7 @@
 #include "platform/CompositorCheck.h"
 
+#include "platform/X11Connection.h"
+
 #include <QByteArray>
 #include <QGuiApplication>
 #include <xcb/xcb.h>
@@ -7,9 +9,7 @@
 namespace CompositorCheck {
 
 bool isCompositing() {
-    auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    // The interface exists whenever Qt was built with X11 support; only the xcb platform fills it.
-    xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
+    xcb_connection_t *connection = X11Connection::applicationConnection();
     if (!connection) {
         // Wayland always composites; offscreen and other platforms have nothing below a window.
         return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
@@ -19,12 +19,9 @@ bool isCompositing() {
     const int screens = xcb_setup_roots_length(xcb_get_setup(connection));
     for (int screen = 0; screen < screens; ++screen) {
         const QByteArray name = "_NET_WM_CM_S" + QByteArray::number(screen);
-        xcb_intern_atom_reply_t *atom = xcb_intern_atom_reply(
-            connection, xcb_intern_atom(connection, 1, uint16_t(name.size()), name.constData()), nullptr);
-        if (!atom)
-            continue;
-        const xcb_atom_t selection = atom->atom;
-        free(atom);
+        const xcb_atom_t selection =
+            X11Connection::internAtom(connection, std::string_view(name.constData(), size_t(name.size())),
+                                      X11Connection::AtomLookup::existingOnly);
         if (selection == XCB_ATOM_NONE)
             continue;
         xcb_get_selection_owner_reply_t *owner = xcb_get_selection_owner_reply(

@@ -2,21 +2,15 @@
 
 #include "platform/KeyGrabber.h"
 #include "platform/SessionType.h"
+#include "platform/X11Connection.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 
-#include <QGuiApplication>
-#include <xcb/xcb.h>
-
 namespace {
 
 bool x11DisplayReachable() {
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        return false;
-    auto *x11 = qApp ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
-    return connection && xcb_connection_has_error(connection) == 0;
+    return X11Connection::applicationConnection() != nullptr;
 }
 
 // Whether a desktop portal runs or can be started on the session bus.

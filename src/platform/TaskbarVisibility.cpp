@@ -1,5 +1,7 @@
 #include "platform/TaskbarVisibility.h"
 
+#include "platform/X11Connection.h"
+
 #include <QApplication>
 #include <QTimer>
 #include <QWidget>
@@ -12,17 +14,8 @@
 
 namespace {
 
-xcb_connection_t *connection() {
-    auto *x11 = qApp ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    return x11 ? x11->connection() : nullptr;
-}
-
 xcb_atom_t atom(xcb_connection_t *c, const char *name) {
-    xcb_intern_atom_reply_t *reply =
-        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(std::strlen(name)), name), nullptr);
-    const xcb_atom_t result = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-    std::free(reply);
-    return result;
+    return X11Connection::internAtom(c, name, X11Connection::AtomLookup::create);
 }
 
 bool isOrdinaryWindow(const QWidget *widget) {
@@ -73,7 +66,7 @@ bool TaskbarVisibility::eventFilter(QObject *watched, QEvent *event) {
 }
 
 void TaskbarVisibility::apply(QWidget *window) const {
-    xcb_connection_t *c = connection();
+    xcb_connection_t *c = X11Connection::applicationConnection();
     if (!c || !window->windowHandle())
         return;
     const xcb_window_t id = xcb_window_t(window->winId());

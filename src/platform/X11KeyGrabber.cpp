@@ -1,5 +1,7 @@
 #include "platform/X11KeyGrabber.h"
 
+#include "platform/X11Connection.h"
+
 #include "platform/X11Modifiers.h"
 
 #include <QCoreApplication>
@@ -18,16 +20,13 @@ constexpr std::uint8_t kBadAccess = 10;
 } // namespace
 
 std::unique_ptr<X11KeyGrabber> X11KeyGrabber::fromApplication() {
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+    xcb_connection_t *connection = X11Connection::applicationConnection();
+    if (!connection)
         return nullptr;
-    auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
-    if (!connection || xcb_connection_has_error(connection))
+    const xcb_window_t root = X11Connection::firstRoot(connection);
+    if (root == XCB_WINDOW_NONE)
         return nullptr;
-    const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
-    if (!screen)
-        return nullptr;
-    return std::make_unique<X11KeyGrabber>(connection, screen->root);
+    return std::make_unique<X11KeyGrabber>(connection, root);
 }
 
 X11KeyGrabber::X11KeyGrabber(xcb_connection_t *connection, std::uint32_t rootWindow)

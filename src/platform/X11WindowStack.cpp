@@ -1,5 +1,7 @@
 #include "platform/X11WindowStack.h"
 
+#include "platform/X11Connection.h"
+
 #include <QGuiApplication>
 #include <algorithm>
 #include <cstdlib>
@@ -14,15 +16,9 @@ struct FreeDeleter {
 };
 template<typename T> using Reply = std::unique_ptr<T, FreeDeleter>;
 
-xcb_connection_t *connection() {
-    auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    return x11 ? x11->connection() : nullptr;
-}
-
+// Only names others set are read here: a missing atom means nobody uses it.
 xcb_atom_t atom(xcb_connection_t *c, const char *name) {
-    Reply<xcb_intern_atom_reply_t> reply(
-        xcb_intern_atom_reply(c, xcb_intern_atom(c, 1, uint16_t(strlen(name)), name), nullptr));
-    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    return X11Connection::internAtom(c, name, X11Connection::AtomLookup::existingOnly);
 }
 
 xcb_window_t rootOf(xcb_connection_t *c) {
@@ -66,7 +62,7 @@ xcb_window_t frameOf(xcb_connection_t *c, xcb_window_t window, xcb_window_t root
 namespace X11WindowStack {
 
 std::vector<TopLevel> topDown() {
-    xcb_connection_t *c = connection();
+    xcb_connection_t *c = X11Connection::applicationConnection();
     if (!c)
         return {};
     const xcb_window_t root = rootOf(c);
@@ -105,7 +101,7 @@ std::vector<TopLevel> topDown() {
 }
 
 bool requestRaise(const TopLevel &window) {
-    xcb_connection_t *c = connection();
+    xcb_connection_t *c = X11Connection::applicationConnection();
     if (!c)
         return false;
     const xcb_window_t root = rootOf(c);
@@ -130,7 +126,7 @@ bool requestRaise(const TopLevel &window) {
 }
 
 bool requestRestackBelow(const TopLevel &window, const TopLevel &sibling) {
-    xcb_connection_t *c = connection();
+    xcb_connection_t *c = X11Connection::applicationConnection();
     if (!c)
         return false;
     const xcb_window_t root = rootOf(c);
@@ -151,7 +147,7 @@ bool requestRestackBelow(const TopLevel &window, const TopLevel &sibling) {
 }
 
 bool isKeptAbove(quint32 client) {
-    xcb_connection_t *c = connection();
+    xcb_connection_t *c = X11Connection::applicationConnection();
     if (!c)
         return false;
     return hasAtom(c, client, "_NET_WM_WINDOW_TYPE", "_NET_WM_WINDOW_TYPE_DOCK") ||
@@ -159,7 +155,7 @@ bool isKeptAbove(quint32 client) {
 }
 
 Stacking stackingOf(quint32 frame, const std::vector<quint32> &others) {
-    xcb_connection_t *c = connection();
+    xcb_connection_t *c = X11Connection::applicationConnection();
     if (!c)
         return Stacking::gone;
     Reply<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(c, xcb_query_tree(c, rootOf(c)), nullptr));

@@ -1,5 +1,7 @@
 #include "platform/XkbKeyboardLayout.h"
 
+#include "platform/X11Connection.h"
+
 #include <QGuiApplication>
 
 #include <xcb/xcb.h>
@@ -60,10 +62,7 @@ std::optional<QString> keyTextFrom(xcb_connection_t *connection, std::uint32_t x
 } // namespace
 
 std::optional<QString> XkbKeyboardLayout::keyText(std::uint32_t x11KeyCode) {
-    const auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    if (!x11)
-        return std::nullopt;
-    return keyTextFrom(x11->connection(), x11KeyCode);
+    return keyTextFrom(X11Connection::applicationConnection(), x11KeyCode);
 }
 
 std::optional<QString> XkbKeyboardLayout::keyTextOnDisplay(const QString &displayName,
