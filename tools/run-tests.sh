@@ -12,33 +12,28 @@ jobs=$(nproc)
 # The cheapest check first: every tracked C++ file as clang-format writes it.
 tools/check-format.sh
 
-# -Werror: a warning in our own code fails the run (Qt's and other libraries' headers are system
-# headers, whose warnings the compilers do not report).
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUARLO_WERROR=ON >/dev/null
-cmake --build build -j "$jobs"
-(cd build && ctest --output-on-failure -j "$jobs" --timeout 300)
+# Each build is a preset of CMakePresets.json (the README's development commands), with -Werror:
+# a warning in our own code fails the run (Qt's and other libraries' headers are system headers,
+# whose warnings the compilers do not report).
+cmake --preset default -DQUARLO_WERROR=ON >/dev/null
+cmake --build --preset default -j "$jobs"
+ctest --preset default -j "$jobs" --timeout 300
 tools/test-package.sh build
 
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUARLO_SANITIZE=ON -DQUARLO_WERROR=ON \
-    -DQUARLO_BUILD_BENCHMARKS=OFF >/dev/null
-cmake --build build-asan -j "$jobs"
-(cd build-asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-    ctest --output-on-failure -j "$jobs" -L unit --timeout 300)
+cmake --preset asan -DQUARLO_WERROR=ON >/dev/null
+cmake --build --preset asan -j "$jobs"
+ctest --preset asan -j "$jobs" --timeout 300
 
 # The fuzz targets (clang, libFuzzer, AddressSanitizer + UndefinedBehaviorSanitizer), each for a
 # minute over its corpus; they run while the plain clang build below compiles.
-cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang \
-    -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld -DQUARLO_BUILD_FUZZERS=ON \
-    -DQUARLO_BUILD_TESTS=OFF -DQUARLO_BUILD_BENCHMARKS=OFF -DQUARLO_WERROR=ON >/dev/null
-cmake --build build-fuzz -j "$jobs" --target quarlo_fuzzers
+cmake --preset fuzz -DQUARLO_WERROR=ON >/dev/null
+cmake --build --preset fuzz -j "$jobs"
 tools/run-fuzzers.sh build-fuzz 60 &
 fuzzing=$!
 
 # clang with lld: the code must build without warnings there too (it reads vector types and
 # attributes differently from GCC), and its unit tests must pass.
-cmake -S . -B build-clang -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang \
-    -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld -DQUARLO_WERROR=ON \
-    -DQUARLO_BUILD_BENCHMARKS=OFF >/dev/null
-cmake --build build-clang -j "$(( jobs > 8 ? jobs - 6 : jobs ))"
-(cd build-clang && ctest --output-on-failure -j "$jobs" -L unit --timeout 300)
+cmake --preset clang -DQUARLO_WERROR=ON >/dev/null
+cmake --build --preset clang -j "$(( jobs > 8 ? jobs - 6 : jobs ))"
+ctest --preset clang -j "$jobs" --timeout 300
 wait "$fuzzing"
