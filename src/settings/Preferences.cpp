@@ -32,11 +32,13 @@ std::optional<Preferences> decodePreferences(const QByteArray &bytes) {
     const QJsonValue delay = o.value(QStringLiteral("captureDelay"));
     if (!withStyle.isBool() || !save.isBool() || !delay.isDouble())
         return std::nullopt;
+    // Compared as a number: a huge value must not reach an int conversion.
     const double seconds = delay.toDouble();
-    if (std::find(captureDelays.begin(), captureDelays.end(), int(seconds)) == captureDelays.end() ||
-        double(int(seconds)) != seconds)
+    const auto allowed = std::find_if(captureDelays.begin(), captureDelays.end(),
+                                      [seconds](int choice) { return double(choice) == seconds; });
+    if (allowed == captureDelays.end())
         return std::nullopt;
-    return Preferences{withStyle.toBool(), save.toBool(), int(seconds)};
+    return Preferences{withStyle.toBool(), save.toBool(), *allowed};
 }
 
 namespace {

@@ -245,7 +245,10 @@ std::optional<SavedStyles> decodeSavedStyles(const QByteArray &json) {
     SavedStyles result;
     const QJsonValue marked = root.value(QStringLiteral("forNewCaptures"));
     std::optional<qsizetype> markedEntry;
-    if (marked.isDouble() && marked.toDouble() == std::floor(marked.toDouble()) && marked.toDouble() >= 0)
+    // Compared before the conversion: a huge number must not reach it.
+    const qsizetype entries = list.toArray().size();
+    if (marked.isDouble() && marked.toDouble() == std::floor(marked.toDouble()) && marked.toDouble() >= 0 &&
+        marked.toDouble() < double(entries))
         markedEntry = qsizetype(marked.toDouble());
     qsizetype index = 0;
     for (const QJsonValue &entry : list.toArray()) {

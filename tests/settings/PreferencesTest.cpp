@@ -44,6 +44,8 @@ TEST(Preferences, AnythingButTheCompleteDocumentDecodesToNothing) {
              R"({"copyCapturesWithStyle":false,"saveCapturesToScreenshots":false,"captureDelay":4})",
              R"({"copyCapturesWithStyle":false,"saveCapturesToScreenshots":false,"captureDelay":3.5})",
              R"({"copyCapturesWithStyle":false,"saveCapturesToScreenshots":false,"captureDelay":"3"})",
+             R"({"copyCapturesWithStyle":false,"saveCapturesToScreenshots":false,"captureDelay":1e300})",
+             R"({"copyCapturesWithStyle":false,"saveCapturesToScreenshots":false,"captureDelay":-1e300})",
          })
         EXPECT_FALSE(decodePreferences(bad)) << bad;
     EXPECT_EQ(decodePreferences(R"({"captureDelay":10,"copyCapturesWithStyle":true,)"

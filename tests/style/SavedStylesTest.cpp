@@ -125,7 +125,7 @@ TEST(SavedStyles, TheMarkForNewCapturesPointsAtAReadableStyleOrNowhere) {
         const char *expected; // name, or empty for none
     };
     for (const Case &c : {Case{"0", "A"}, Case{"2", "B"}, Case{"1", ""}, Case{"3", ""}, Case{"-1", ""},
-                          Case{"0.5", ""}, Case{R"("0")", ""}, Case{"null", ""}}) {
+                          Case{"0.5", ""}, Case{R"("0")", ""}, Case{"null", ""}, Case{"1e300", ""}}) {
         const auto styles = decodeSavedStyles(document(two, c.marked));
         ASSERT_TRUE(styles) << c.marked;
         const SavedStyle *marked = styles->styleForNewCaptures();
