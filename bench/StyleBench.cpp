@@ -1,26 +1,23 @@
 // The editor's canvas frame after an undo or redo (Ctrl+Z, Ctrl+Shift+Z) and after a click on a
 // saved style: a 2880 x 1800 capture in a 1600 x 1000 editor (zoom fitted to 40 %), the default
 // background picture, on one render thread. Each iteration makes one such change and paints the
-// canvas widget once (frame + blit).
+// canvas widget once (frame + blit). Wall time with every thread bound to one CPU.
 #include "BenchInputs.h"
+#include "PinnedThreads.h"
 #include "editor/EditorCanvas.h"
 #include "editor/ScreenshotEditorView.h"
 #include "editor/ScreenshotEditorViewModel.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QThreadPool>
 #include <benchmark/benchmark.h>
 #include <functional>
 #include <memory>
 
 namespace {
 
-struct OneThread {
-    int saved = QThreadPool::globalInstance()->maxThreadCount();
-    OneThread() { QThreadPool::globalInstance()->setMaxThreadCount(1); }
-    ~OneThread() { QThreadPool::globalInstance()->setMaxThreadCount(saved); }
-};
+// One pinned thread, as the editor benchmarks run: the wall time is what one core spends.
+using benchpin::OneThread;
 
 void pumpUntil(const std::function<bool()> &done, int timeoutMs) {
     QElapsedTimer timer;
