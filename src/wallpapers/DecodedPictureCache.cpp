@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QMutex>
 #include <QMutexLocker>
+#include <future>
 #include <list>
 
 namespace {
@@ -35,9 +36,16 @@ qsizetype keptBytes(const std::list<Entry> &list) {
     return total;
 }
 
+struct Pending {
+    Key key;
+    std::shared_future<std::optional<QImage>> picture;
+};
+
 QMutex mutex;
-std::list<Entry> entries; // most recently used first
+std::list<Entry> entries;   // most recently used first
+std::list<Pending> pending; // decodes under way, which a second asker waits for
 int decodes = 0;
+int generation = 0; // counts clear(): a decode begun before it is not kept
 
 // Only a JPEG decodes differently for different least sizes; every other picture is one entry.
 std::optional<Key> keyFor(const QUrl &url, QSize minimumSize) {
@@ -78,19 +86,29 @@ std::optional<QImage> load(const QUrl &url, QSize minimumSize) {
     const std::optional<Key> key = keyFor(url, minimumSize);
     if (!key)
         return loadBackgroundForURL(url, minimumSize);
+    std::promise<std::optional<QImage>> promise;
+    int startedIn = 0;
     {
         QMutexLocker lock(&mutex);
         if (std::optional<QImage> kept = lookUp(*key))
             return kept;
+        for (const Pending &under : pending) {
+            if (under.key == *key) {
+                const std::shared_future<std::optional<QImage>> picture = under.picture;
+                lock.unlock();
+                return picture.get();
+            }
+        }
         ++decodes;
+        startedIn = generation;
+        pending.push_back(Pending{*key, promise.get_future().share()});
     }
-    // Decoded outside the lock: two threads asking at once may both decode, which costs time but
-    // gives the same picture.
+    // Decoded outside the lock; whoever asks for the same picture meanwhile waits for this one.
     std::optional<QImage> picture = loadBackgroundForURL(url, minimumSize);
-    if (!picture)
-        return picture;
     QMutexLocker lock(&mutex);
-    if (!lookUp(*key) && picture->sizeInBytes() <= maxBytes) {
+    pending.remove_if([&](const Pending &under) { return under.key == *key; });
+    promise.set_value(picture);
+    if (picture && startedIn == generation && !lookUp(*key) && picture->sizeInBytes() <= maxBytes) {
         entries.push_front(Entry{*key, *picture});
         while (entries.size() > maxEntries || keptBytes(entries) > maxBytes)
             entries.pop_back();
@@ -103,6 +121,7 @@ void clear() {
     {
         QMutexLocker lock(&mutex);
         gone.swap(entries);
+        ++generation;
     }
 }
 

@@ -4,8 +4,8 @@
 // only for the same file path, file size and modification time and the same decode (a JPEG asked
 // at a smaller least size may decode smaller; other pictures ignore the size), so what comes out
 // is always what loadBackgroundForURL would give now. At most a few pictures and 160 MB are kept,
-// the least recently used going first; clear() lets them all go (the editor closing). Failed loads
-// are not kept. Any thread.
+// the least recently used going first; clear() lets them all go (the editor closing), those still decoding
+// too. Failed loads are not kept. Any thread.
 #include <QImage>
 #include <QSize>
 #include <QUrl>
@@ -13,7 +13,8 @@
 
 namespace DecodedPictureCache {
 
-// loadBackgroundForURL through the cache.
+// loadBackgroundForURL through the cache. A call for a picture another thread is decoding waits
+// for that decode.
 std::optional<QImage> load(const QUrl &url, QSize minimumSize = QSize());
 // The kept picture when there is one, never reading the file's pixels.
 std::optional<QImage> find(const QUrl &url, QSize minimumSize = QSize());

@@ -8,6 +8,8 @@
 #include <QFile>
 #include <gtest/gtest.h>
 #include <sys/time.h>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -39,6 +41,20 @@ TEST_F(DecodedPictures, APictureIsDecodedOnceWhateverSizeIsAskedAndFoundWithoutR
 
     DecodedPictureCache::clear();
     EXPECT_FALSE(DecodedPictureCache::find(url("tone.png")));
+}
+
+TEST_F(DecodedPictures, ThreadsAskingAtOnceShareOneDecode) {
+    ASSERT_TRUE(fixtures::writePng(path("wide.png"), fixtures::twoTone(QSize(2000, 1000), red, blue)));
+    const int before = DecodedPictureCache::decodeCount();
+    std::vector<std::thread> threads;
+    std::vector<qint64> keys(4);
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        threads.emplace_back([&, i] { keys[i] = DecodedPictureCache::load(url("wide.png"))->cacheKey(); });
+    for (std::thread &thread : threads)
+        thread.join();
+    EXPECT_EQ(DecodedPictureCache::decodeCount(), before + 1);
+    for (qint64 key : keys)
+        EXPECT_EQ(key, keys[0]);
 }
 
 TEST_F(DecodedPictures, AChangedFileIsDecodedAgain) {
