@@ -198,7 +198,7 @@
     <message id="Curved">
         <location filename="../../src/editor/panels/CornersSection.cpp"/>
         <source>Curved</source>
-        <translation>Скруглённые</translation>
+        <translation>Плавные</translation>
     </message>
     <message id="Round">
         <location filename="../../src/editor/panels/CornersSection.cpp"/>

@@ -198,7 +198,7 @@
     <message id="Curved">
         <location filename="../../src/editor/panels/CornersSection.cpp"/>
         <source>Curved</source>
-        <translation>Заокруглені</translation>
+        <translation>Плавні</translation>
     </message>
     <message id="Round">
         <location filename="../../src/editor/panels/CornersSection.cpp"/>
