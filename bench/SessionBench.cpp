@@ -143,6 +143,25 @@ void BM_EditToFirstFinishedPaint(benchmark::State &state) {
     state.counters["unfinished"] = unfinished;
 }
 
+// Edit to the canvas settled (fitted, its picture drawn) and painted, however many paints that
+// takes: what the user sees as the editor being ready.
+void BM_EditToSettledPaint(benchmark::State &state) {
+    const QImage capture = benchinputs::screenshot(captureSize);
+    for (auto _ : state) {
+        state.PauseTiming();
+        controller().closeEditor();
+        pumpUntil([] { return false; }, 20);
+        DecodedPictureCache::clear();
+        state.ResumeTiming();
+        ScreenshotEditorView *view = openEditor(capture);
+        QApplication::processEvents();
+        pumpUntil([&] { return settled(view); });
+        QImage target(view->canvas()->size(), QImage::Format_ARGB32_Premultiplied);
+        view->canvas()->render(&target);
+    }
+    controller().closeEditor();
+}
+
 // Five captures copied and five editor sessions ended with Ctrl+C, then idle: the resident size
 // against the one before (counters in MiB; the process already holds the benchmark's own inputs).
 // Run it alone (--benchmark_filter=Resident) so that no other benchmark's memory counts.
@@ -177,6 +196,7 @@ void BM_ResidentAfterSession(benchmark::State &state) {
 BENCHMARK(BM_CopyToClipboardOwned)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_CopyToPngPasted)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_EditToFirstFinishedPaint)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_EditToSettledPaint)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ResidentAfterSession)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 int main(int argc, char **argv) {

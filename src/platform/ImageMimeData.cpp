@@ -1,7 +1,5 @@
 #include "platform/ImageMimeData.h"
 
-#include "core/MemoryRelease.h"
-
 #include <QtConcurrent/QtConcurrentRun>
 #include <memory>
 
@@ -18,7 +16,6 @@ ImageMimeData::ImageMimeData(const QImage &image, Encoder encoder)
     , m_png(QtConcurrent::run([held = std::make_shared<QImage>(image), encoder = std::move(encoder)] {
         QByteArray png = encoder(*held);
         *held = QImage();
-        MemoryRelease::giveBackFreedMemory();
         return png;
     })) {}
 
