@@ -4,7 +4,7 @@
 #include "core/Notifications.h"
 #include "platform/PermissionProbe.h"
 #include "platform/SymbolIcon.h"
-#include "preferences/DesktopSettingsCommand.h"
+#include "platform/DesktopSettingsCommand.h"
 #include "preferences/FormRows.h"
 #include "preferences/PermissionRowView.h"
 

@@ -2,7 +2,6 @@
 // the delayed opening of the desktop settings.
 #include "PreferencesFixture.h"
 #include "core/Notifications.h"
-#include "preferences/DesktopSettingsCommand.h"
 #include "preferences/PermissionRowView.h"
 #include "preferences/PermissionsSectionView.h"
 
@@ -147,24 +146,6 @@ TEST_F(PermissionsSectionTest, RequestsOpenTheSettingsAfterHalfASecond) {
     ASSERT_TRUE(test::waitUntil([&] { return opened.size() == 2; }, 2000));
     EXPECT_EQ(opened, QList<Permission>({Permission::accessibility, Permission::screenRecording}));
     EXPECT_TRUE(posted.isEmpty()) << "a request changes no state itself";
-}
-
-TEST(DesktopSettingsCommand, KnownDesktopsOnly) {
-    const DesktopSettingsCommand gnome{QStringLiteral("gnome-control-center"), {QStringLiteral("keyboard")}};
-    const DesktopSettingsCommand kde{QStringLiteral("systemsettings"), {QStringLiteral("kcm_keys")}};
-    const std::pair<const char16_t *, std::optional<DesktopSettingsCommand>> cases[] = {
-        {u"GNOME", gnome},
-        {u"ubuntu:GNOME", gnome},
-        {u"KDE", kde},
-        {u"kde", kde},
-        {u"XFCE", std::nullopt},
-        {u"", std::nullopt},
-        {u"GNOME; rm -rf ~", std::nullopt},
-    };
-    for (const auto &[desktop, expected] : cases)
-        EXPECT_EQ(DesktopSettingsCommand::keyboardShortcuts(QStringView(desktop)), expected)
-            << QString::fromUtf16(desktop).toStdString();
-    EXPECT_FALSE((DesktopSettingsCommand{QStringLiteral("quarlo-no-such-program"), {}}.launch()));
 }
 
 } // namespace

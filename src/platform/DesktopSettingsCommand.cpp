@@ -1,4 +1,4 @@
-#include "preferences/DesktopSettingsCommand.h"
+#include "platform/DesktopSettingsCommand.h"
 
 #include <QProcess>
 #include <QStandardPaths>
