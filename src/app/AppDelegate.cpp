@@ -176,12 +176,33 @@ void AppDelegate::buildDelayMenu(QMenu *menu) {
 }
 
 void AppDelegate::showCountdown(int secondsLeft) {
-    if (!m_countdown)
+    if (!m_countdown) {
         m_countdown = std::make_unique<CountdownWindow>();
+        connect(m_countdown.get(), &CountdownWindow::cancelRequested, this,
+                [this] { m_pipeline.cancelCountdown(); });
+    }
+    // The disc never has the focus, so Escape is grabbed for as long as it shows.
+    KeyGrabber &grabber = KeyGrabber::system();
+    if (!m_countdownEscape && grabber.grabsAtOnce()) {
+        constexpr int escapeEvdevCode = 1;
+        m_countdownEscape =
+            grabber
+                .grab(escapeEvdevCode, 0,
+                      [this](const KeyPress &) {
+                          // Queued: the grabber's callback must not end its own grab.
+                          QMetaObject::invokeMethod(
+                              this, [this] { m_pipeline.cancelCountdown(); }, Qt::QueuedConnection);
+                      })
+                .token;
+    }
     m_countdown->showSeconds(secondsLeft);
 }
 
 void AppDelegate::hideCountdown() {
+    if (m_countdownEscape) {
+        KeyGrabber::system().ungrab(*m_countdownEscape);
+        m_countdownEscape.reset();
+    }
     if (m_countdown)
         m_countdown->hide();
 }

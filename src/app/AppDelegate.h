@@ -10,6 +10,7 @@
 #include "app/CommandLine.h"
 #include "app/PermissionMonitor.h"
 #include "platform/ClipboardImage.h"
+#include "platform/KeyGrabber.h"
 #include "shortcuts/HotkeyManager.h"
 
 #include <QElapsedTimer>
@@ -17,6 +18,7 @@
 #include <QObject>
 #include <QPointer>
 #include <memory>
+#include <optional>
 
 class CaptureTool;
 class CountdownWindow;
@@ -77,6 +79,8 @@ private:
 
     QMenu m_menu;
     std::unique_ptr<CountdownWindow> m_countdown;
+    // Escape, held while the countdown shows, where grabs take hold at once.
+    std::optional<KeyGrabber::Token> m_countdownEscape;
     // Since the tray menu last closed (a capture chosen there starts right after).
     QElapsedTimer m_sinceMenuClosed;
     TrayIcon *m_statusItem = nullptr;

@@ -57,8 +57,11 @@ bool CapturePipeline::countDown(int seconds) {
             ticked = true;
             second.quit();
         });
+        m_countdown = &second;
         second.exec();
-        // The loop also ends when the application quits: then no capture follows.
+        m_countdown = nullptr;
+        // The loop also ends when the countdown is cancelled or the application quits: then no
+        // capture follows.
         if (!ticked) {
             m_effects.hideCountdown();
             return false;
@@ -66,6 +69,11 @@ bool CapturePipeline::countDown(int seconds) {
     }
     m_effects.hideCountdown();
     return true;
+}
+
+void CapturePipeline::cancelCountdown() {
+    if (m_countdown)
+        m_countdown->quit();
 }
 
 void CapturePipeline::run(const CaptureKind &kind, std::optional<int> delaySeconds) {

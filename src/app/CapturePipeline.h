@@ -19,6 +19,7 @@
 #include <optional>
 
 class ClipboardImage;
+class QEventLoop;
 
 struct CaptureKind {
     CaptureMode mode;
@@ -39,6 +40,9 @@ public:
     // `delaySeconds` (else the delay of the preferences) passes first, with a countdown.
     void run(const CaptureKind &kind, std::optional<int> delaySeconds = std::nullopt);
     bool isRunning() const { return m_running; }
+    // Ends a running countdown without a capture (Escape, a click on the disc); otherwise nothing.
+    void cancelCountdown();
+    bool isCountingDown() const { return m_countdown != nullptr; }
 
     static constexpr const char *errorIcon = "xmark.circle.fill";
     // The longest delay a request may ask for (the command line's --delay).
@@ -50,11 +54,12 @@ public:
     static constexpr int repaintSettleMs = 80;
 
 private:
-    // Shows the countdown for `seconds`; false when the application quit meanwhile.
+    // Shows the countdown for `seconds`; false when it was cancelled or the application quit.
     bool countDown(int seconds);
 
     CaptureTool &m_tool;
     ClipboardImage &m_clipboard;
     CaptureEffects &m_effects;
     bool m_running = false;
+    QEventLoop *m_countdown = nullptr; // the second being waited for, while counting down
 };

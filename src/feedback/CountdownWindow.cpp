@@ -3,13 +3,14 @@
 #include <QCursor>
 #include <QGuiApplication>
 #include <QLocale>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QRegion>
 #include <QScreen>
 
 CountdownWindow::CountdownWindow(QWidget *parent)
-    : QWidget(parent, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Tool |
-                          Qt::WindowTransparentForInput | Qt::WindowDoesNotAcceptFocus) {
+    : QWidget(parent,
+              Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Tool | Qt::WindowDoesNotAcceptFocus) {
     //% "Capture in"
     setWindowTitle(qtTrId("countdown.title"));
     setAttribute(Qt::WA_ShowWithoutActivating);
@@ -51,4 +52,10 @@ void CountdownWindow::paintEvent(QPaintEvent *) {
     painter.setFont(font);
     painter.setPen(Qt::white);
     painter.drawText(rect(), Qt::AlignCenter, QLocale().toString(m_seconds));
+}
+
+void CountdownWindow::mousePressEvent(QMouseEvent *event) {
+    if (event->button() == Qt::LeftButton)
+        Q_EMIT cancelRequested();
+    event->accept();
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The countdown of a delayed capture: a small dark disc with the seconds left, near the pointer,
-// above everything, never taking the focus or the clicks. It is hidden before the screen is
-// frozen, so it never appears in the picture.
+// above everything, never taking the focus. A click on it asks to cancel the capture. It is hidden
+// before the screen is frozen, so it never appears in the picture.
 #include <QWidget>
 
 class CountdownWindow : public QWidget {
@@ -20,8 +20,12 @@ public:
     // Where the disc goes for a pointer at `pointer` on a screen of `screen` (global points).
     static QRect placement(QPoint pointer, const QRect &screen);
 
+Q_SIGNALS:
+    void cancelRequested();
+
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
 
 private:
     int m_seconds = 0;

@@ -36,6 +36,9 @@ public:
     virtual ~KeyGrabber() = default;
 
     virtual bool isAvailable() const = 0;
+    // Whether a grab takes hold at once and without asking anybody, so one can be held for a few
+    // seconds (Escape during a countdown). A desktop that binds grabs through a dialog cannot.
+    virtual bool grabsAtOnce() const { return false; }
     // The callback receives every press of the grabbed key while the grab lasts.
     virtual Result grab(int evdevCode, std::uint64_t modifierFlags, Callback callback) = 0;
     // Unknown or already released tokens are ignored.

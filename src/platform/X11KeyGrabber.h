@@ -25,6 +25,7 @@ public:
     ~X11KeyGrabber() override;
 
     bool isAvailable() const override { return true; }
+    bool grabsAtOnce() const override { return true; }
     Result grab(int evdevCode, std::uint64_t modifierFlags, Callback callback) override;
     void ungrab(Token token) override;
 

@@ -11,6 +11,7 @@
 #include "settings/SettingsStore.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QTimer>
@@ -143,6 +144,27 @@ TEST_F(CaptureExtrasTest, ADelayCountsDownAndHidesTheCountdownBeforeTheCapture) 
     pipeline.run(CaptureKind::screen, 1); // the request's delay wins over the stored one
     EXPECT_EQ(countdownAtCapture, (QStringList{QStringLiteral("1"), QStringLiteral("hidden")}));
     EXPECT_EQ(toasts.messages, QStringList{qtTrId("screen.captured")});
+}
+
+TEST_F(CaptureExtrasTest, ACancelledCountdownEndsAtOnceWithoutACapture) {
+    bool started = false;
+    QObject::connect(&tool, &CaptureTool::captured, [&] { started = true; });
+    QTimer::singleShot(50, [&] {
+        EXPECT_TRUE(pipeline.isCountingDown());
+        pipeline.cancelCountdown();
+    });
+    QElapsedTimer clock;
+    clock.start();
+    pipeline.run(CaptureKind::screen, 3);
+    EXPECT_LT(clock.elapsed(), 900);
+    EXPECT_FALSE(started);
+    EXPECT_EQ(toasts.countdown, (QStringList{QStringLiteral("3"), QStringLiteral("hidden")}));
+    EXPECT_TRUE(toasts.messages.isEmpty());
+    EXPECT_FALSE(pipeline.isRunning());
+    EXPECT_FALSE(pipeline.isCountingDown());
+    pipeline.cancelCountdown(); // no countdown: nothing happens
+    pipeline.run(CaptureKind::screen, 0);
+    EXPECT_TRUE(started) << "the next request captures again";
 }
 
 TEST(CaptureExtras, DisplayPathShowsHomeAsTilde) {

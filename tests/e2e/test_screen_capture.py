@@ -1,6 +1,7 @@
 """Capture Screen and the delay end to end: `quarlo --capture-screen --delay 3` waits three seconds
 with a countdown near the pointer, then copies the whole screen under the pointer, in which the
-countdown does not appear; the same from the tray menu without a delay."""
+countdown does not appear; Escape or a click on the countdown cancels it; the same from the tray
+menu without a delay."""
 
 import time
 import unittest
@@ -42,6 +43,28 @@ class ScreenCaptureTest(QuarloTestCase):
         rows = png_pixels(data, max_rows=y + h)[2]
         # Where the countdown was, the desktop's own colour.
         self.assertEqual(rows[y + h // 2][x + w // 2][:3], BACKGROUND)
+
+    def test_escape_or_a_click_on_the_countdown_cancels_the_capture(self):
+        d = self.desktop
+        d.start_quarlo()
+
+        def escape(countdown):
+            d.key("Escape")
+
+        def click(countdown):
+            x, y, w, h = d.window_geometry(countdown)
+            d.click(x + w // 2, y + h // 2)
+
+        for cancel in (escape, click):
+            with self.subTest(cancel.__name__):
+                d.mouse_move(900, 500)
+                self.assertEqual(d.quarlo_command("--capture-screen", "--delay", "3").returncode, 0)
+                cancel(d.wait_window(COUNTDOWN, timeout=3))
+                d.wait_no_window(COUNTDOWN, timeout=2)
+                # Past the end of the delay, nothing was captured.
+                time.sleep(3.5)
+                self.assertEqual(self.screen_toast(), [])
+                self.assertNotIn("image/png", d.clipboard_targets())
 
     def test_capture_screen_from_the_tray_menu(self):
         d = self.desktop
