@@ -2,9 +2,9 @@
 
 #include "core/NotificationCenter.h"
 #include "core/Notifications.h"
+#include "platform/DesktopSettingsCommand.h"
 #include "platform/PermissionProbe.h"
 #include "platform/SymbolIcon.h"
-#include "platform/DesktopSettingsCommand.h"
 #include "preferences/FormRows.h"
 #include "preferences/PermissionRowView.h"
 
