@@ -75,7 +75,12 @@ void ToastWindow::present(QScreen *screen, int fadeInMs) {
     setAttribute(Qt::WA_TranslucentBackground, m_translucent);
     if (withShadow)
         m_shadow = m_glass.shadowImage(m_layout.size);
-    setGeometry(ToastGeometry::windowRect(screen->geometry(), m_layout.size, m_margins));
+    const QRect placed = ToastGeometry::windowRect(screen->geometry(), m_layout.size, m_margins);
+    // Where the compositor places windows (Wayland) a fixed size is the standard sign of a window
+    // that must not be tiled or stretched: sway, GNOME and KDE then float it at this size. An
+    // X11 toast is outside the window manager, which reads no hints of it.
+    setFixedSize(placed.size());
+    setGeometry(placed);
     if (!m_translucent) {
         // Opaque window: cut the corners away so nothing but the card shows.
         setMask(coveredRegion(m_glass.shape(QRectF(QPointF(0, 0), QSizeF(m_layout.size))), m_layout.size));

@@ -31,8 +31,13 @@ TrayIcon::TrayIcon(QMenu *menu, QObject *parent)
             openMenu();
             break;
         case QSystemTrayIcon::Context:
-            // Qt has opened the context menu at the pointer already; move it beside the panel.
-            placeMenu();
+            // On an XEmbed tray Qt has opened the context menu at the pointer already: move it
+            // beside the panel. A StatusNotifierItem host that does not draw menus itself
+            // (swaybar) asks for one with a right click, and nothing has opened it yet.
+            if (m_menu && m_menu->isVisible())
+                placeMenu();
+            else
+                openMenu();
             break;
         default:
             break;
@@ -58,6 +63,14 @@ void TrayIcon::openMenu() {
     if (m_closingPress) {
         m_closingPress = false;
         return;
+    }
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        // A Wayland popup needs a parent surface that took the click; the click went to the
+        // panel, another program, so the menu shows as a window of its own. A fixed size keeps
+        // it a small floating window instead of one the compositor tiles over the whole screen.
+        m_menu->setMinimumSize(0, 0);
+        m_menu->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        m_menu->setFixedSize(m_menu->sizeHint());
     }
     m_menu->popup(besidePanel(m_menu->sizeHint()).value_or(QCursor::pos()));
 }
