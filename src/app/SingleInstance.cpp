@@ -4,6 +4,7 @@
 
 #include "core/AppId.h"
 
+#include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QLocalServer>
@@ -68,6 +69,14 @@ QString SingleInstance::defaultKey() {
 }
 
 QString SingleInstance::keyForDisplay(QString display) {
+    // A socket path has room for about 107 bytes, folder included, and a display may be an
+    // absolute path: a long name keeps its last part, cut short, and a digest of the whole.
+    if (display.size() > maxKeyLength) {
+        const QByteArray digest =
+            QCryptographicHash::hash(display.toUtf8(), QCryptographicHash::Sha256).toHex().left(16);
+        display = display.section(QLatin1Char('/'), -1).left(maxKeyLength - 17) + QLatin1Char('-') +
+                  QString::fromLatin1(digest);
+    }
     // The name becomes part of a file name: keep it to harmless characters.
     for (QChar &c : display) {
         const char16_t u = c.unicode();

@@ -46,8 +46,10 @@ public:
     static QString defaultDirectory();
     static QString fallbackDirectory();
     static QString defaultKey();
-    // The key for one display name ("wayland-0", ":1"), made safe for a file name.
+    // The key for one display name ("wayland-0", ":1"), made safe for a file name and at most
+    // maxKeyLength characters long; distinct names give distinct keys.
     static QString keyForDisplay(QString display);
+    static constexpr qsizetype maxKeyLength = 40;
 
 Q_SIGNALS:
     void actionRequested(InstanceAction action);

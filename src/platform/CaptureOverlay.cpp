@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
 
 namespace {
@@ -39,6 +40,21 @@ void CaptureOverlay::presentFullScreen() {
     // to reach Wayland clients.
     setWindowFlag(Qt::X11BypassWindowManagerHint, false);
     windowHandle()->setScreen(screen());
+    // The compositor configures the window after it was first drawn (on sway the one on another
+    // output than the pointer's only once it has placed it there), and waits for a frame drawn
+    // after that configuration before it shows the window. Qt sends none when the size stays the
+    // same, so that overlay stayed blank and took no input: draw a whole frame on each exposure.
+    windowHandle()->installEventFilter(this);
+    // Nor does Qt tell when a configuration came without an exposure: for the first second, draw
+    // a frame every few tens of milliseconds (Qt holds them back until the compositor wants one).
+    auto *settle = new QTimer(this);
+    settle->setInterval(40);
+    connect(settle, &QTimer::timeout, this, [this, settle, ticks = 0]() mutable {
+        update();
+        if (++ticks == 25)
+            settle->deleteLater();
+    });
+    settle->start();
     showFullScreen();
     activateWindow();
     raise();
@@ -59,6 +75,34 @@ void CaptureOverlay::present(bool focus) {
     const QPoint cursor = mapFromGlobal(QCursor::pos());
     if (rect().contains(cursor))
         m_pointer = cursor;
+}
+
+bool CaptureOverlay::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == windowHandle()) {
+        switch (event->type()) {
+        case QEvent::Expose:
+        case QEvent::Resize:
+        case QEvent::WindowStateChange:
+        case QEvent::ScreenChangeInternal:
+            update();
+            break;
+        default:
+            break;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void CaptureOverlay::pointerAt(const QPoint &position) {
+    m_pointer = position;
+    Q_EMIT pointerEntered();
+}
+
+void CaptureOverlay::dropPointer() {
+    if (m_dragStart || !m_pointer)
+        return;
+    m_pointer.reset();
+    update();
 }
 
 void CaptureOverlay::setMode(CaptureMode mode) {
@@ -123,7 +167,7 @@ void CaptureOverlay::paintLabel(QPainter &painter, const QRect &around, const QS
 }
 
 void CaptureOverlay::mousePressEvent(QMouseEvent *event) {
-    m_pointer = event->position().toPoint();
+    pointerAt(event->position().toPoint());
     if (event->button() == Qt::RightButton) {
         Q_EMIT cancelRequested();
         return;
@@ -134,14 +178,14 @@ void CaptureOverlay::mousePressEvent(QMouseEvent *event) {
 }
 
 void CaptureOverlay::mouseMoveEvent(QMouseEvent *event) {
-    m_pointer = event->position().toPoint();
+    pointerAt(event->position().toPoint());
     update();
 }
 
 void CaptureOverlay::mouseReleaseEvent(QMouseEvent *event) {
     if (event->button() != Qt::LeftButton)
         return;
-    m_pointer = event->position().toPoint();
+    pointerAt(event->position().toPoint());
     if (m_mode == CaptureMode::window) {
         if (const auto window = highlighted())
             Q_EMIT windowChosen(*window, m_windows[*window].intersected(rect()));

@@ -37,6 +37,12 @@ Q_SIGNALS:
     void windowChosen(std::size_t window, const QRect &points);
     void cancelRequested();
     void modeToggleRequested();
+    // The pointer is over this overlay (each move): the others drop their crosshair.
+    void pointerEntered();
+
+public Q_SLOTS:
+    // The pointer went to another overlay (a leave event does not always come on Wayland).
+    void dropPointer();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -45,11 +51,13 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void leaveEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     std::optional<std::size_t> highlighted() const;
     QRect selection() const;
     void paintLabel(QPainter &painter, const QRect &around, const QString &text) const;
+    void pointerAt(const QPoint &position);
 
     QPixmap m_frozen;
     std::vector<QRect> m_windows;

@@ -166,6 +166,13 @@ void PortalCaptureTool::showOverlays(const QImage &desktop) {
         });
         m_overlays << overlay;
     }
+    // The crosshair is drawn only where the pointer is.
+    for (const auto &overlay : std::as_const(m_overlays)) {
+        for (const auto &other : std::as_const(m_overlays)) {
+            if (other != overlay)
+                connect(overlay, &CaptureOverlay::pointerEntered, other, &CaptureOverlay::dropPointer);
+        }
+    }
     if (m_overlays.isEmpty()) {
         Q_EMIT failed(qtTrId("capture.portal.badPicture"));
         return;

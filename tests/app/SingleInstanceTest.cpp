@@ -83,6 +83,27 @@ TEST(SingleInstance, ALockLeftByADeadProcessIsTakenOver) {
     EXPECT_TRUE(asked);
 }
 
+TEST(SingleInstance, ALongDisplayNameGivesAShortDistinctKeyThatStillWorks) {
+    const QString dirA = QStringLiteral("/run/user/1000/") + QString(80, QLatin1Char('a'));
+    const QString longA = dirA + QStringLiteral("/wayland-1");
+    const QString longB = dirA + QStringLiteral("/wayland-2");
+    const QString keyA = SingleInstance::keyForDisplay(longA);
+    EXPECT_LE(keyA.size(), SingleInstance::maxKeyLength);
+    EXPECT_TRUE(keyA.startsWith(QStringLiteral("wayland-1-"))) << keyA.toStdString();
+    EXPECT_NE(keyA, SingleInstance::keyForDisplay(longB));
+    EXPECT_EQ(keyA, SingleInstance::keyForDisplay(longA));
+    // Short names stay as they were.
+    EXPECT_EQ(SingleInstance::keyForDisplay(QStringLiteral("wayland-0")), QStringLiteral("wayland-0"));
+
+    test::ScratchDir dir;
+    SingleInstance first(dir.path(), keyA);
+    ASSERT_TRUE(first.claim());
+    first.listen();
+    SingleInstance second(dir.path(), keyA);
+    EXPECT_FALSE(second.claim());
+    EXPECT_TRUE(sendWhileServing(second, InstanceAction::captureArea));
+}
+
 TEST(SingleInstance, KeysKeepToHarmlessFileNameCharacters) {
     const QByteArray savedWayland = qgetenv("WAYLAND_DISPLAY");
     const QByteArray savedDisplay = qgetenv("DISPLAY");
