@@ -149,6 +149,13 @@ void BM_CanvasFrameAfterBlurSlider(benchmark::State &state) {
     blurSliderFrames(state, editor);
 }
 
+// The same with the whole thread pool, as the editor runs: run it under taskset -c 0-3 for the
+// four-core figure a slider step must keep within one frame (16 ms).
+void BM_CanvasFrameAfterBlurSliderAllThreads(benchmark::State &state) {
+    Editor editor;
+    blurSliderFrames(state, editor);
+}
+
 // The same on a 3840 x 2160 wallpaper with saturation and grain set, the costlier background.
 void BM_CanvasFrameAfterBlurSlider4kWallpaper(benchmark::State &state) {
     OneThread one;
@@ -181,6 +188,7 @@ BENCHMARK(BM_CanvasFrameAfterQuarterTurn)->Unit(benchmark::kMillisecond)->UseRea
 BENCHMARK(BM_CanvasFrameAfterTilt)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_CanvasFrameAfterDrag)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_CanvasFrameAfterBlurSlider)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_CanvasFrameAfterBlurSliderAllThreads)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_CanvasFrameAfterBlurSlider4kWallpaper)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char **argv) {
