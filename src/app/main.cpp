@@ -140,6 +140,7 @@ int main(int argc, char **argv) {
         }
     }
 
+    ClipboardHandover clipboardHandover;
     AppDelegate delegate;
     const QuitSignals quitSignals([&delegate] { delegate.quitApp(); });
     QObject::connect(&instance, &SingleInstance::actionRequested, &delegate, &AppDelegate::perform);
@@ -171,6 +172,6 @@ int main(int argc, char **argv) {
         delegate.perform(commandLine.action);
     const int status = app.exec();
     // Before the application object goes: a clipboard manager keeps the last capture.
-    ClipboardHandover::handOver();
+    clipboardHandover.handOver();
     return status;
 }

@@ -6,6 +6,8 @@ saved and confirms to the requestor. For scenarios where no real manager answers
 (Debian's xfce4-clipman 1.6.2 owns the selection headless but answers no request on it).
 
     fake_clipboard_manager.py        prints "ready" once it owns CLIPBOARD_MANAGER, then serves
+    fake_clipboard_manager.py --silent
+                                     owns CLIPBOARD_MANAGER like that but answers nothing, ever
     fake_clipboard_manager.py --owner-of SELECTION
                                      prints the window owning SELECTION (0: none) and exits
 
@@ -94,6 +96,9 @@ def main():
     xcb.xcb_set_selection_owner(c, window, manager, 0)
     xcb.xcb_flush(c)
     print("ready", flush=True)
+    if sys.argv[1:2] == ["--silent"]:
+        while True:
+            time.sleep(3600)
 
     saved = None      # the image/png bytes once saved
     pending = None    # (requestor, property, time) of the SAVE_TARGETS request being served
