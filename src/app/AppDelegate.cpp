@@ -30,8 +30,8 @@ AppDelegate::AppDelegate(std::unique_ptr<CaptureTool> tool, std::unique_ptr<Clip
     : QObject(parent)
     , m_notifier(createDesktopNotifier(currentSessionType()))
     , m_toastManager(std::make_unique<ToastManager>())
-    , m_permissionMonitor(PermissionProbe::system(), PermissionMonitor::systemClock,
-                          [this] { m_hotkeyManager.registerHotkeys(); })
+    , m_permissions(PermissionProbe::system())
+    , m_permissionMonitor(m_permissions, [this] { m_hotkeyManager.registerHotkeys(); })
     , m_clipboard(clipboard ? std::move(clipboard)
                             : std::make_unique<SystemClipboardImage>(
                                   [](const QImage &image) { return encodePng(image); }))
@@ -220,7 +220,7 @@ void AppDelegate::performCapture(InstanceAction action, int delaySeconds) {
 
 void AppDelegate::openSettings() {
     if (!m_settingsWindow) {
-        auto *window = new SettingsWindow;
+        auto *window = new SettingsWindow(m_permissions);
         window->setAttribute(Qt::WA_DeleteOnClose);
         //% "Preferences"
         window->setWindowTitle(qtTrId("Preferences"));

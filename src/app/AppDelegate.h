@@ -11,6 +11,7 @@
 #include "app/PermissionMonitor.h"
 #include "platform/ClipboardImage.h"
 #include "platform/KeyGrabber.h"
+#include "platform/PermissionModel.h"
 #include "shortcuts/HotkeyManager.h"
 
 #include <QElapsedTimer>
@@ -88,6 +89,8 @@ private:
     std::unique_ptr<ToastManager> m_toastManager;
     QPointer<SettingsWindow> m_settingsWindow;
     HotkeyManager m_hotkeyManager;
+    // The one permission watch, observed by the monitor and by the settings window.
+    PermissionModel m_permissions;
     PermissionMonitor m_permissionMonitor;
     std::unique_ptr<ClipboardImage> m_clipboard;
     std::unique_ptr<CaptureTool> m_captureTool;

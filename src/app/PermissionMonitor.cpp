@@ -2,22 +2,27 @@
 
 #include "core/NotificationCenter.h"
 #include "core/Notifications.h"
+#include "platform/PermissionModel.h"
 #include "platform/PermissionProbe.h"
 
-#include <QDateTime>
 #include <QTimer>
 
-PermissionMonitor::PermissionMonitor(PermissionProbe &probe, Clock clock,
-                                     std::function<void()> registerHotkeys, QObject *parent)
+PermissionMonitor::PermissionMonitor(PermissionModel &model, std::function<void()> registerHotkeys,
+                                     QObject *parent)
     : QObject(parent)
-    , m_probe(probe)
-    , m_clock(std::move(clock))
-    , m_registerHotkeys(std::move(registerHotkeys)) {}
+    , m_model(model)
+    , m_registerHotkeys(std::move(registerHotkeys)) {
+    connect(&m_model, &PermissionModel::changed, this, &PermissionMonitor::modelChanged);
+}
 
 PermissionMonitor::~PermissionMonitor() = default;
 
-double PermissionMonitor::systemClock() {
-    return QDateTime::currentMSecsSinceEpoch() / 1000.0;
+std::optional<double> PermissionMonitor::lastScreenRecordingCheckTime() const {
+    return m_model.lastScreenRecordingCheckTime();
+}
+
+const QTimer *PermissionMonitor::permissionsCheckTimer() const {
+    return m_model.pollTimer();
 }
 
 void PermissionMonitor::registerHotkeys() {
@@ -32,46 +37,31 @@ void PermissionMonitor::queueRegisterHotkeys() {
 }
 
 void PermissionMonitor::checkAccessibilityPermission() {
-    if (!m_probe.accessibilityTrusted())
+    if (!m_model.probe().accessibilityTrusted())
         return;
     queueRegisterHotkeys();
 }
 
 void PermissionMonitor::startPermissionMonitoring() {
-    m_lastAccessibilityStatus = m_probe.accessibilityTrusted();
-    m_lastScreenRecordingStatus = m_probe.screenRecordingGranted();
+    // The starting state is taken as it is, not announced as a change.
+    m_starting = true;
+    m_model.start();
+    m_starting = false;
+    m_lastAccessibilityStatus = m_model.accessibilityTrusted();
+    m_lastScreenRecordingStatus = m_model.screenRecordingGranted();
     if (m_lastAccessibilityStatus)
         queueRegisterHotkeys();
-
-    delete m_permissionsCheckTimer;
-    m_permissionsCheckTimer = nullptr;
-    m_final = !m_probe.answersCanChange();
-    if (m_final)
-        return;
-    m_permissionsCheckTimer = new QTimer(this);
-    m_permissionsCheckTimer->setInterval(pollIntervalMs);
-    connect(m_permissionsCheckTimer, &QTimer::timeout, this, &PermissionMonitor::checkPermissions);
-    m_permissionsCheckTimer->start();
 }
 
 void PermissionMonitor::checkPermissions() {
-    if (m_final)
+    m_model.poll();
+}
+
+void PermissionMonitor::modelChanged() {
+    if (m_starting)
         return;
-    const bool trusted = m_probe.accessibilityTrusted();
-
-    bool screen = false;
-    if (m_lastScreenRecordingStatus) {
-        // Once seen granted it is assumed to stay granted: no more probing.
-        screen = true;
-    } else {
-        const double now = m_clock();
-        if (!m_lastScreenRecordingCheckTime ||
-            now - *m_lastScreenRecordingCheckTime > screenRecordingRecheckSeconds) {
-            screen = m_probe.screenRecordingGranted();
-            m_lastScreenRecordingCheckTime = now;
-        }
-    }
-
+    const bool trusted = m_model.accessibilityTrusted();
+    const bool screen = m_model.screenRecordingGranted();
     if (trusted != m_lastAccessibilityStatus) {
         m_lastAccessibilityStatus = trusted;
         QMetaObject::invokeMethod(
@@ -85,7 +75,6 @@ void PermissionMonitor::checkPermissions() {
             },
             Qt::QueuedConnection);
     }
-
     if (screen != m_lastScreenRecordingStatus) {
         m_lastScreenRecordingStatus = screen;
         QMetaObject::invokeMethod(

@@ -9,10 +9,10 @@
 #include <QSplitter>
 #include <QVBoxLayout>
 
-AppSettingsView::AppSettingsView(PermissionProbe &probe, SettingsTab initialTab, bool sidebarVisible,
+AppSettingsView::AppSettingsView(PermissionModel &model, SettingsTab initialTab, bool sidebarVisible,
                                  QWidget *parent)
     : QWidget(parent)
-    , m_probe(probe)
+    , m_model(model)
     , m_selectedTab(initialTab) {
     m_sidebar = new QListWidget;
     m_sidebar->setMinimumWidth(sidebarMinimumWidth);
@@ -94,7 +94,7 @@ void AppSettingsView::showDetail() {
     } else {
         //% "Preferences"
         m_title->setText(qtTrId("Preferences"));
-        m_content = new SettingsContentView(m_probe);
+        m_content = new SettingsContentView(m_model);
     }
     m_detailLayout->addWidget(m_content, 1);
 }

@@ -5,7 +5,7 @@
 #include "preferences/SettingsTab.h"
 #include <QWidget>
 
-class PermissionProbe;
+class PermissionModel;
 class QLabel;
 class QListWidget;
 class QSplitter;
@@ -17,7 +17,7 @@ public:
     static constexpr int sidebarMinimumWidth = 200;
     static constexpr QSize detailMinimumSize{400, 600};
 
-    AppSettingsView(PermissionProbe &probe, SettingsTab initialTab, bool sidebarVisible,
+    AppSettingsView(PermissionModel &model, SettingsTab initialTab, bool sidebarVisible,
                     QWidget *parent = nullptr);
 
     SettingsTab selectedTab() const { return m_selectedTab; }
@@ -30,7 +30,7 @@ public:
 private:
     void showDetail();
 
-    PermissionProbe &m_probe;
+    PermissionModel &m_model;
     SettingsTab m_selectedTab;
     QListWidget *m_sidebar = nullptr;
     QLabel *m_title = nullptr;

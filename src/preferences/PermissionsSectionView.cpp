@@ -3,6 +3,7 @@
 #include "core/NotificationCenter.h"
 #include "core/Notifications.h"
 #include "platform/DesktopSettingsCommand.h"
+#include "platform/PermissionModel.h"
 #include "platform/PermissionProbe.h"
 #include "platform/SymbolIcon.h"
 #include "preferences/FormRows.h"
@@ -48,10 +49,10 @@ void openDesktopSettings(PermissionsSectionView::Permission permission) {
 
 } // namespace
 
-PermissionsSectionView::PermissionsSectionView(PermissionProbe &probe, QWidget *parent)
+PermissionsSectionView::PermissionsSectionView(PermissionModel &model, QWidget *parent)
     //% "Permissions"
     : QGroupBox(qtTrId("permissions"), parent)
-    , m_probe(probe)
+    , m_model(model)
     , m_opener(openDesktopSettings)
     , m_opensAccessibility([] {
         const auto command = DesktopSettingsCommand::keyboardShortcuts();
@@ -112,9 +113,6 @@ PermissionsSectionView::PermissionsSectionView(PermissionProbe &probe, QWidget *
     connect(m_openScreenRecording, &QPushButton::clicked, this,
             &PermissionsSectionView::requestScreenRecording);
 
-    m_timer = new QTimer(this);
-    m_timer->setInterval(refreshIntervalMs);
-    connect(m_timer, &QTimer::timeout, this, &PermissionsSectionView::refreshPermissions);
     updateDisplay();
 }
 
@@ -123,7 +121,7 @@ PermissionsSectionView::~PermissionsSectionView() {
 }
 
 bool PermissionsSectionView::isPolling() const {
-    return m_timer->isActive();
+    return m_watching && m_model.isPolling();
 }
 
 void PermissionsSectionView::showEvent(QShowEvent *event) {
@@ -141,16 +139,20 @@ void PermissionsSectionView::hideEvent(QHideEvent *event) {
 void PermissionsSectionView::startMonitoring() {
     stopMonitoring();
     refreshPermissions();
-    if ((m_hasAccessibility && m_hasScreenRecording) || !m_probe.answersCanChange()) {
+    if ((m_hasAccessibility && m_hasScreenRecording) || !m_model.probe().answersCanChange()) {
         // Nothing left to wait for; only the notification can bring news.
     } else {
-        m_timer->start();
+        m_model.addCloseWatcher();
+        m_watching = true;
         m_appActiveSubscription = connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
                                           [this](Qt::ApplicationState state) {
                                               if (state == Qt::ApplicationActive)
                                                   refreshPermissions();
                                           });
     }
+    // After the check that noticed the change has returned.
+    m_modelSubscription = connect(&m_model, &PermissionModel::changed, this,
+                                  &PermissionsSectionView::showModelState, Qt::QueuedConnection);
     m_statusSubscription =
         NotificationCenter::shared().observe(Notifications::PermissionsStatusChanged, this, [this] {
             QTimer::singleShot(0, this, &PermissionsSectionView::refreshPermissions);
@@ -158,26 +160,35 @@ void PermissionsSectionView::startMonitoring() {
 }
 
 void PermissionsSectionView::stopPolling() {
-    m_timer->stop();
+    if (m_watching) {
+        m_watching = false;
+        m_model.removeCloseWatcher();
+    }
     disconnect(m_appActiveSubscription);
     m_appActiveSubscription = {};
 }
 
 void PermissionsSectionView::stopMonitoring() {
     stopPolling();
+    disconnect(m_modelSubscription);
+    m_modelSubscription = {};
     disconnect(m_statusSubscription);
     m_statusSubscription = {};
 }
 
 void PermissionsSectionView::refreshPermissions() {
-    const bool trusted = m_probe.accessibilityTrusted();
-    const bool screen = m_probe.screenRecordingGranted();
+    m_model.refresh();
+    showModelState();
+}
+
+void PermissionsSectionView::showModelState() {
+    const bool trusted = m_model.accessibilityTrusted();
     if (trusted != m_hasAccessibility) {
         m_hasAccessibility = trusted;
         if (trusted)
             NotificationCenter::shared().post(Notifications::AccessibilityPermissionsGranted);
     }
-    m_hasScreenRecording = screen;
+    m_hasScreenRecording = m_model.screenRecordingGranted();
     if (m_hasAccessibility && m_hasScreenRecording)
         stopPolling();
     updateDisplay();
@@ -185,7 +196,7 @@ void PermissionsSectionView::refreshPermissions() {
 
 void PermissionsSectionView::requestAccessibility() {
     // This platform has no prompt of its own; the check only refreshes what the system reports.
-    m_probe.accessibilityTrusted();
+    m_model.probe().accessibilityTrusted();
     QTimer::singleShot(openSettingsDelayMs, this, [this] {
         if (m_opener)
             m_opener(Permission::accessibility);
@@ -193,7 +204,7 @@ void PermissionsSectionView::requestAccessibility() {
 }
 
 void PermissionsSectionView::requestScreenRecording() {
-    m_probe.screenRecordingGranted();
+    m_model.probe().screenRecordingGranted();
     QTimer::singleShot(openSettingsDelayMs, this, [this] {
         if (m_opener)
             m_opener(Permission::screenRecording);

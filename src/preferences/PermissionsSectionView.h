@@ -2,21 +2,23 @@
 // The "permissions" section: one row each for global key delivery ("accessibility") and screen
 // capture ("screen.recording"), plus an information box with a button per missing permission.
 //
-// While the section is on screen it refreshes from the probe once, then every second, whenever
-// the application becomes active, and (deferred once) on "PermissionsStatusChanged"; once it has
-// seen both granted only the notification keeps it up to date. Leaving the screen stops all of
-// it. The first refresh that sees trust turn on posts "AccessibilityPermissionsGranted". Where the
-// probe's answers cannot change (an X11 session) the first refresh is the only one.
+// It shows the application's PermissionModel and has no poll of its own. While the section is on
+// screen it refreshes the model once, follows the model's changes (its one poll then checks both
+// answers every second), refreshes whenever the application becomes active, and (deferred once)
+// on "PermissionsStatusChanged"; once it has seen both granted it stops asking the model to poll
+// and only the notification and the model's own changes keep it up to date. Leaving the screen
+// stops all of it. The first refresh that sees trust turn on posts
+// "AccessibilityPermissionsGranted". Where the probe's answers cannot change (an X11 session) the
+// first refresh is the only one.
 #include <QGroupBox>
 #include <QMetaObject>
 #include <functional>
 
-class PermissionProbe;
+class PermissionModel;
 class PermissionRowView;
 class QFrame;
 class QLabel;
 class QPushButton;
-class QTimer;
 
 class PermissionsSectionView : public QGroupBox {
     Q_OBJECT
@@ -26,10 +28,9 @@ public:
     // settings for accessibility, nothing for screen capture (no desktop has a page for it).
     using SettingsOpener = std::function<void(Permission)>;
 
-    static constexpr int refreshIntervalMs = 1000;
     static constexpr int openSettingsDelayMs = 500;
 
-    explicit PermissionsSectionView(PermissionProbe &probe, QWidget *parent = nullptr);
+    explicit PermissionsSectionView(PermissionModel &model, QWidget *parent = nullptr);
     ~PermissionsSectionView() override;
 
     // An opener given here opens both kinds of settings; with the default one, buttons that would
@@ -43,7 +44,7 @@ public:
 
     bool hasAccessibility() const { return m_hasAccessibility; }
     bool hasScreenRecording() const { return m_hasScreenRecording; }
-    // Whether the one-second refresh runs.
+    // Whether the model's one-second poll runs on this section's behalf.
     bool isPolling() const;
     bool isListening() const { return bool(m_statusSubscription); }
 
@@ -63,15 +64,17 @@ private:
     void startMonitoring();
     void stopMonitoring();
     void stopPolling();
+    void showModelState();
     void updateDisplay();
 
-    PermissionProbe &m_probe;
+    PermissionModel &m_model;
     SettingsOpener m_opener;
     bool m_opensAccessibility = false;
     bool m_opensScreenRecording = false;
     bool m_hasAccessibility = false;
     bool m_hasScreenRecording = false;
-    QTimer *m_timer = nullptr;
+    bool m_watching = false; // registered with the model as a close watcher
+    QMetaObject::Connection m_modelSubscription;
     QMetaObject::Connection m_appActiveSubscription;
     QMetaObject::Connection m_statusSubscription;
 

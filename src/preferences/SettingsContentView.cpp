@@ -1,5 +1,6 @@
 #include "preferences/SettingsContentView.h"
 
+#include "platform/PermissionModel.h"
 #include "platform/PermissionProbe.h"
 #include "preferences/AppearanceSectionView.h"
 #include "preferences/CapturesSectionView.h"
@@ -16,9 +17,9 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-SettingsContentView::SettingsContentView(PermissionProbe &probe, QWidget *parent)
+SettingsContentView::SettingsContentView(PermissionModel &model, QWidget *parent)
     : QWidget(parent)
-    , m_probe(probe)
+    , m_model(model)
     , m_editor(new SettingsEditor(this)) {
     auto *scroll = new QScrollArea;
     scroll->setWidgetResizable(true);
@@ -60,13 +61,13 @@ SettingsContentView::SettingsContentView(PermissionProbe &probe, QWidget *parent
 }
 
 void SettingsContentView::updatePermissionsSection() {
-    const bool trusted = m_probe.accessibilityTrusted();
+    const bool trusted = m_model.probe().accessibilityTrusted();
     if (trusted && m_permissions) {
         m_permissions->hide();
         m_permissions->deleteLater();
         m_permissions = nullptr;
     } else if (!trusted && !m_permissions) {
-        m_permissions = new PermissionsSectionView(m_probe);
+        m_permissions = new PermissionsSectionView(m_model);
         m_form->insertWidget(1, m_permissions);
     }
 }

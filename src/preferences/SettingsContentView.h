@@ -6,7 +6,7 @@
 // the permissions section goes once delivery works.
 #include <QWidget>
 
-class PermissionProbe;
+class PermissionModel;
 class PermissionsSectionView;
 class QLabel;
 class QVBoxLayout;
@@ -15,7 +15,7 @@ class SettingsEditor;
 class SettingsContentView : public QWidget {
     Q_OBJECT
 public:
-    explicit SettingsContentView(PermissionProbe &probe, QWidget *parent = nullptr);
+    explicit SettingsContentView(PermissionModel &model, QWidget *parent = nullptr);
 
     SettingsEditor &editor() const { return *m_editor; }
     PermissionsSectionView *permissionsSection() const { return m_permissions; }
@@ -25,7 +25,7 @@ public:
 private:
     void updatePermissionsSection();
 
-    PermissionProbe &m_probe;
+    PermissionModel &m_model;
     SettingsEditor *m_editor = nullptr;
     QVBoxLayout *m_form = nullptr;
     PermissionsSectionView *m_permissions = nullptr;

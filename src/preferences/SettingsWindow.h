@@ -6,14 +6,13 @@
 #include <QWidget>
 
 class AppSettingsView;
-class PermissionProbe;
+class PermissionModel;
 
 class SettingsWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit SettingsWindow(QWidget *parent = nullptr);
-    // Tests hand in their own probe.
-    explicit SettingsWindow(PermissionProbe &probe, QWidget *parent = nullptr);
+    // `model` is the application's permission model; it outlives the window.
+    explicit SettingsWindow(PermissionModel &model, QWidget *parent = nullptr);
 
     AppSettingsView *content() const { return m_content; }
 

@@ -3,12 +3,15 @@
 #include "app/PermissionMonitor.h"
 #include "core/NotificationCenter.h"
 #include "core/Notifications.h"
+#include "platform/PermissionModel.h"
 #include "platform/PermissionProbe.h"
+#include "preferences/PermissionsSectionView.h"
 
 #include <QCoreApplication>
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,12 +40,18 @@ public:
 class PermissionMonitorTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        monitor = std::make_unique<PermissionMonitor>(
-            probe, [this] { return now; }, [this] { log.push_back("register"); });
+        makeMonitor();
         for (const QString &name :
              {Notifications::AccessibilityPermissionsGranted, Notifications::PermissionsStatusChanged})
             NotificationCenter::shared().observe(name, &context,
                                                  [this, name] { log.push_back(name.toStdString()); });
+    }
+
+    // A fresh model and the monitor observing it.
+    void makeMonitor() {
+        monitor.reset();
+        model = std::make_unique<PermissionModel>(probe, [this] { return now; });
+        monitor = std::make_unique<PermissionMonitor>(*model, [this] { log.push_back("register"); });
     }
 
     // Runs what the monitor queued.
@@ -52,6 +61,7 @@ protected:
     double now = 1000.0;
     std::vector<std::string> log;
     QObject context;
+    std::unique_ptr<PermissionModel> model;
     std::unique_ptr<PermissionMonitor> monitor;
 };
 
@@ -151,8 +161,7 @@ TEST_F(PermissionMonitorTest, ChangesArePostedAfterThePollInTheOrderGiven) {
         SCOPED_TRACE(c.name);
         probe.trusted = c.trustedBefore;
         probe.screen = c.screenBefore;
-        monitor = std::make_unique<PermissionMonitor>(
-            probe, [this] { return now; }, [this] { log.push_back("register"); });
+        makeMonitor();
         monitor->startPermissionMonitoring();
         drain();
         log.clear();
@@ -180,7 +189,8 @@ TEST_F(PermissionMonitorTest, QueuedWorkDiesWithTheMonitor) {
 TEST_F(PermissionMonitorTest, RestartingKeepsOneTimer) {
     monitor->startPermissionMonitoring();
     monitor->startPermissionMonitoring();
-    EXPECT_EQ(monitor->findChildren<QTimer *>().size(), 1);
+    EXPECT_EQ(model->findChildren<QTimer *>().size(), 1);
+    EXPECT_TRUE(monitor->findChildren<QTimer *>().isEmpty()) << "the monitor polls nothing itself";
 }
 
 // An X11 session: what the start reads is the answer for good, so nothing polls for the rest of
@@ -193,7 +203,7 @@ TEST_F(PermissionMonitorTest, NoPollWhereTheAnswersCannotChange) {
         monitor->startPermissionMonitoring();
         EXPECT_EQ(monitor->lastAccessibilityStatus(), trusted);
         EXPECT_EQ(monitor->permissionsCheckTimer(), nullptr);
-        EXPECT_TRUE(monitor->findChildren<QTimer *>().isEmpty());
+        EXPECT_TRUE(model->findChildren<QTimer *>().isEmpty());
         const int accessibility = probe.accessibilityChecks;
         const int screen = probe.screenChecks;
         probe.trusted = probe.screen = !trusted;
@@ -209,4 +219,39 @@ TEST_F(PermissionMonitorTest, NoPollWhereTheAnswersCannotChange) {
     monitor->startPermissionMonitoring();
     ASSERT_NE(monitor->permissionsCheckTimer(), nullptr);
     EXPECT_TRUE(monitor->permissionsCheckTimer()->isActive());
+}
+
+// The controller and an open permissions section share the model's one poll: one probe read
+// reaches both, and once the probe says nothing can change any more the poll stops for both.
+TEST_F(PermissionMonitorTest, OnePollFeedsTheMonitorAndTheSectionAndStopsForGood) {
+    monitor->startPermissionMonitoring();
+    PermissionsSectionView section(*model);
+    section.setSettingsOpener([](PermissionsSectionView::Permission) {});
+    section.show();
+    drain();
+    log.clear();
+    EXPECT_TRUE(section.isPolling());
+    EXPECT_EQ(model->findChildren<QTimer *>().size(), 1) << "one poll for both observers";
+
+    probe.trusted = true;
+    const int before = probe.accessibilityChecks;
+    model->poll();
+    EXPECT_EQ(probe.accessibilityChecks, before + 1);
+    EXPECT_TRUE(monitor->lastAccessibilityStatus());
+    ASSERT_TRUE(test::waitUntil([&] { return section.hasAccessibility(); }, 500));
+    EXPECT_EQ(std::count(log.begin(), log.end(), "register"), 1);
+    EXPECT_EQ(log.front(), "register");
+
+    section.hide();
+    EXPECT_TRUE(model->isPolling()) << "the controller still watches";
+
+    probe.canChange = false;
+    model->poll();
+    EXPECT_EQ(monitor->permissionsCheckTimer(), nullptr);
+    section.show();
+    EXPECT_FALSE(section.isPolling());
+    const int asked = probe.accessibilityChecks + probe.screenChecks;
+    monitor->checkPermissions();
+    model->poll();
+    EXPECT_EQ(probe.accessibilityChecks + probe.screenChecks, asked) << "no poll asks anything now";
 }

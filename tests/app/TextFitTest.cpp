@@ -131,7 +131,7 @@ TEST_P(TextFit, SettingsWindowAtItsMinimumSize) {
     const Speaking speaking(language());
     probe.trusted = false; // the permissions section shows too
     probe.screen = false;
-    SettingsWindow window(probe);
+    SettingsWindow window(model);
     window.show();
     window.resize(window.minimumSizeHint());
     settle();

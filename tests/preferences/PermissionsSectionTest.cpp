@@ -22,7 +22,7 @@ class PermissionsSectionTest : public PreferencesTest {};
 TEST_F(PermissionsSectionTest, ShowsStateAndStopsPollingOnceBothGranted) {
     probe.trusted = false;
     probe.screen = false;
-    PermissionsSectionView section(probe);
+    PermissionsSectionView section(model);
     section.setSettingsOpener([](Permission) {});
     section.show();
     EXPECT_TRUE(section.isPolling());
@@ -80,7 +80,7 @@ TEST_F(PermissionsSectionTest, WithTheDefaultOpenerNoButtonOpensNothing) {
         qputenv("XDG_CURRENT_DESKTOP", row.desktop);
         probe.trusted = false;
         probe.screen = false;
-        PermissionsSectionView section(probe);
+        PermissionsSectionView section(model);
         section.show();
         EXPECT_EQ(section.accessibilityRow()->allowButton()->isVisible(), row.keyboardButton);
         EXPECT_FALSE(section.screenRecordingRow()->allowButton()->isVisible());
@@ -104,7 +104,7 @@ TEST_F(PermissionsSectionTest, NoPollWhereTheAnswersCannotChange) {
     probe.canChange = false;
     probe.trusted = false;
     probe.screen = false;
-    PermissionsSectionView section(probe);
+    PermissionsSectionView section(model);
     section.setSettingsOpener([](Permission) {});
     section.show();
     EXPECT_FALSE(section.isPolling());
@@ -115,7 +115,7 @@ TEST_F(PermissionsSectionTest, NoPollWhereTheAnswersCannotChange) {
 
 TEST_F(PermissionsSectionTest, PollsEverySecondWhileShown) {
     probe.trusted = false;
-    PermissionsSectionView section(probe);
+    PermissionsSectionView section(model);
     section.show();
     // The first window shown makes the application active, which refreshes the section at once
     // (as it should); let that happen first so that only the timer can see the change below.
@@ -131,7 +131,7 @@ TEST_F(PermissionsSectionTest, PollsEverySecondWhileShown) {
 TEST_F(PermissionsSectionTest, RequestsOpenTheSettingsAfterHalfASecond) {
     probe.trusted = false;
     probe.screen = false;
-    PermissionsSectionView section(probe);
+    PermissionsSectionView section(model);
     QList<Permission> opened;
     section.setSettingsOpener([&](Permission permission) { opened << permission; });
     section.show();

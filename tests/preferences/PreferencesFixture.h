@@ -3,6 +3,7 @@
 // a log of every notification with the stored record at the moment it was posted.
 #include "TestSupport.h"
 #include "core/NotificationCenter.h"
+#include "platform/PermissionModel.h"
 #include "platform/PermissionProbe.h"
 #include "settings/SettingsStore.h"
 
@@ -57,6 +58,7 @@ protected:
 
     test::ScratchDir scratch;
     FakeProbe probe;
+    PermissionModel model{probe};
     QMetaObject::Connection connection;
     QStringList posted;
     QList<Settings> storedAtPost;

@@ -38,7 +38,7 @@ namespace {
 class SettingsWindowTest : public PreferencesTest {
 protected:
     std::unique_ptr<SettingsWindow> open() {
-        auto window = std::make_unique<SettingsWindow>(probe);
+        auto window = std::make_unique<SettingsWindow>(model);
         window->show();
         return window;
     }
