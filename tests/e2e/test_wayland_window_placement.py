@@ -1,14 +1,20 @@
 """Where sway puts quarlo's small windows on a native Wayland session without a notification
 server: a client cannot place a window there, but it can ask to float. The toast (plain, as the
 error toast, and interactive, with Edit) floats at its own size instead of being tiled over the
-whole output, and so does the tray menu opened from swaybar."""
+whole output, and so does the tray menu opened from swaybar, whose submenu is a popup of it.
+The editor and Preferences are ordinary windows the compositor tiles; the editor's colour and
+file dialogs float above it."""
 
+import os
 import unittest
 
-from wayland_harness import AREA_OVERLAY, COPIED, WaylandTestCase, english, wait_until
+from test_editor import COLOR_TYPE, CUSTOM_COLOR
+from test_open_picture import solid_png
+from wayland_harness import AREA_OVERLAY, COPIED, EDITOR, PREFERENCES, WaylandTestCase, english, wait_until
 
 SCREEN = (1280, 800)
 PICTURE = {"colour": "#00c040", "width": SCREEN[0], "height": SCREEN[1]}
+IMPORT_IMAGE = (150, 179)  # background tab of a fresh editor (wallpaper type): "Import Image"
 
 
 class WindowPlacementTest(WaylandTestCase):
@@ -66,21 +72,68 @@ class WindowPlacementTest(WaylandTestCase):
                 self.assert_floats_small(toast, what)
                 s.wait_no_window(title, timeout=10)
 
-    def test_the_tray_menu_is_a_small_floating_window(self):
+    def test_the_tray_menu_is_a_small_floating_window_with_its_submenu_a_popup(self):
         s = self.session
         q = s.start_quarlo()
-        before = {w["id"] for w in s.find_windows(pid=q.pid)}
         width, _ = s.layout_size()
         wait_until(lambda: s.screen_pixel(width - 12, 11) != (0, 0, 0), 5, "the item in the bar")
-        s.input.click(width - 12, 11)
-        menu = wait_until(lambda: [w for w in s.find_windows(pid=q.pid) if w["id"] not in before], 5,
-                          "the tray menu")[0]
-        self.assert_floats_small(menu, "the tray menu")
-        # It has the keyboard, as a menu has: Escape closes it.
-        wait_until(lambda: self.node(menu).get("focused"), 5, "the menu to take the keys")
-        s.input.key("Escape")
-        wait_until(lambda: not [w for w in s.find_windows(pid=q.pid) if w["id"] == menu["id"]], 5,
-                   "the menu to close")
+        for button, what in ((1, "a left click"), (3, "a right click")):
+            with self.subTest(what):
+                s.input.click(width - 12, 11, button=button)
+                menu = wait_until(lambda: s.find_windows(pid=q.pid), 5, "the tray menu")[0]
+                rect = self.assert_floats_small(menu, "the tray menu")["rect"]
+                # It has the keyboard, as a menu has.
+                wait_until(lambda: self.node(menu).get("focused"), 5, "the menu to take the keys")
+                if button == 1:
+                    # Delay (Edit Last Capture is passed over): its submenu opens beside the
+                    # menu as a popup of it, not as one more window.
+                    beside = (rect["x"] + rect["width"] + 8, rect["y"] + rect["height"] - 20)
+                    self.assertEqual(s.screen_pixel(*beside), (0x33, 0x66, 0xCC))
+                    s.input.key("Down", "Down", "Down", "Down", "Right")
+                    wait_until(lambda: s.screen_pixel(*beside) != (0x33, 0x66, 0xCC), 5, "the Delay submenu")
+                    self.assertEqual([w["id"] for w in s.find_windows(pid=q.pid)], [menu["id"]])
+                    s.input.key("Escape")
+                s.input.key("Escape")
+                wait_until(lambda: not s.find_windows(pid=q.pid), 5, "the menu to close")
+        self.assertTrue(q.running())
+
+    def test_the_editor_and_preferences_tile_and_the_editors_dialogs_float(self):
+        s = self.session
+        q = s.start_quarlo()
+        with open(s.private_tmp("picture.png"), "wb") as f:
+            f.write(solid_png(200, 150, (0xD0, 0x20, 0x20)))
+        os.chmod(s.private_tmp("picture.png"), 0o644)
+        self.assertEqual(s.quarlo_command("--edit", "/tmp/picture.png").returncode, 0)
+        editor = s.wait_window(EDITOR)
+        self.assertEqual(self.node(editor)["type"], "con")
+        origin = editor["rect"]["x"], editor["rect"]["y"]
+
+        def click(point):
+            s.input.click(origin[0] + point[0], origin[1] + point[1])
+
+        def colour_swatches():
+            click(COLOR_TYPE)
+            # The first swatch, white, shows once the panel has switched to colours.
+            wait_until(lambda: s.screen_pixel(origin[0] + 34, origin[1] + CUSTOM_COLOR[1]) == (255, 255, 255), 5,
+                       "the colour swatches")
+
+        for what, before, point, title in (
+                ("the file dialog", None, IMPORT_IMAGE, english("Select an image for background")),
+                ("the colour dialog", colour_swatches, CUSTOM_COLOR, english("color"))):
+            with self.subTest(what):
+                if before:
+                    before()
+                click(point)
+                dialog = s.wait_window(title)
+                node = self.node(dialog)
+                self.assertEqual(node["type"], "floating_con", what)
+                self.assertLess(node["rect"]["width"], SCREEN[0] * 3 // 4, what)
+                self.assertLess(node["rect"]["height"], SCREEN[1] * 3 // 4, what)
+                wait_until(lambda: self.node(dialog).get("focused"), 5, "%s to take the keys" % what)
+                s.input.key("Escape")
+                s.wait_no_window(title)
+        self.assertEqual(s.quarlo_command("--preferences").returncode, 0)
+        self.assertEqual(self.node(s.wait_window(PREFERENCES))["type"], "con")
         self.assertTrue(q.running())
 
 
