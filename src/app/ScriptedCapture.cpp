@@ -7,6 +7,7 @@
 #include "editor/ScreenshotEditorViewModel.h"
 #include "feedback/CountdownWindow.h"
 #include "platform/CaptureToolFactory.h"
+#include "platform/KeyGrabber.h"
 #include "platform/SessionType.h"
 #include "render/PngEncoder.h"
 
@@ -108,11 +109,36 @@ int ScriptedCapture::run(const CommandLine &commandLine, const SingleInstance &i
 
     if (const int delay = commandLine.delay.value_or(0); delay > 0) {
         CountdownWindow countdown;
-        for (int left = delay; left > 0; --left) {
-            countdown.showSeconds(left);
-            wait(1000);
+        QEventLoop second;
+        bool cancelledEarly = false;
+        const auto cancel = [&] {
+            cancelledEarly = true;
+            second.quit();
+        };
+        QObject::connect(&countdown, &CountdownWindow::cancelRequested, &second, cancel);
+        // The disc never has the focus, so Escape is grabbed for as long as it shows.
+        KeyGrabber &grabber = KeyGrabber::system();
+        std::optional<KeyGrabber::Token> escape;
+        if (grabber.grabsAtOnce()) {
+            constexpr int escapeEvdevCode = 1;
+            escape = grabber
+                         .grab(escapeEvdevCode, 0,
+                               [&](const KeyPress &) {
+                                   // Queued: the grabber's callback must not end its own grab.
+                                   QMetaObject::invokeMethod(&second, cancel, Qt::QueuedConnection);
+                               })
+                         .token;
         }
+        for (int left = delay; left > 0 && !cancelledEarly; --left) {
+            countdown.showSeconds(left);
+            QTimer::singleShot(1000, &second, &QEventLoop::quit);
+            second.exec();
+        }
+        if (escape)
+            grabber.ungrab(*escape);
         countdown.hide();
+        if (cancelledEarly)
+            return 1;
         // The desktop repaints what the countdown covered before the screen is frozen.
         wait(150);
     }

@@ -1,8 +1,9 @@
 """Capture Screen and the delay end to end: `quarlo --capture-screen --delay 3` waits three seconds
 with a countdown near the pointer, then copies the whole screen under the pointer, in which the
-countdown does not appear; Escape or a click on the countdown cancels it; the same from the tray
-menu without a delay."""
+countdown does not appear; Escape or a click on the countdown cancels it (Escape also a scripted
+capture's); the same from the tray menu without a delay."""
 
+import subprocess
 import time
 import unittest
 
@@ -65,6 +66,24 @@ class ScreenCaptureTest(QuarloTestCase):
                 time.sleep(3.5)
                 self.assertEqual(self.screen_toast(), [])
                 self.assertNotIn("image/png", d.clipboard_targets())
+
+    def test_escape_cancels_a_scripted_countdown(self):
+        d = self.desktop
+        d.mouse_move(900, 500)
+        sent = time.monotonic()
+        p = subprocess.Popen([d.quarlo_bin, "--capture-screen", "--delay", "3", "--output", "-"], env=d.env,
+                             stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+        try:
+            d.wait_window(COUNTDOWN, timeout=3)
+            d.key("Escape")
+            self.assertEqual(p.wait(timeout=5), 1, "cancelled")
+        finally:
+            if p.poll() is None:
+                p.kill()
+                p.wait()
+        self.assertLess(time.monotonic() - sent, 3.0, "before the delay was over")
+        self.assertEqual(p.stdout.read(), b"")
+        p.stdout.close()
 
     def test_capture_screen_from_the_tray_menu(self):
         d = self.desktop
