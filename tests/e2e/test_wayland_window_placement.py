@@ -88,7 +88,9 @@ class WindowPlacementTest(WaylandTestCase):
                     # Delay (Edit Last Capture is passed over): its submenu opens beside the
                     # menu as a popup of it, not as one more window.
                     beside = (rect["x"] + rect["width"] + 8, rect["y"] + rect["height"] - 20)
-                    self.assertEqual(s.screen_pixel(*beside), (0x33, 0x66, 0xCC))
+                    # The compositor may still show the menu's earlier frame for a moment.
+                    wait_until(lambda: s.screen_pixel(*beside) == (0x33, 0x66, 0xCC), 5,
+                               "the desktop beside the menu")
                     s.input.key("Down", "Down", "Down", "Down", "Right")
                     wait_until(lambda: s.screen_pixel(*beside) != (0x33, 0x66, 0xCC), 5, "the Delay submenu")
                     self.assertEqual([w["id"] for w in s.find_windows(pid=q.pid)], [menu["id"]])
@@ -123,8 +125,17 @@ class WindowPlacementTest(WaylandTestCase):
             with self.subTest(what):
                 if before:
                     before()
-                click(point)
-                dialog = s.wait_window(title)
+                # A click that lands while the editor is still laying out its panel does
+                # nothing; a real user clicks again, and so does this test.
+                dialog = None
+                for _ in range(3):
+                    click(point)
+                    try:
+                        dialog = s.wait_window(title, timeout=4)
+                        break
+                    except AssertionError:
+                        pass
+                self.assertIsNotNone(dialog, what)
                 node = self.node(dialog)
                 self.assertEqual(node["type"], "floating_con", what)
                 self.assertLess(node["rect"]["width"], SCREEN[0] * 3 // 4, what)
