@@ -1,5 +1,6 @@
 """The tray icon, its menu, quitting, single instance, and a damaged settings file."""
 
+import time
 import unittest
 
 from harness import AREA_OVERLAY, PREFERENCES, WINDOW_OVERLAY, QuarloTestCase, contrast_ratio
@@ -130,6 +131,15 @@ class TrayTest(QuarloTestCase):
                     if reopen == "command":
                         self.assertEqual(d.quarlo_command("--preferences").returncode, 0)
                     else:
+                        # The window manager takes the keyboard focus off the window only after
+                        # hiding it, and Qt then waits a moment for focus to come back before the
+                        # application counts as inactive, which closes any open popup. A click on
+                        # the icon inside that moment has its fresh menu closed at once; no one
+                        # clicks that fast after minimising, so let the focus change settle.
+                        d.wait_until(lambda: "_NET_WM_STATE_HIDDEN" in d.window_property(window, "_NET_WM_STATE")
+                                     and d.run(["xdotool", "getwindowfocus"], check=False).stdout.strip()
+                                     != str(window), 5, "the focus to leave the minimised window")
+                        time.sleep(0.3)
                         d.open_tray_menu()
                         d.choose_menu_item(MENU_PREFERENCES)
                     d.wait_until(lambda: d.find_windows(PREFERENCES) == [window], 5, "the same window back")
