@@ -1,6 +1,7 @@
 #include "editor/EditorToolbar.h"
 
 #include "editor/EditorPalette.h"
+#include "editor/MenuToolButton.h"
 #include "platform/SymbolIcon.h"
 
 #include <QApplication>
@@ -9,8 +10,6 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QStyleOptionToolButton>
-#include <QStylePainter>
 #include <QToolButton>
 #include <functional>
 #include <optional>
@@ -21,22 +20,6 @@ constexpr int iconSize = 18;
 // The zoom group starts where the panel column ends, as the content toolbar of a split view.
 constexpr int contentToolbarStart = 300;
 
-// A menu button drawn without the style's small menu arrow: the share icon says enough. (A style
-// sheet rule could hide the arrow too, but it would put the button on the application's light
-// palette, so that it turned light grey while its menu is open.)
-class MenuToolButton : public QToolButton {
-public:
-    using QToolButton::QToolButton;
-
-protected:
-    void paintEvent(QPaintEvent *) override {
-        QStylePainter painter(this);
-        QStyleOptionToolButton option;
-        initStyleOption(&option);
-        option.features &= ~QStyleOptionToolButton::HasMenu;
-        painter.drawComplexControl(QStyle::CC_ToolButton, option);
-    }
-};
 // A tool button that reports a drag instead of a click: pressed and moved by the platform's drag
 // distance, it asks for the finished picture to be dragged out.
 class DragHandle : public QToolButton {

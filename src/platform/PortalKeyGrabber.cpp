@@ -129,13 +129,8 @@ void PortalKeyGrabber::bind() {
                 }
                 bindInSession();
             });
-    connect(request, &PortalRequest::failed, this, [this, request](const QString &error) {
-        request->deleteLater();
-        m_request.clear();
-        std::fprintf(stderr, "quarlo: the desktop refused the global shortcuts (%s)\n", qPrintable(error));
-        if (std::exchange(m_bindAgain, false))
-            scheduleBind();
-    });
+    connect(request, &PortalRequest::failed, this,
+            [this, request](const QString &error) { requestFailed(request, error); });
 }
 
 void PortalKeyGrabber::bindInSession() {
@@ -166,13 +161,18 @@ void PortalKeyGrabber::bindInSession() {
                 if (std::exchange(m_bindAgain, false))
                     scheduleBind();
             });
-    connect(request, &PortalRequest::failed, this, [this, request](const QString &error) {
-        request->deleteLater();
-        m_request.clear();
-        std::fprintf(stderr, "quarlo: the desktop refused the global shortcuts (%s)\n", qPrintable(error));
-        if (std::exchange(m_bindAgain, false))
-            scheduleBind();
-    });
+    connect(request, &PortalRequest::failed, this,
+            [this, request](const QString &error) { requestFailed(request, error); });
+}
+
+// Session creation and binding fail alike: nothing is bound, and a change that came meanwhile is
+// tried again.
+void PortalKeyGrabber::requestFailed(PortalRequest *request, const QString &error) {
+    request->deleteLater();
+    m_request.clear();
+    std::fprintf(stderr, "quarlo: the desktop refused the global shortcuts (%s)\n", qPrintable(error));
+    if (std::exchange(m_bindAgain, false))
+        scheduleBind();
 }
 
 void PortalKeyGrabber::closeSession() {

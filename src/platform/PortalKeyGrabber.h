@@ -49,6 +49,7 @@ private:
     void scheduleBind();
     void bind();
     void bindInSession();
+    void requestFailed(PortalRequest *request, const QString &error);
     void closeSession();
 
     QDBusConnection m_bus;

@@ -3,6 +3,7 @@
 #include "core/NotificationCenter.h"
 #include "core/Notifications.h"
 #include "editor/EditorPalette.h"
+#include "editor/MenuToolButton.h"
 #include "editor/ScreenshotEditorViewModel.h"
 #include "editor/StylePreview.h"
 #include "editor/panels/PanelStyle.h"
@@ -16,28 +17,9 @@
 #include <QPainterPath>
 #include <QPointer>
 #include <QPushButton>
-#include <QStyleOptionToolButton>
-#include <QStylePainter>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
-
-namespace {
-// The row's menu button, drawn without the style's menu arrow: the ellipsis says enough.
-class MenuButton : public QToolButton {
-public:
-    using QToolButton::QToolButton;
-
-protected:
-    void paintEvent(QPaintEvent *) override {
-        QStylePainter painter(this);
-        QStyleOptionToolButton option;
-        initStyleOption(&option);
-        option.features &= ~QStyleOptionToolButton::HasMenu;
-        painter.drawComplexControl(QStyle::CC_ToolButton, option);
-    }
-};
-} // namespace
 
 // One saved style: preview, name and (when marked) "Used for new captures"; the menu button at
 // the right end.
@@ -53,7 +35,7 @@ public:
         //% "Apply “%1”"
         setToolTip(qtTrId("styles.apply").arg(style.name));
         setAccessibleName(style.name);
-        menuButton = new MenuButton(this);
+        menuButton = new MenuToolButton(this);
         menuButton->setAutoRaise(true);
         menuButton->setIcon(panelIcon("ellipsis.circle"));
         menuButton->setIconSize(QSize(16, 16));

@@ -1,0 +1,12 @@
+#include "editor/MenuToolButton.h"
+
+#include <QStyleOptionToolButton>
+#include <QStylePainter>
+
+void MenuToolButton::paintEvent(QPaintEvent *) {
+    QStylePainter painter(this);
+    QStyleOptionToolButton option;
+    initStyleOption(&option);
+    option.features &= ~QStyleOptionToolButton::HasMenu;
+    painter.drawComplexControl(QStyle::CC_ToolButton, option);
+}
