@@ -57,6 +57,22 @@ xcb_window_t frameOf(xcb_connection_t *c, xcb_window_t window, xcb_window_t root
     return window;
 }
 
+// Asks the window manager to restack client relative to sibling (or to all, for none). Source 2
+// (a pager): managers take restacking from tools, not only from the window's own program.
+void sendRestack(xcb_connection_t *c, xcb_window_t root, xcb_window_t client, xcb_window_t sibling,
+                 uint32_t mode) {
+    xcb_client_message_event_t event{};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = client;
+    event.type = atom(c, "_NET_RESTACK_WINDOW");
+    event.data.data32[0] = 2;
+    event.data.data32[1] = sibling;
+    event.data.data32[2] = mode;
+    xcb_send_event(c, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char *>(&event));
+}
+
 } // namespace
 
 namespace X11WindowStack {
@@ -106,17 +122,7 @@ bool requestRaise(const TopLevel &window) {
         return false;
     const xcb_window_t root = rootOf(c);
     if (supports(c, root, "_NET_RESTACK_WINDOW")) {
-        xcb_client_message_event_t event{};
-        event.response_type = XCB_CLIENT_MESSAGE;
-        event.format = 32;
-        event.window = window.client;
-        event.type = atom(c, "_NET_RESTACK_WINDOW");
-        // Source 2 (a pager): managers take restacking from tools, not only from the window's program.
-        event.data.data32[0] = 2;
-        event.data.data32[1] = XCB_WINDOW_NONE;
-        event.data.data32[2] = XCB_STACK_MODE_ABOVE;
-        xcb_send_event(c, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                       reinterpret_cast<const char *>(&event));
+        sendRestack(c, root, window.client, XCB_WINDOW_NONE, XCB_STACK_MODE_ABOVE);
     } else {
         const uint32_t mode = XCB_STACK_MODE_ABOVE;
         xcb_configure_window(c, window.client, XCB_CONFIG_WINDOW_STACK_MODE, &mode);
@@ -132,16 +138,7 @@ bool requestRestackBelow(const TopLevel &window, const TopLevel &sibling) {
     const xcb_window_t root = rootOf(c);
     if (!supports(c, root, "_NET_RESTACK_WINDOW"))
         return false;
-    xcb_client_message_event_t event{};
-    event.response_type = XCB_CLIENT_MESSAGE;
-    event.format = 32;
-    event.window = window.client;
-    event.type = atom(c, "_NET_RESTACK_WINDOW");
-    event.data.data32[0] = 2;
-    event.data.data32[1] = sibling.client;
-    event.data.data32[2] = XCB_STACK_MODE_BELOW;
-    xcb_send_event(c, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                   reinterpret_cast<const char *>(&event));
+    sendRestack(c, root, window.client, sibling.client, XCB_STACK_MODE_BELOW);
     xcb_flush(c);
     return true;
 }
