@@ -9,6 +9,8 @@
 #include "editor/EditorCanvas.h"
 #include "editor/ScreenshotEditorView.h"
 #include "editor/ScreenshotEditorViewModel.h"
+#include "settings/SavedStylesStore.h"
+#include "settings/SettingsStore.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -32,12 +34,13 @@ void pumpUntil(const std::function<bool()> &done, int timeoutMs) {
 
 // An editor on the capture, shown, fitted and with its background picture loaded.
 struct Editor {
+    SavedStylesStore savedStyles{SettingsStore::defaultDirectory()};
     std::unique_ptr<ScreenshotEditorView> view;
     QImage target;
 
     Editor() {
-        view = std::make_unique<ScreenshotEditorView>(benchinputs::screenshot(QSize(2880, 1800)), nullptr,
-                                                      nullptr);
+        view = std::make_unique<ScreenshotEditorView>(benchinputs::screenshot(QSize(2880, 1800)), savedStyles,
+                                                      nullptr, nullptr);
         view->resize(1600, 1000);
         view->show();
         // Fitted (40 % for this capture in this area) and the background picture drawn.

@@ -43,7 +43,7 @@ SystemClipboardImage &clipboard() {
 
 ScreenshotEditorWindow &controller() {
     ScreenshotEditorWindow &editor = ScreenshotEditorWindow::shared();
-    editor.setServices(&clipboard(), nullptr);
+    editor.setServices(&clipboard(), nullptr, nullptr);
     return editor;
 }
 

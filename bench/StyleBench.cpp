@@ -7,6 +7,8 @@
 #include "editor/EditorCanvas.h"
 #include "editor/ScreenshotEditorView.h"
 #include "editor/ScreenshotEditorViewModel.h"
+#include "settings/SavedStylesStore.h"
+#include "settings/SettingsStore.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -27,12 +29,13 @@ void pumpUntil(const std::function<bool()> &done, int timeoutMs) {
 }
 
 struct Editor {
+    SavedStylesStore savedStyles{SettingsStore::defaultDirectory()};
     std::unique_ptr<ScreenshotEditorView> view;
     QImage target;
 
     Editor() {
-        view = std::make_unique<ScreenshotEditorView>(benchinputs::screenshot(QSize(2880, 1800)), nullptr,
-                                                      nullptr);
+        view = std::make_unique<ScreenshotEditorView>(benchinputs::screenshot(QSize(2880, 1800)), savedStyles,
+                                                      nullptr, nullptr);
         view->resize(1600, 1000);
         view->show();
         pumpUntil(

@@ -1,13 +1,11 @@
 #include "app/ActivationPolicy.h"
 
 #include "platform/TaskbarVisibility.h"
-#include "settings/SettingsStore.h"
 
 ActivationPolicy activationPolicyFor(const Settings &settings) {
     return settings.showDockIcon ? ActivationPolicy::regular : ActivationPolicy::accessory;
 }
 
-void applyActivationPolicy() {
-    TaskbarVisibility::shared().setWindowsShown(activationPolicyFor(loadSettings()) ==
-                                                ActivationPolicy::regular);
+void applyActivationPolicy(const Settings &settings) {
+    TaskbarVisibility::shared().setWindowsShown(activationPolicyFor(settings) == ActivationPolicy::regular);
 }

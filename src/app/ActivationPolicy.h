@@ -7,5 +7,5 @@
 enum class ActivationPolicy { regular, accessory };
 
 ActivationPolicy activationPolicyFor(const Settings &settings);
-// Reads the stored settings afresh and applies their policy to every window, now and later.
-void applyActivationPolicy();
+// Applies the policy of `settings` to every window, now and later.
+void applyActivationPolicy(const Settings &settings);

@@ -1,8 +1,6 @@
 #include "app/AppDelegate.h"
 
 #include "app/ActivationPolicy.h"
-#include "core/NotificationCenter.h"
-#include "core/Notifications.h"
 #include "editor/ScreenshotEditorWindow.h"
 #include "feedback/CountdownWindow.h"
 #include "feedback/SoundManager.h"
@@ -17,7 +15,6 @@
 #include "preferences/SettingsWindow.h"
 #include "render/PngEncoder.h"
 #include "settings/Preferences.h"
-#include "settings/SettingsStore.h"
 
 #include <QActionGroup>
 #include <QApplication>
@@ -26,25 +23,28 @@
 #include <QScreen>
 
 AppDelegate::AppDelegate(std::unique_ptr<CaptureTool> tool, std::unique_ptr<ClipboardImage> clipboard,
-                         QObject *parent)
+                         const QString &settingsDirectory, QObject *parent)
     : QObject(parent)
+    , m_settings(settingsDirectory)
+    , m_savedStyles(settingsDirectory)
     , m_notifier(createDesktopNotifier(currentSessionType()))
     , m_toastManager(std::make_unique<ToastManager>())
+    , m_hotkeyManager(m_settings)
     , m_permissions(PermissionProbe::system())
     , m_permissionMonitor(m_permissions, [this] { m_hotkeyManager.registerHotkeys(); })
     , m_clipboard(clipboard ? std::move(clipboard)
                             : std::make_unique<SystemClipboardImage>(
                                   [](const QImage &image) { return encodePng(image); }))
     , m_captureTool(tool ? std::move(tool) : createCaptureTool(currentSessionType()))
-    , m_pipeline(*m_captureTool, *m_clipboard, *this) {
+    , m_pipeline(*m_captureTool, *m_clipboard, *this, m_settings, m_savedStyles) {
     ToastManager::setEditAction(
         [](const QImage &image) { ScreenshotEditorWindow::shared().showEditor(image); });
-    ScreenshotEditorWindow::shared().setServices(m_clipboard.get(), m_toastManager.get());
+    ScreenshotEditorWindow::shared().setServices(m_clipboard.get(), m_toastManager.get(), &m_savedStyles);
     m_toastManager->setNotifier(m_notifier.get());
 }
 
 AppDelegate::~AppDelegate() {
-    ScreenshotEditorWindow::shared().setServices(nullptr, nullptr);
+    ScreenshotEditorWindow::shared().setServices(nullptr, nullptr, nullptr);
     // The tray icon watches the menu, a member destroyed before the icon (a child) would be.
     delete m_statusItem;
     if (m_settingsWindow)
@@ -61,7 +61,7 @@ void AppDelegate::applicationDidFinishLaunching() {
     setupHotkeys();
     registerObservers();
     m_permissionMonitor.startPermissionMonitoring();
-    applyActivationPolicy();
+    applyActivationPolicy(m_settings.settings());
 }
 
 void AppDelegate::setupStatusItem() {
@@ -118,18 +118,17 @@ void AppDelegate::setupHotkeys() {
         };
     };
     m_hotkeyManager.screenshotHandler =
-        HotkeyHandler{loadSettings().hotkey, later(&AppDelegate::screenshotCapture)};
+        HotkeyHandler{m_settings.settings().hotkey, later(&AppDelegate::screenshotCapture)};
     m_hotkeyManager.tabCaptureHandler =
-        HotkeyHandler{loadSettings().tabCaptureHotkey, later(&AppDelegate::tabCapture)};
+        HotkeyHandler{m_settings.settings().tabCaptureHotkey, later(&AppDelegate::tabCapture)};
     m_hotkeyManager.registerHotkeys();
 }
 
 void AppDelegate::registerObservers() {
-    auto &center = NotificationCenter::shared();
-    center.observe(Notifications::DockIconChanged, this, [this] { dockIconChanged(); });
-    center.observe(Notifications::HotkeyConfigurationChanged, this, [this] { hotkeyChanged(); });
-    center.observe(Notifications::AccessibilityPermissionsGranted, this,
-                   [this] { accessibilityPermissionsGranted(); });
+    connect(&m_settings, &SettingsStore::dockIconChanged, this, &AppDelegate::dockIconChanged);
+    connect(&m_settings, &SettingsStore::hotkeyConfigurationChanged, this, &AppDelegate::hotkeyChanged);
+    connect(&m_permissions, &PermissionModel::accessibilityPermissionsGranted, this,
+            &AppDelegate::accessibilityPermissionsGranted);
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
         if (state == Qt::ApplicationActive)
             applicationDidBecomeActive();
@@ -161,15 +160,15 @@ void AppDelegate::buildDelayMenu(QMenu *menu) {
         choice->setCheckable(true);
         choice->setData(seconds);
         choices->addAction(choice);
-        connect(choice, &QAction::triggered, this, [seconds] {
-            Preferences preferences = loadPreferences();
+        connect(choice, &QAction::triggered, this, [this, seconds] {
+            Preferences preferences = m_settings.preferences();
             preferences.captureDelay = seconds;
-            savePreferences(preferences);
+            m_settings.savePreferences(preferences);
         });
     }
-    // The stored delay, read afresh whenever the menu opens (Preferences may have changed it).
-    connect(menu, &QMenu::aboutToShow, menu, [menu] {
-        const int stored = loadPreferences().captureDelay;
+    // The stored delay, marked whenever the menu opens (Preferences may have changed it).
+    connect(menu, &QMenu::aboutToShow, menu, [this, menu] {
+        const int stored = m_settings.preferences().captureDelay;
         for (QAction *choice : menu->actions())
             choice->setChecked(choice->data().toInt() == stored);
     });
@@ -220,7 +219,7 @@ void AppDelegate::performCapture(InstanceAction action, int delaySeconds) {
 
 void AppDelegate::openSettings() {
     if (!m_settingsWindow) {
-        auto *window = new SettingsWindow(m_permissions);
+        auto *window = new SettingsWindow(m_settings, m_permissions);
         window->setAttribute(Qt::WA_DeleteOnClose);
         //% "Preferences"
         window->setWindowTitle(qtTrId("Preferences"));
@@ -241,7 +240,7 @@ void AppDelegate::quitApp() {
 }
 
 void AppDelegate::dockIconChanged() {
-    applyActivationPolicy();
+    applyActivationPolicy(m_settings.settings());
 }
 
 void AppDelegate::hotkeyChanged() {

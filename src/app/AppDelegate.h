@@ -2,9 +2,9 @@
 // The application controller: the root of everything that lives for the whole run. At launch it
 // builds the tray icon and its menu, installs the two capture shortcuts, starts the
 // permission watch and applies the activation policy; afterwards it only reacts to the menu, the
-// shortcuts, the named notifications and actions handed over by later `quarlo` processes. It owns
-// the toast manager, the shortcut manager, the capture tool and the settings window while that
-// exists.
+// shortcuts, the signals of the settings store and the permission model, and actions handed over
+// by later `quarlo` processes. It owns the settings store and the saved styles, the toast manager,
+// the shortcut manager, the capture tool and the settings window while that exists.
 #include "app/CaptureEffects.h"
 #include "app/CapturePipeline.h"
 #include "app/CommandLine.h"
@@ -12,6 +12,8 @@
 #include "platform/ClipboardImage.h"
 #include "platform/KeyGrabber.h"
 #include "platform/PermissionModel.h"
+#include "settings/SavedStylesStore.h"
+#include "settings/SettingsStore.h"
 #include "shortcuts/HotkeyManager.h"
 
 #include <QElapsedTimer>
@@ -32,9 +34,11 @@ class AppDelegate : public QObject, private CaptureEffects {
     Q_OBJECT
 public:
     // `tool` defaults to the capture backend of this session, `clipboard` to the desktop's
-    // clipboard.
+    // clipboard; the settings and the saved styles live in `settingsDirectory`.
     explicit AppDelegate(std::unique_ptr<CaptureTool> tool = {},
-                         std::unique_ptr<ClipboardImage> clipboard = {}, QObject *parent = nullptr);
+                         std::unique_ptr<ClipboardImage> clipboard = {},
+                         const QString &settingsDirectory = SettingsStore::defaultDirectory(),
+                         QObject *parent = nullptr);
     ~AppDelegate() override;
 
     void applicationDidFinishLaunching();
@@ -59,6 +63,8 @@ public:
     // Puts a picture on the clipboard (a scripted capture's --clipboard); false when refused.
     bool copyPicture(const QImage &image);
 
+    SettingsStore &settings() { return m_settings; }
+    SavedStylesStore &savedStyles() { return m_savedStyles; }
     QMenu &menu() { return m_menu; }
     ToastManager &toastManager() { return *m_toastManager; }
     const CaptureTool &captureTool() const { return *m_captureTool; }
@@ -78,6 +84,9 @@ private:
     void buildDelayMenu(QMenu *menu);
     bool clearOwnSurfaces() override;
 
+    // First: everything below reads them.
+    SettingsStore m_settings;
+    SavedStylesStore m_savedStyles;
     QMenu m_menu;
     std::unique_ptr<CountdownWindow> m_countdown;
     // Escape, held while the countdown shows, where grabs take hold at once.

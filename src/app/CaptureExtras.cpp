@@ -3,7 +3,6 @@
 #include "editor/ImageExport.h"
 #include "editor/PicturesFolder.h"
 #include "render/ScreenshotRenderer.h"
-#include "settings/SavedStylesStore.h"
 #include "style/SavedStyles.h"
 
 #include <QDir>
@@ -11,10 +10,10 @@
 #include <QStandardPaths>
 
 std::optional<ScreenshotStyleConfig> CaptureExtras::copyStyle(const Preferences &preferences,
+                                                              const SavedStyles &styles,
                                                               const std::optional<QUrl> &fallbackPicture) {
     if (!preferences.copyCapturesWithStyle)
         return std::nullopt;
-    const SavedStyles styles = SavedStylesStore().load();
     const SavedStyle *marked = styles.styleForNewCaptures();
     if (!marked)
         return std::nullopt;

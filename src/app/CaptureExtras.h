@@ -3,6 +3,7 @@
 // style marked for new captures ("Copy captures with my style"), and a PNG in the Screenshots
 // folder of the desktop's pictures folder ("Also save captures to Pictures/Screenshots").
 #include "settings/Preferences.h"
+#include "style/SavedStyles.h"
 #include "style/ScreenshotStyleConfig.h"
 
 #include <QDateTime>
@@ -11,9 +12,9 @@
 #include <optional>
 
 namespace CaptureExtras {
-// The style to compose copies with: the one marked for new captures (its picture, when gone,
-// replaced by `fallbackPicture`), when the preference is on and a style is marked.
-std::optional<ScreenshotStyleConfig> copyStyle(const Preferences &preferences,
+// The style to compose copies with: the one of `styles` marked for new captures (its picture,
+// when gone, replaced by `fallbackPicture`), when the preference is on and a style is marked.
+std::optional<ScreenshotStyleConfig> copyStyle(const Preferences &preferences, const SavedStyles &styles,
                                                const std::optional<QUrl> &fallbackPicture);
 // `capture` composed with `style` as the editor's Copy renders it (2 px per point); the capture
 // itself when the composition gives nothing.

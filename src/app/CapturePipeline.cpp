@@ -3,6 +3,7 @@
 #include "app/CaptureExtras.h"
 #include "editor/ScreenshotEditorViewModel.h"
 #include "platform/ClipboardImage.h"
+#include "settings/SavedStylesStore.h"
 #include "settings/SettingsStore.h"
 #include "shortcuts/HotkeyManager.h"
 
@@ -42,11 +43,14 @@ bool CapturePipeline::takesPickerKey(const HotkeyConfiguration &shortcut) {
 }
 
 CapturePipeline::CapturePipeline(CaptureTool &tool, ClipboardImage &clipboard, CaptureEffects &effects,
+                                 const SettingsStore &settings, const SavedStylesStore &savedStyles,
                                  QObject *parent)
     : QObject(parent)
     , m_tool(tool)
     , m_clipboard(clipboard)
-    , m_effects(effects) {}
+    , m_effects(effects)
+    , m_settings(settings)
+    , m_savedStyles(savedStyles) {}
 
 bool CapturePipeline::countDown(int seconds) {
     for (int left = seconds; left > 0; --left) {
@@ -81,14 +85,15 @@ void CapturePipeline::run(const CaptureKind &kind, std::optional<int> delaySecon
     if (m_running)
         return;
     m_running = true;
-    const int delay = std::clamp(delaySeconds.value_or(loadPreferences().captureDelay), 0, maxDelaySeconds);
+    const int delay =
+        std::clamp(delaySeconds.value_or(m_settings.preferences().captureDelay), 0, maxDelaySeconds);
     if (delay > 0 && !countDown(delay)) {
         m_running = false;
         return;
     }
 
     // Read before the pick: the picture goes to the clipboard the moment it arrives.
-    const Settings pickSettings = loadSettings();
+    const Settings pickSettings = m_settings.settings();
     const bool copy = pickSettings.copyToClipboard;
     // A global shortcut on one of the picker's keys would take the key from the picker (a
     // hand-edited plain Escape could then never cancel): the picker's keys win while it is open.
@@ -96,9 +101,10 @@ void CapturePipeline::run(const CaptureKind &kind, std::optional<int> delaySecon
         takesPickerKey(pickSettings.hotkey) || takesPickerKey(pickSettings.tabCaptureHotkey);
     if (yieldKeys)
         HotkeyManager::setAllSuspended(true);
-    const Preferences preferences = loadPreferences();
+    const Preferences preferences = m_settings.preferences();
     const std::optional<ScreenshotStyleConfig> style =
-        copy ? CaptureExtras::copyStyle(preferences, ScreenshotEditorViewModel::defaultBackgroundURLFor())
+        copy ? CaptureExtras::copyStyle(preferences, m_savedStyles.load(),
+                                        ScreenshotEditorViewModel::defaultBackgroundURLFor())
              : std::nullopt;
     QEventLoop loop;
     std::optional<Outcome> outcome;
@@ -151,7 +157,7 @@ void CapturePipeline::run(const CaptureKind &kind, std::optional<int> delaySecon
     const auto *picture = std::get_if<QImage>(&*outcome);
     if (!picture || !published)
         return;
-    const Settings settings = loadSettings();
+    const Settings settings = m_settings.settings();
     if (settings.soundEffectsEnabled)
         m_effects.playSound(settings.captureSound, float(settings.soundEffectsVolume));
     QString message;

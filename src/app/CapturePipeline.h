@@ -4,7 +4,7 @@
 // painting), then decides from that outcome alone:
 //   cancelled, or a picture that is empty        -> nothing
 //   a picture                                    -> clipboard, sound (when enabled in the settings,
-//                                                   read afresh), interactive toast with Edit
+//                                                   as they are then), interactive toast with Edit
 //   a picture, "Copy captures to the clipboard" off -> the same without the clipboard; the toast
 //                                                   says "Captured"
 //   failed                                       -> plain "error" toast carrying the tool's reason
@@ -20,6 +20,8 @@
 
 class ClipboardImage;
 class QEventLoop;
+class SavedStylesStore;
+class SettingsStore;
 
 struct CaptureKind {
     CaptureMode mode;
@@ -34,7 +36,10 @@ struct CaptureKind {
 class CapturePipeline : public QObject {
     Q_OBJECT
 public:
+    // Every reference outlives the pipeline; the settings, the preferences and the style marked
+    // for new captures are read from the stores at each capture.
     CapturePipeline(CaptureTool &tool, ClipboardImage &clipboard, CaptureEffects &effects,
+                    const SettingsStore &settings, const SavedStylesStore &savedStyles,
                     QObject *parent = nullptr);
 
     // `delaySeconds` (else the delay of the preferences) passes first, with a countdown.
@@ -60,6 +65,8 @@ private:
     CaptureTool &m_tool;
     ClipboardImage &m_clipboard;
     CaptureEffects &m_effects;
+    const SettingsStore &m_settings;
+    const SavedStylesStore &m_savedStyles;
     bool m_running = false;
     QEventLoop *m_countdown = nullptr; // the second being waited for, while counting down
 };

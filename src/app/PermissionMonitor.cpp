@@ -1,7 +1,5 @@
 #include "app/PermissionMonitor.h"
 
-#include "core/NotificationCenter.h"
-#include "core/Notifications.h"
 #include "platform/PermissionModel.h"
 #include "platform/PermissionProbe.h"
 
@@ -69,16 +67,15 @@ void PermissionMonitor::modelChanged() {
             [this, trusted] {
                 if (trusted) {
                     registerHotkeys();
-                    NotificationCenter::shared().post(Notifications::AccessibilityPermissionsGranted);
+                    m_model.announceAccessibilityPermissionsGranted();
                 }
-                NotificationCenter::shared().post(Notifications::PermissionsStatusChanged);
+                m_model.announcePermissionsStatusChanged();
             },
             Qt::QueuedConnection);
     }
     if (screen != m_lastScreenRecordingStatus) {
         m_lastScreenRecordingStatus = screen;
         QMetaObject::invokeMethod(
-            this, [] { NotificationCenter::shared().post(Notifications::PermissionsStatusChanged); },
-            Qt::QueuedConnection);
+            this, [this] { m_model.announcePermissionsStatusChanged(); }, Qt::QueuedConnection);
     }
 }

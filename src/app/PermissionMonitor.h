@@ -9,8 +9,9 @@
 //   most once per 10 seconds while it is missing, and never again once it has been seen granted
 //   (unless a permissions section on screen asks the model for more).
 // - Changes are announced after the poll returns (queued on the main thread): accessibility
-//   turning on runs the registerHotkeys callback, then posts "AccessibilityPermissionsGranted",
-//   then "PermissionsStatusChanged"; any other change posts "PermissionsStatusChanged" only.
+//   turning on runs the registerHotkeys callback, then the model emits
+//   accessibilityPermissionsGranted, then permissionsStatusChanged; any other change emits
+//   permissionsStatusChanged only.
 // - Queued work dies with the object.
 // - Where the probe's answers cannot change (an X11 session), startPermissionMonitoring reads them
 //   once and the model starts no poll, and checkPermissions asks nothing more.

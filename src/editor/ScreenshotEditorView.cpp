@@ -58,8 +58,8 @@ QString chooseSavePathWithDialog(QWidget *parent, const QString &suggestion, QSt
 
 } // namespace
 
-ScreenshotEditorView::ScreenshotEditorView(const QImage &originalImage, CopyCallback onCopy,
-                                           CloseCallback onClose, QWidget *parent)
+ScreenshotEditorView::ScreenshotEditorView(const QImage &originalImage, SavedStylesStore &savedStyles,
+                                           CopyCallback onCopy, CloseCallback onClose, QWidget *parent)
     : QWidget(parent)
     , m_onCopy(std::move(onCopy))
     , m_onClose(std::move(onClose))
@@ -87,7 +87,7 @@ ScreenshotEditorView::ScreenshotEditorView(const QImage &originalImage, CopyCall
     m_columnContainer->setObjectName(QStringLiteral("editor.panelColumn"));
     auto *columnLayout = new QVBoxLayout(m_columnContainer);
     columnLayout->setContentsMargins(0, 0, 0, 0);
-    m_column = new StylePanelColumn(m_model, m_columnContainer);
+    m_column = new StylePanelColumn(m_model, savedStyles, m_columnContainer);
     columnLayout->addWidget(m_column);
     m_toolbar = new EditorToolbar(this);
 

@@ -23,6 +23,7 @@
 
 class EditorCanvas;
 class EditorToolbar;
+class SavedStylesStore;
 class ScreenshotEditorViewModel;
 class StylePanelColumn;
 class QPropertyAnimation;
@@ -42,8 +43,9 @@ public:
     using ApplicationLister = std::function<QList<DesktopApplication>()>;
     using ApplicationLauncher = std::function<bool(const DesktopApplication &, const QString &path)>;
 
-    ScreenshotEditorView(const QImage &originalImage, CopyCallback onCopy, CloseCallback onClose,
-                         QWidget *parent = nullptr);
+    // `savedStyles` (the Styles tab's) outlives the view.
+    ScreenshotEditorView(const QImage &originalImage, SavedStylesStore &savedStyles, CopyCallback onCopy,
+                         CloseCallback onClose, QWidget *parent = nullptr);
     ~ScreenshotEditorView() override;
 
     ScreenshotEditorViewModel *viewModel() const { return m_model; }

@@ -10,6 +10,7 @@
 #include "platform/ClipboardImage.h"
 #include "platform/WindowActivation.h"
 #include "settings/SavedStylesStore.h"
+#include "settings/SettingsStore.h"
 #include "wallpapers/DecodedPictureCache.h"
 
 #include <QCoreApplication>
@@ -64,7 +65,7 @@ void ScreenshotEditorWindow::showEditor(const QImage &image,
 
     QPointer<ScreenshotEditorWindow> self(this);
     auto *view = new ScreenshotEditorView(
-        image,
+        image, savedStyles(),
         [self](const QImage &rendered) {
             if (self)
                 self->copyAndClose(rendered);
@@ -76,7 +77,7 @@ void ScreenshotEditorWindow::showEditor(const QImage &image,
     if (style) {
         view->viewModel()->startWithStyle(*style);
     } else {
-        const SavedStyles saved = SavedStylesStore().load();
+        const SavedStyles saved = savedStyles().load();
         if (const SavedStyle *forNew = saved.styleForNewCaptures())
             view->viewModel()->startWithStyle(forNew->style);
     }
@@ -160,9 +161,19 @@ void ScreenshotEditorWindow::windowWillClose() {
     m_isClosing = false;
 }
 
-void ScreenshotEditorWindow::setServices(ClipboardImage *clipboard, ToastManager *toasts) {
+void ScreenshotEditorWindow::setServices(ClipboardImage *clipboard, ToastManager *toasts,
+                                         SavedStylesStore *savedStyles) {
     m_clipboard = clipboard;
     m_toasts = toasts;
+    m_savedStyles = savedStyles;
+}
+
+SavedStylesStore &ScreenshotEditorWindow::savedStyles() {
+    if (m_savedStyles)
+        return *m_savedStyles;
+    if (!m_ownSavedStyles)
+        m_ownSavedStyles = std::make_unique<SavedStylesStore>(SettingsStore::defaultDirectory());
+    return *m_ownSavedStyles;
 }
 
 void ScreenshotEditorWindow::copyAndClose(const QImage &renderedImage) {

@@ -5,10 +5,12 @@
 // shows the toast "copied" 0.3 s later through the application's toast manager (either may be
 // absent: then that step is skipped). The close button, Escape and Copy all run one guarded teardown;
 // closing the editor never quits the program. Main thread only.
+#include "settings/SavedStylesStore.h"
 #include "style/ScreenshotStyleConfig.h"
 #include <QImage>
 #include <QObject>
 #include <QPointer>
+#include <memory>
 #include <optional>
 
 class ClipboardImage;
@@ -31,7 +33,8 @@ public:
     void editLastCapture();
 
     // The application's services; they outlive every editor window or are reset to null first.
-    void setServices(ClipboardImage *clipboard, ToastManager *toasts);
+    // Without saved styles given, the window keeps its own store in the default settings folder.
+    void setServices(ClipboardImage *clipboard, ToastManager *toasts, SavedStylesStore *savedStyles);
 
     // Teardown without the re-entry guard (the toast's Edit, before showEditor).
     void closeEditorWindow();
@@ -65,7 +68,11 @@ private:
     QPointer<EditorWindow> m_editorWindow;
     QImage m_lastImage;
     std::optional<ScreenshotStyleConfig> m_lastStyle;
+    SavedStylesStore &savedStyles();
+
     ClipboardImage *m_clipboard = nullptr;
     QPointer<ToastManager> m_toasts;
+    SavedStylesStore *m_savedStyles = nullptr;
+    std::unique_ptr<SavedStylesStore> m_ownSavedStyles;
     bool m_isClosing = false;
 };

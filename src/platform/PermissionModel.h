@@ -11,7 +11,8 @@
 //   seen granted. With a close watcher (a section on screen) it asks every time.
 // - refresh() asks the probe for both at once, unthrottled.
 // - changed() is emitted, synchronously, whenever a check changes either answer; observers that
-//   announce changes queue their work themselves.
+//   announce changes queue their work themselves and announce through announce...(), so that
+//   everyone holding the model hears accessibilityPermissionsGranted and permissionsStatusChanged.
 //
 //   PermissionModel permissions(PermissionProbe::system());
 //   permissions.start();                          // launch
@@ -53,6 +54,10 @@ public:
     void addCloseWatcher();
     void removeCloseWatcher();
 
+    // For the observers that tell the others (the controller's monitor, a permissions section).
+    void announceAccessibilityPermissionsGranted() { Q_EMIT accessibilityPermissionsGranted(); }
+    void announcePermissionsStatusChanged() { Q_EMIT permissionsStatusChanged(); }
+
     // The poll timer, or null while nothing polls.
     const QTimer *pollTimer() const { return m_timer; }
     bool isPolling() const { return m_timer != nullptr; }
@@ -62,6 +67,10 @@ public:
 
 Q_SIGNALS:
     void changed();
+    // Global key delivery became possible: the controller registers the shortcuts again.
+    void accessibilityPermissionsGranted();
+    // Either answer changed, announced after the check that saw it: an open section refreshes.
+    void permissionsStatusChanged();
 
 private:
     void apply(bool accessibility, bool screenRecording);

@@ -9,9 +9,10 @@
 #include <QSplitter>
 #include <QVBoxLayout>
 
-AppSettingsView::AppSettingsView(PermissionModel &model, SettingsTab initialTab, bool sidebarVisible,
-                                 QWidget *parent)
+AppSettingsView::AppSettingsView(SettingsStore &store, PermissionModel &model, SettingsTab initialTab,
+                                 bool sidebarVisible, QWidget *parent)
     : QWidget(parent)
+    , m_store(store)
     , m_model(model)
     , m_selectedTab(initialTab) {
     m_sidebar = new QListWidget;
@@ -94,7 +95,7 @@ void AppSettingsView::showDetail() {
     } else {
         //% "Preferences"
         m_title->setText(qtTrId("Preferences"));
-        m_content = new SettingsContentView(m_model);
+        m_content = new SettingsContentView(m_store, m_model);
     }
     m_detailLayout->addWidget(m_content, 1);
 }

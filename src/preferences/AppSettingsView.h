@@ -1,11 +1,12 @@
 #pragma once
 // The content of the settings window: a sidebar ("Settings", "About"; at least 200 points wide)
 // beside a detail area (at least 400 x 600) under its title ("Preferences" or "About"). Each
-// selection of "Settings" builds a new form, which reloads the stored record.
+// selection of "Settings" builds a new form on the store's record.
 #include "preferences/SettingsTab.h"
 #include <QWidget>
 
 class PermissionModel;
+class SettingsStore;
 class QLabel;
 class QListWidget;
 class QSplitter;
@@ -17,7 +18,7 @@ public:
     static constexpr int sidebarMinimumWidth = 200;
     static constexpr QSize detailMinimumSize{400, 600};
 
-    AppSettingsView(PermissionModel &model, SettingsTab initialTab, bool sidebarVisible,
+    AppSettingsView(SettingsStore &store, PermissionModel &model, SettingsTab initialTab, bool sidebarVisible,
                     QWidget *parent = nullptr);
 
     SettingsTab selectedTab() const { return m_selectedTab; }
@@ -30,6 +31,7 @@ public:
 private:
     void showDetail();
 
+    SettingsStore &m_store;
     PermissionModel &m_model;
     SettingsTab m_selectedTab;
     QListWidget *m_sidebar = nullptr;

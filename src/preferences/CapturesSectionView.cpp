@@ -2,6 +2,7 @@
 
 #include "preferences/FormRows.h"
 #include "settings/Preferences.h"
+#include "settings/SettingsStore.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -42,9 +43,10 @@ private:
 };
 } // namespace
 
-CapturesSectionView::CapturesSectionView(QWidget *parent)
+CapturesSectionView::CapturesSectionView(SettingsStore &store, QWidget *parent)
     //% "Captures"
-    : QGroupBox(qtTrId("captures"), parent) {
+    : QGroupBox(qtTrId("captures"), parent)
+    , m_store(store) {
     setObjectName(QStringLiteral("captures"));
     m_withStyle = new QCheckBox;
     m_withStyle->setObjectName(QStringLiteral("copy with style"));
@@ -87,10 +89,11 @@ CapturesSectionView::CapturesSectionView(QWidget *parent)
     connect(m_withStyle, &QCheckBox::toggled, this, &CapturesSectionView::store);
     connect(m_save, &QCheckBox::toggled, this, &CapturesSectionView::store);
     connect(m_delay, &QComboBox::currentIndexChanged, this, &CapturesSectionView::store);
+    connect(&m_store, &SettingsStore::preferencesChanged, this, &CapturesSectionView::showStored);
 }
 
 void CapturesSectionView::showStored() {
-    const Preferences stored = loadPreferences();
+    const Preferences stored = m_store.preferences();
     const QSignalBlocker a(m_withStyle), b(m_save), c(m_delay);
     m_withStyle->setChecked(stored.copyCapturesWithStyle);
     m_save->setChecked(stored.saveCapturesToScreenshots);
@@ -103,6 +106,6 @@ void CapturesSectionView::store() {
     next.saveCapturesToScreenshots = m_save->isChecked();
     next.captureDelay = m_delay->currentData().toInt();
     // A save that failed leaves the controls showing what is stored.
-    if (!savePreferences(next))
+    if (!m_store.savePreferences(next))
         showStored();
 }

@@ -9,16 +9,20 @@
 
 class QCheckBox;
 class QComboBox;
+class SettingsStore;
 
 class CapturesSectionView : public QGroupBox {
     Q_OBJECT
 public:
-    explicit CapturesSectionView(QWidget *parent = nullptr);
+    // Shows and saves the preferences of `store` (which outlives the section), following changes
+    // made elsewhere (the tray's delay menu, a hand edit).
+    explicit CapturesSectionView(SettingsStore &store, QWidget *parent = nullptr);
 
 private:
     void store();
     void showStored();
 
+    SettingsStore &m_store;
     QCheckBox *m_withStyle;
     QCheckBox *m_save;
     QComboBox *m_delay;

@@ -25,7 +25,7 @@ HotKeySectionView::HotKeySectionView(const Variant &variant, SettingsEditor &edi
     , m_editor(editor)
     , m_field(variant.field) {
     setObjectName(QString::fromUtf8(variant.titleKey));
-    m_recorder = new ShortcutRecorder(variant.field, this);
+    m_recorder = new ShortcutRecorder(editor.store(), variant.field, this);
 
     auto *layout = new QVBoxLayout(this);
     layout->setSpacing(12);

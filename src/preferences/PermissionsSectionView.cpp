@@ -1,7 +1,5 @@
 #include "preferences/PermissionsSectionView.h"
 
-#include "core/NotificationCenter.h"
-#include "core/Notifications.h"
 #include "platform/DesktopSettingsCommand.h"
 #include "platform/PermissionModel.h"
 #include "platform/PermissionProbe.h"
@@ -153,10 +151,9 @@ void PermissionsSectionView::startMonitoring() {
     // After the check that noticed the change has returned.
     m_modelSubscription = connect(&m_model, &PermissionModel::changed, this,
                                   &PermissionsSectionView::showModelState, Qt::QueuedConnection);
-    m_statusSubscription =
-        NotificationCenter::shared().observe(Notifications::PermissionsStatusChanged, this, [this] {
-            QTimer::singleShot(0, this, &PermissionsSectionView::refreshPermissions);
-        });
+    m_statusSubscription = connect(&m_model, &PermissionModel::permissionsStatusChanged, this, [this] {
+        QTimer::singleShot(0, this, &PermissionsSectionView::refreshPermissions);
+    });
 }
 
 void PermissionsSectionView::stopPolling() {
@@ -186,7 +183,7 @@ void PermissionsSectionView::showModelState() {
     if (trusted != m_hasAccessibility) {
         m_hasAccessibility = trusted;
         if (trusted)
-            NotificationCenter::shared().post(Notifications::AccessibilityPermissionsGranted);
+            m_model.announceAccessibilityPermissionsGranted();
     }
     m_hasScreenRecording = m_model.screenRecordingGranted();
     if (m_hasAccessibility && m_hasScreenRecording)

@@ -5,10 +5,10 @@
 // It shows the application's PermissionModel and has no poll of its own. While the section is on
 // screen it refreshes the model once, follows the model's changes (its one poll then checks both
 // answers every second), refreshes whenever the application becomes active, and (deferred once)
-// on "PermissionsStatusChanged"; once it has seen both granted it stops asking the model to poll
+// on the model's permissionsStatusChanged; once it has seen both granted it stops asking the model to poll
 // and only the notification and the model's own changes keep it up to date. Leaving the screen
-// stops all of it. The first refresh that sees trust turn on posts
-// "AccessibilityPermissionsGranted". Where the probe's answers cannot change (an X11 session) the
+// stops all of it. The first refresh that sees trust turn on has the model announce
+// accessibilityPermissionsGranted. Where the probe's answers cannot change (an X11 session) the
 // first refresh is the only one.
 #include <QGroupBox>
 #include <QMetaObject>

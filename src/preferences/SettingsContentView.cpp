@@ -17,10 +17,10 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-SettingsContentView::SettingsContentView(PermissionModel &model, QWidget *parent)
+SettingsContentView::SettingsContentView(SettingsStore &store, PermissionModel &model, QWidget *parent)
     : QWidget(parent)
     , m_model(model)
-    , m_editor(new SettingsEditor(this)) {
+    , m_editor(new SettingsEditor(store, this)) {
     auto *scroll = new QScrollArea;
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
@@ -43,7 +43,7 @@ SettingsContentView::SettingsContentView(PermissionModel &model, QWidget *parent
     m_form->addWidget(new AppearanceSectionView(*m_editor));
     m_form->addWidget(new GeneralSectionView(*m_editor));
     m_form->addWidget(new SoundSectionView(*m_editor));
-    m_form->addWidget(new CapturesSectionView);
+    m_form->addWidget(new CapturesSectionView(store));
     m_form->addStretch(1);
     scroll->setWidget(form);
 
@@ -53,9 +53,9 @@ SettingsContentView::SettingsContentView(PermissionModel &model, QWidget *parent
 
     updatePermissionsSection();
     connect(m_editor, &SettingsEditor::changed, this, &SettingsContentView::updatePermissionsSection);
-    connect(m_editor, &SettingsEditor::saveStateChanged, this, [this](bool saved) {
+    connect(m_editor, &SettingsEditor::saveStateChanged, this, [this, &store](bool saved) {
         //% "The settings could not be saved to %1. The values shown are the ones stored."
-        m_saveFailed->setText(qtTrId("settings.saveFailed").arg(SettingsStore::shared().filePath()));
+        m_saveFailed->setText(qtTrId("settings.saveFailed").arg(store.filePath()));
         m_saveFailed->setVisible(!saved);
     });
 }

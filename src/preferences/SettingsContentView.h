@@ -1,5 +1,5 @@
 #pragma once
-// The settings form: a freshly loaded record and, in this order, the permissions section (only
+// The settings form: the store's record and, in this order, the permissions section (only
 // while the probe reports no global key delivery), the area and window shortcut sections, the
 // two "general" switches and the sound section. Above them a line appears while changes cannot be
 // saved, naming the file. The probe is asked again after every change, so
@@ -11,11 +11,13 @@ class PermissionsSectionView;
 class QLabel;
 class QVBoxLayout;
 class SettingsEditor;
+class SettingsStore;
 
 class SettingsContentView : public QWidget {
     Q_OBJECT
 public:
-    explicit SettingsContentView(PermissionModel &model, QWidget *parent = nullptr);
+    // `store` and `model` are the application's; they outlive the form.
+    SettingsContentView(SettingsStore &store, PermissionModel &model, QWidget *parent = nullptr);
 
     SettingsEditor &editor() const { return *m_editor; }
     PermissionsSectionView *permissionsSection() const { return m_permissions; }

@@ -1,24 +1,26 @@
 #include "preferences/SettingsEditor.h"
 
-#include "core/NotificationCenter.h"
-#include "core/Notifications.h"
 #include "settings/SettingsStore.h"
 
-SettingsEditor::SettingsEditor(QObject *parent)
+SettingsEditor::SettingsEditor(SettingsStore &store, QObject *parent)
     : QObject(parent)
-    , m_settings(loadSettings()) {}
+    , m_store(store) {
+    connect(&m_store, &SettingsStore::settingsChanged, this, [this] {
+        if (!m_applying)
+            Q_EMIT changed();
+    });
+}
+
+const Settings &SettingsEditor::settings() const {
+    return m_store.settings();
+}
 
 void SettingsEditor::apply(const Settings &next) {
-    if (next == m_settings)
+    if (next == settings())
         return;
-    m_settings = next;
-    const bool saved = saveSettings(m_settings);
-    if (!saved) {
-        // The window shows what is stored, not a value that was not kept.
-        m_settings = loadSettings();
-    }
-    NotificationCenter::shared().post(Notifications::HotkeyConfigurationChanged);
-    NotificationCenter::shared().post(Notifications::DockIconChanged);
+    m_applying = true;
+    const bool saved = m_store.save(next);
+    m_applying = false;
     if (saved != m_lastSaveSucceeded) {
         m_lastSaveSucceeded = saved;
         Q_EMIT saveStateChanged(saved);

@@ -1,26 +1,30 @@
 #pragma once
-// The settings window's working copy of the stored record. A change that alters the copy is
-// saved and broadcast at once, always in this order: saveSettings (which posts "SettingsChanged"
-// when the save succeeds), then "HotkeyConfigurationChanged", then "DockIconChanged". Setting a
-// field to the value it holds changes nothing and posts nothing. When the save fails (a read-only
-// or immutable Settings.json, a full disk) the copy goes back to the stored values, so the window
-// never shows a value that was not kept, and lastSaveSucceeded() turns false until a save works;
-// the two notifications are posted all the same and their observers reload the stored values.
+// The settings window's way to change the stored record: each change that alters the store's
+// record is saved at once (the store then announces settingsChanged, hotkeyConfigurationChanged
+// and dockIconChanged for what differs). Setting a field to the value it holds changes nothing
+// and saves nothing. When the save fails (a read-only or immutable Settings.json, a full disk)
+// the store keeps the stored values, so the window never shows a value that was not kept, and
+// lastSaveSucceeded() turns false until a save works. changed() follows every change the form
+// asked for (saved or not) and every change of the record from elsewhere (a shortcut recorder, a
+// hand edit of the file).
 #include "settings/Settings.h"
 #include <QObject>
+
+class SettingsStore;
 
 class SettingsEditor : public QObject {
     Q_OBJECT
 public:
-    // Starts from loadSettings().
-    explicit SettingsEditor(QObject *parent = nullptr);
+    // `store` outlives the editor.
+    explicit SettingsEditor(SettingsStore &store, QObject *parent = nullptr);
 
-    const Settings &settings() const { return m_settings; }
+    SettingsStore &store() const { return m_store; }
+    const Settings &settings() const;
 
     template<typename T> void set(T Settings::*field, const T &value) {
-        if (m_settings.*field == value)
+        if (settings().*field == value)
             return;
-        Settings next = m_settings;
+        Settings next = settings();
         next.*field = value;
         apply(next);
     }
@@ -31,10 +35,11 @@ public:
 Q_SIGNALS:
     // lastSaveSucceeded() changed.
     void saveStateChanged(bool saved);
-    // After the save and the notifications of one change.
+    // After the save of one change, or a change of the stored record from elsewhere.
     void changed();
 
 private:
-    Settings m_settings;
+    SettingsStore &m_store;
+    bool m_applying = false;
     bool m_lastSaveSucceeded = true;
 };

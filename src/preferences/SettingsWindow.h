@@ -1,18 +1,20 @@
 #pragma once
 // The "Preferences" window: a sidebar ("Settings", "About") and the settings form. Built afresh
-// from the stored record each time it is created; every change is saved at once. Closing it ends
+// from the store's record each time it is created; every change is saved at once. Closing it ends
 // any running shortcut recording and emits closed(); the owner decides when to delete it. Ctrl+W,
 // Ctrl+Q and Escape close it.
 #include <QWidget>
 
 class AppSettingsView;
 class PermissionModel;
+class SettingsStore;
 
 class SettingsWindow : public QWidget {
     Q_OBJECT
 public:
-    // `model` is the application's permission model; it outlives the window.
-    explicit SettingsWindow(PermissionModel &model, QWidget *parent = nullptr);
+    // `store` and `model` are the application's settings store and permission model; they
+    // outlive the window.
+    SettingsWindow(SettingsStore &store, PermissionModel &model, QWidget *parent = nullptr);
 
     AppSettingsView *content() const { return m_content; }
 

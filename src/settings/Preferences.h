@@ -6,7 +6,8 @@
 // Stored form: one JSON object with exactly these keys, all required (unknown keys ignored):
 //   {"copyCapturesWithStyle": false, "saveCapturesToScreenshots": false, "captureDelay": 0}
 // captureDelay is whole seconds, one of captureDelays. Anything else decodes to nothing, and the
-// store then gives the complete defaults (the file is left as it was).
+// store then gives the complete defaults (the file is left as it was). SettingsStore keeps the
+// record.
 #include <QByteArray>
 #include <array>
 #include <optional>
@@ -26,9 +27,3 @@ inline constexpr std::array<int, 4> captureDelays{0, 3, 5, 10};
 
 QByteArray encodePreferences(const Preferences &preferences);
 std::optional<Preferences> decodePreferences(const QByteArray &bytes);
-
-// The store: $XDG_CONFIG_HOME/quarlo/Preferences.json (the settings folder), saved atomically
-// (folder 0700, file 0600). load never fails; save returns false when nothing was written, and
-// posts "PreferencesChanged" after each save.
-Preferences loadPreferences();
-bool savePreferences(const Preferences &preferences);

@@ -1,9 +1,6 @@
 #include "settings/SavedStylesStore.h"
 
 #include "core/AtomicFile.h"
-#include "core/NotificationCenter.h"
-#include "core/Notifications.h"
-#include "settings/SettingsStore.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,11 +8,9 @@
 
 #include <sys/stat.h>
 
-SavedStylesStore::SavedStylesStore()
-    : SavedStylesStore(SettingsStore::shared().directory()) {}
-
-SavedStylesStore::SavedStylesStore(const QString &directory)
-    : m_directory(directory) {}
+SavedStylesStore::SavedStylesStore(const QString &directory, QObject *parent)
+    : QObject(parent)
+    , m_directory(directory) {}
 
 QString SavedStylesStore::filePath() const {
     return m_directory + QStringLiteral("/Styles.json");
@@ -49,7 +44,7 @@ SavedStyles SavedStylesStore::load() const {
     return styles;
 }
 
-bool SavedStylesStore::save(const SavedStyles &styles) const {
+bool SavedStylesStore::save(const SavedStyles &styles) {
     if (!QFileInfo(m_directory).isDir()) {
         if (!QDir().mkpath(m_directory))
             return false;
@@ -68,6 +63,6 @@ bool SavedStylesStore::save(const SavedStyles &styles) const {
     }
     if (!AtomicFile::write(path, encodeSavedStyles(styles)))
         return false;
-    NotificationCenter::shared().post(Notifications::SavedStylesChanged);
+    Q_EMIT savedStylesChanged();
     return true;
 }

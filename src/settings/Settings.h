@@ -1,6 +1,6 @@
 #pragma once
-// The whole settings record, a plain value. Nobody keeps one around: every reader calls
-// loadSettings() afresh, so a save is seen by the very next reader.
+// The whole settings record, a plain value. The application's SettingsStore holds the current one;
+// readers ask it, so a save is seen by the very next reader.
 #include "settings/CaptureSound.h"
 #include "settings/HotkeyConfiguration.h"
 

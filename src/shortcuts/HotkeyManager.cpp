@@ -46,11 +46,12 @@ QString describe(const HotkeyConfiguration &configuration) {
 
 } // namespace
 
-HotkeyManager::HotkeyManager(QObject *parent)
-    : HotkeyManager(KeyGrabber::system(), parent) {}
+HotkeyManager::HotkeyManager(const SettingsStore &settings, QObject *parent)
+    : HotkeyManager(settings, KeyGrabber::system(), parent) {}
 
-HotkeyManager::HotkeyManager(KeyGrabber &grabber, QObject *parent)
+HotkeyManager::HotkeyManager(const SettingsStore &settings, KeyGrabber &grabber, QObject *parent)
     : QObject(parent)
+    , m_settings(settings)
     , m_grabber(grabber)
     , m_localMonitor(new LocalKeyMonitor(this)) {
     liveManagers().push_back(this);
@@ -66,10 +67,9 @@ void HotkeyManager::registerHotkeys() {
     m_wantsRegistration = true;
     if (suspendCount() > 0)
         return;
-    // Each shortcut is read from the store afresh: the stored record, not what the slot held, is
-    // what gets installed.
-    install(screenshotHandler, loadSettings().hotkey);
-    install(tabCaptureHandler, loadSettings().tabCaptureHotkey);
+    // The stored record, not what the slot held, is what gets installed.
+    install(screenshotHandler, m_settings.settings().hotkey);
+    install(tabCaptureHandler, m_settings.settings().tabCaptureHotkey);
 }
 
 void HotkeyManager::unregisterHotkeys() {

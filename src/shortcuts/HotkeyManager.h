@@ -1,6 +1,6 @@
 #pragma once
 // Owns the two global shortcuts (area and window capture). registerHotkeys removes whatever it
-// installed before, reloads both configurations from the stored settings and installs them again;
+// installed before, takes both configurations from the settings store and installs them again;
 // calling it again at any time is safe. A shortcut another program holds is left uninstalled.
 //
 // Each present handler gets a global monitor (a system-wide key grab) and a local monitor (an
@@ -8,7 +8,8 @@
 // with matchesShortcut. Failures are quiet except for one line on stderr per combination that
 // another program already holds.
 //
-//   manager.screenshotHandler = HotkeyHandler{loadSettings().hotkey, [this] { captureArea(); }};
+//   HotkeyManager manager(settingsStore);
+//   manager.screenshotHandler = HotkeyHandler{settingsStore.settings().hotkey, [this] { captureArea(); }};
 //   manager.registerHotkeys();
 #include "shortcuts/HotkeyHandler.h"
 #include <QObject>
@@ -16,13 +17,15 @@
 
 class KeyGrabber;
 class LocalKeyMonitor;
+class SettingsStore;
 
 class HotkeyManager : public QObject {
     Q_OBJECT
 public:
-    // Grabs through KeyGrabber::system().
-    explicit HotkeyManager(QObject *parent = nullptr);
-    HotkeyManager(KeyGrabber &grabber, QObject *parent = nullptr);
+    // The shortcuts come from `settings`, which outlives the manager. Grabs through
+    // KeyGrabber::system() unless given a grabber.
+    explicit HotkeyManager(const SettingsStore &settings, QObject *parent = nullptr);
+    HotkeyManager(const SettingsStore &settings, KeyGrabber &grabber, QObject *parent = nullptr);
     ~HotkeyManager() override;
 
     std::optional<HotkeyHandler> screenshotHandler;
@@ -44,6 +47,7 @@ private:
     void uninstall(std::optional<HotkeyHandler> &slot);
     void reportTakenElsewhere(const HotkeyConfiguration &configuration) const;
 
+    const SettingsStore &m_settings;
     KeyGrabber &m_grabber;
     LocalKeyMonitor *m_localMonitor;
     // registerHotkeys was called and not undone by unregisterHotkeys; a resume restores it.

@@ -1,7 +1,5 @@
 #include "shortcuts/ShortcutRecorder.h"
 
-#include "core/NotificationCenter.h"
-#include "core/Notifications.h"
 #include "settings/SettingsStore.h"
 #include "shortcuts/HotkeyManager.h"
 #include "shortcuts/ShortcutRecorderMonitor.h"
@@ -17,8 +15,10 @@ std::vector<ShortcutRecorder *> &liveRecorders() {
 }
 } // namespace
 
-ShortcutRecorder::ShortcutRecorder(HotkeyConfiguration Settings::*field, QObject *parent)
+ShortcutRecorder::ShortcutRecorder(SettingsStore &settings, HotkeyConfiguration Settings::*field,
+                                   QObject *parent)
     : QObject(parent)
+    , m_settings(settings)
     , m_field(field) {
     liveRecorders().push_back(this);
 }
@@ -110,10 +110,9 @@ bool ShortcutRecorder::handle(const RecorderEvent &event) {
         }
         Q_EMIT configurationRecorded(recorded);
         stop(true);
-        Settings stored = loadSettings();
+        Settings stored = m_settings.settings();
         stored.*m_field = recorded;
-        saveSettings(stored);
-        NotificationCenter::shared().post(Notifications::HotkeyConfigurationChanged);
+        m_settings.save(stored);
         return true;
     }
     case RecorderEvent::Type::flagsChanged:

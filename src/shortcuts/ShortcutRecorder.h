@@ -5,8 +5,9 @@
 // not a modifier ends the recording with that key and the Shift/Control/Option/Command bits held
 // at that moment. A combination ShortcutRules refuses (a typing key without Ctrl, Alt or Super)
 // is swallowed and announced through refused(); the recording goes on. The new shortcut is announced through
-// configurationRecorded, then written into the stored record's field alone (loadSettings, replace,
-// saveSettings) and "HotkeyConfigurationChanged" is posted. Escape cancels and is swallowed;
+// configurationRecorded, then written into the stored record's field alone (the store's record with
+// that field replaced is saved; the store announces hotkeyConfigurationChanged when it differs).
+// Escape cancels and is swallowed;
 // modifier keys, Caps Lock and Fn pass on and only update currentModifiers.
 //
 // At most one monitor exists per recorder: start() during a recording restarts it, and starting
@@ -30,6 +31,7 @@ struct RecorderEvent {
     bool operator==(const RecorderEvent &) const = default;
 };
 
+class SettingsStore;
 class ShortcutRecorderMonitor;
 
 class ShortcutRecorder : public QObject {
@@ -37,7 +39,9 @@ class ShortcutRecorder : public QObject {
 public:
     static constexpr std::uint16_t escapeKeyCode = 53;
 
-    explicit ShortcutRecorder(HotkeyConfiguration Settings::*field, QObject *parent = nullptr);
+    // Records into `field` of the record of `settings`, which outlives the recorder.
+    ShortcutRecorder(SettingsStore &settings, HotkeyConfiguration Settings::*field,
+                     QObject *parent = nullptr);
     ~ShortcutRecorder() override;
 
     bool isRecording() const { return m_recording; }
@@ -70,6 +74,7 @@ private:
     void setCurrentModifiers(std::uint64_t modifiers);
     void removeMonitor();
 
+    SettingsStore &m_settings;
     HotkeyConfiguration Settings::*m_field;
     bool m_recording = false;
     std::uint64_t m_currentModifiers = 0;

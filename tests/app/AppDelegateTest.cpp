@@ -25,11 +25,9 @@ public:
 
 TEST(AppDelegate, TrayMenuHoldsItsActionsWithTheirEnglishTextsAndKeys) {
     test::ScratchDir settings;
-    const QString previousDirectory = SettingsStore::shared().directory();
-    SettingsStore::shared().setDirectory(settings.path());
     QLocale::setDefault(QLocale(QLocale::English));
     installTranslations();
-    AppDelegate delegate(std::make_unique<IdleTool>());
+    AppDelegate delegate(std::make_unique<IdleTool>(), {}, settings.path());
     delegate.applicationDidFinishLaunching();
     QStringList texts;
     QStringList keys;
@@ -49,10 +47,10 @@ TEST(AppDelegate, TrayMenuHoldsItsActionsWithTheirEnglishTextsAndKeys) {
     QMenu *delay = delegate.menu().actions()[4]->menu();
     ASSERT_NE(delay, nullptr);
     ASSERT_EQ(delay->actions().size(), 4);
-    ASSERT_TRUE(savePreferences({false, false, 5}));
+    ASSERT_TRUE(delegate.settings().savePreferences({false, false, 5}));
     Q_EMIT delay->aboutToShow();
     EXPECT_TRUE(delay->actions()[2]->isChecked());
     delay->actions()[3]->trigger();
-    EXPECT_EQ(loadPreferences().captureDelay, 10);
-    SettingsStore::shared().setDirectory(previousDirectory);
+    EXPECT_EQ(delegate.settings().preferences().captureDelay, 10);
+    EXPECT_EQ(SettingsStore(settings.path()).preferences().captureDelay, 10);
 }

@@ -47,20 +47,15 @@ public:
 class CaptureExtrasTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        previousDirectory = SettingsStore::shared().directory();
         previousHome = qgetenv("HOME");
         qputenv("HOME", QFile::encodeName(scratch.path()));
-        SettingsStore::shared().setDirectory(scratch.file("config/quarlo"));
         Settings settings;
         settings.soundEffectsEnabled = false;
-        saveSettings(settings);
+        store.save(settings);
         tool.picture = QImage(40, 30, QImage::Format_ARGB32);
         tool.picture.fill(Qt::red);
     }
-    void TearDown() override {
-        SettingsStore::shared().setDirectory(previousDirectory);
-        qputenv("HOME", previousHome);
-    }
+    void TearDown() override { qputenv("HOME", previousHome); }
     void markStyle(double padding) {
         SavedStyles styles;
         ScreenshotStyleConfig style;
@@ -69,26 +64,27 @@ protected:
         style.backgroundImageURL = QUrl::fromLocalFile(scratch.file("gone.jpg"));
         styles.styles = {{QStringLiteral("Mine"), style}};
         styles.forNewCaptures = 0;
-        ASSERT_TRUE(SavedStylesStore().save(styles));
+        ASSERT_TRUE(savedStyles.save(styles));
     }
     QString screenshots() const {
         return QDir(scratch.path()).filePath(QStringLiteral("Pictures/Screenshots"));
     }
 
     test::ScratchDir scratch;
-    QString previousDirectory;
+    SettingsStore store{scratch.file("config/quarlo")};
+    SavedStylesStore savedStyles{store.directory()};
     QByteArray previousHome;
     PictureTool tool;
     FakeClipboardImage clipboard;
     Toasts toasts;
-    CapturePipeline pipeline{tool, clipboard, toasts};
+    CapturePipeline pipeline{tool, clipboard, toasts, store, savedStyles};
 };
 
 } // namespace
 
 TEST_F(CaptureExtrasTest, WithTheSwitchOnTheClipboardGetsTheCaptureInTheMarkedStyle) {
     markStyle(10);
-    ASSERT_TRUE(savePreferences({true, false, 0}));
+    ASSERT_TRUE(store.savePreferences({true, false, 0}));
     pipeline.run(CaptureKind::area);
     ASSERT_EQ(clipboard.published.size(), 1);
     // (40 + 2 x 10) x (30 + 2 x 10) points at two pixels per point.
@@ -98,10 +94,10 @@ TEST_F(CaptureExtrasTest, WithTheSwitchOnTheClipboardGetsTheCaptureInTheMarkedSt
 }
 
 TEST_F(CaptureExtrasTest, WithoutAMarkedStyleOrWithTheSwitchOffTheCaptureIsCopiedAsItIs) {
-    ASSERT_TRUE(savePreferences({true, false, 0}));
+    ASSERT_TRUE(store.savePreferences({true, false, 0}));
     pipeline.run(CaptureKind::area);
     markStyle(10);
-    ASSERT_TRUE(savePreferences({false, false, 0}));
+    ASSERT_TRUE(store.savePreferences({false, false, 0}));
     pipeline.run(CaptureKind::area);
     ASSERT_EQ(clipboard.published.size(), 2);
     EXPECT_EQ(clipboard.published[0].size(), QSize(40, 30));
@@ -110,7 +106,7 @@ TEST_F(CaptureExtrasTest, WithoutAMarkedStyleOrWithTheSwitchOffTheCaptureIsCopie
 }
 
 TEST_F(CaptureExtrasTest, SavedCapturesGetDatedNamesThatNeverReplaceAFile) {
-    ASSERT_TRUE(savePreferences({false, true, 0}));
+    ASSERT_TRUE(store.savePreferences({false, true, 0}));
     pipeline.run(CaptureKind::area);
     pipeline.run(CaptureKind::area);
     const QStringList files = QDir(screenshots()).entryList(QDir::Files, QDir::Name);
@@ -131,14 +127,14 @@ TEST_F(CaptureExtrasTest, SavedCapturesGetDatedNamesThatNeverReplaceAFile) {
 
 TEST_F(CaptureExtrasTest, AFolderThatCannotBeMadeSaysSoInTheToast) {
     test::writeAll(scratch.file("Pictures"), "a file where the folder would go");
-    ASSERT_TRUE(savePreferences({false, true, 0}));
+    ASSERT_TRUE(store.savePreferences({false, true, 0}));
     pipeline.run(CaptureKind::area);
     EXPECT_EQ(toasts.messages, QStringList{qtTrId("capture.notSaved").arg(qtTrId("copied"))});
     EXPECT_EQ(clipboard.published.size(), 1);
 }
 
 TEST_F(CaptureExtrasTest, ADelayCountsDownAndHidesTheCountdownBeforeTheCapture) {
-    ASSERT_TRUE(savePreferences({false, false, 3}));
+    ASSERT_TRUE(store.savePreferences({false, false, 3}));
     QStringList countdownAtCapture;
     QObject::connect(&tool, &CaptureTool::captured, [&] { countdownAtCapture = toasts.countdown; });
     pipeline.run(CaptureKind::screen, 1); // the request's delay wins over the stored one

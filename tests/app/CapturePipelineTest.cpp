@@ -5,6 +5,7 @@
 #include "core/Localization.h"
 #include "platform/CaptureTool.h"
 #include "platform/FakeClipboardImage.h"
+#include "settings/SavedStylesStore.h"
 #include "settings/SettingsStore.h"
 #include "shortcuts/HotkeyManager.h"
 #include "shortcuts/RecordingKeyGrabber.h"
@@ -99,27 +100,25 @@ public:
 class CapturePipelineTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        m_previousDirectory = SettingsStore::shared().directory();
-        SettingsStore::shared().setDirectory(m_scratch.path());
         tool.picture = QImage(40, 30, QImage::Format_ARGB32);
         tool.picture.fill(Qt::red);
     }
-    void TearDown() override { SettingsStore::shared().setDirectory(m_previousDirectory); }
 
     void storeSound(bool enabled, double volume, CaptureSound sound) {
         Settings settings;
         settings.soundEffectsEnabled = enabled;
         settings.soundEffectsVolume = volume;
         settings.captureSound = sound;
-        saveSettings(settings);
+        store.save(settings);
     }
 
     test::ScratchDir m_scratch;
-    QString m_previousDirectory;
+    SettingsStore store{m_scratch.path()};
+    SavedStylesStore savedStyles{m_scratch.path()};
     ScriptedTool tool;
     FakeClipboardImage clipboard;
     RecordingEffects effects;
-    CapturePipeline pipeline{tool, clipboard, effects};
+    CapturePipeline pipeline{tool, clipboard, effects, store, savedStyles};
 };
 
 QString area(const char *what) {
@@ -183,7 +182,7 @@ TEST_F(CapturePipelineTest, CopyOffKeepsThePictureOffTheClipboardAndStillOffersE
     Settings settings;
     settings.soundEffectsEnabled = false;
     settings.copyToClipboard = false;
-    saveSettings(settings);
+    store.save(settings);
     tool.outcome = Outcome::image;
     for (const CaptureKind *kind : {&CaptureKind::area, &CaptureKind::window}) {
         effects.log.clear();
@@ -285,11 +284,11 @@ TEST_F(CapturePipelineTest, ShortcutsOnThePickersKeysGiveWayWhileItIsOpen) {
         SCOPED_TRACE(testing::Message() << row.area.keyCode << " " << row.area.modifiers);
         Settings settings;
         settings.hotkey = row.area;
-        saveSettings(settings);
+        store.save(settings);
         EXPECT_EQ(CapturePipeline::takesPickerKey(row.area), row.yields);
 
         RecordingKeyGrabber grabber;
-        HotkeyManager manager(grabber);
+        HotkeyManager manager(store, grabber);
         manager.screenshotHandler = HotkeyHandler{row.area, [] {}};
         manager.registerHotkeys();
         const std::vector<RecordingKeyGrabber::Grab> before = grabber.liveGrabs();

@@ -1,8 +1,6 @@
 #include "TestSupport.h"
 
 #include "app/PermissionMonitor.h"
-#include "core/NotificationCenter.h"
-#include "core/Notifications.h"
 #include "platform/PermissionModel.h"
 #include "platform/PermissionProbe.h"
 #include "preferences/PermissionsSectionView.h"
@@ -39,18 +37,16 @@ public:
 
 class PermissionMonitorTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        makeMonitor();
-        for (const QString &name :
-             {Notifications::AccessibilityPermissionsGranted, Notifications::PermissionsStatusChanged})
-            NotificationCenter::shared().observe(name, &context,
-                                                 [this, name] { log.push_back(name.toStdString()); });
-    }
+    void SetUp() override { makeMonitor(); }
 
     // A fresh model and the monitor observing it.
     void makeMonitor() {
         monitor.reset();
         model = std::make_unique<PermissionModel>(probe, [this] { return now; });
+        QObject::connect(model.get(), &PermissionModel::accessibilityPermissionsGranted, &context,
+                         [this] { log.push_back("accessibilityPermissionsGranted"); });
+        QObject::connect(model.get(), &PermissionModel::permissionsStatusChanged, &context,
+                         [this] { log.push_back("permissionsStatusChanged"); });
         monitor = std::make_unique<PermissionMonitor>(*model, [this] { log.push_back("register"); });
     }
 
@@ -66,8 +62,8 @@ protected:
 };
 
 using Log = std::vector<std::string>;
-const std::string kGranted = "AccessibilityPermissionsGranted";
-const std::string kChanged = "PermissionsStatusChanged";
+const std::string kGranted = "accessibilityPermissionsGranted";
+const std::string kChanged = "permissionsStatusChanged";
 
 } // namespace
 

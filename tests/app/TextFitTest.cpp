@@ -13,6 +13,7 @@
 #include "preferences/KeyView.h"
 #include "preferences/PreferencesFixture.h"
 #include "preferences/SettingsWindow.h"
+#include "settings/SavedStylesStore.h"
 #include "shortcuts/KeyName.h"
 #include "shortcuts/ShortcutDisplay.h"
 #include "style/PresetCatalogues.h"
@@ -131,7 +132,7 @@ TEST_P(TextFit, SettingsWindowAtItsMinimumSize) {
     const Speaking speaking(language());
     probe.trusted = false; // the permissions section shows too
     probe.screen = false;
-    SettingsWindow window(model);
+    SettingsWindow window(store, model);
     window.show();
     window.resize(window.minimumSizeHint());
     settle();
@@ -152,7 +153,9 @@ TEST_P(TextFit, EditorPanelsAndToolbarAtTheMinimumWindowSize) {
     const Speaking speaking(language());
     QImage image(400, 300, QImage::Format_RGB32);
     image.fill(QColor(200, 120, 30));
-    ScreenshotEditorView view(image, nullptr, nullptr);
+    const test::ScratchDir stylesFolder;
+    SavedStylesStore savedStyles(stylesFolder.path());
+    ScreenshotEditorView view(image, savedStyles, nullptr, nullptr);
     view.setPalette(EditorPalette::dark()); // as its window gives it
     view.resize(EditorWindowGeometry::minimumSize);
     view.show();

@@ -5,6 +5,7 @@
 #include "editor/EditorToolbar.h"
 #include "editor/ScreenshotEditorView.h"
 #include "editor/ScreenshotEditorViewModel.h"
+#include "settings/SavedStylesStore.h"
 
 #include <QApplication>
 #include <QFile>
@@ -70,7 +71,9 @@ TEST(DragOut, TheToolbarHandleStartsADragOnlyOnceMovedFarEnough) {
 TEST(DragOut, ACtrlPressOnTheCanvasMovesNeitherTheScreenshotNorThePan) {
     QImage image(200, 100, QImage::Format_RGB32);
     image.fill(Qt::gray);
-    ScreenshotEditorView view(image, nullptr, nullptr);
+    const test::ScratchDir stylesFolder;
+    SavedStylesStore savedStyles(stylesFolder.path());
+    ScreenshotEditorView view(image, savedStyles, nullptr, nullptr);
     view.resize(1000, 700);
     view.show();
     QCoreApplication::processEvents();

@@ -5,6 +5,7 @@
 #include "editor/ScreenshotEditorViewModel.h"
 #include "editor/panels/StylePanelColumn.h"
 #include "render/CanvasGeometry.h"
+#include "settings/SavedStylesStore.h"
 #include "style/PresetCatalogues.h"
 #include "wallpapers/DecodedPictureCache.h"
 
@@ -23,7 +24,7 @@ struct EditorCanvasTest : ::testing::Test {
     void SetUp() override {
         QImage image(400, 300, QImage::Format_RGB32);
         image.fill(QColor(200, 120, 30));
-        view = std::make_unique<ScreenshotEditorView>(image, nullptr, nullptr);
+        view = std::make_unique<ScreenshotEditorView>(image, savedStyles, nullptr, nullptr);
         view->resize(1200, 800);
         view->show();
         model = view->viewModel();
@@ -60,6 +61,8 @@ struct EditorCanvasTest : ::testing::Test {
         model->setConfig(style);
     }
 
+    test::ScratchDir stylesFolder;
+    SavedStylesStore savedStyles{stylesFolder.path()};
     std::unique_ptr<ScreenshotEditorView> view;
     ScreenshotEditorViewModel *model = nullptr;
     EditorCanvas *canvas = nullptr;

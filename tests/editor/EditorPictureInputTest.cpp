@@ -4,6 +4,7 @@
 #include "editor/ScreenshotEditorView.h"
 #include "editor/ScreenshotEditorViewModel.h"
 #include "editor/ScreenshotEditorWindow.h"
+#include "settings/SavedStylesStore.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -24,7 +25,8 @@ QImage solid(int w, int h, QColor color) {
 
 struct EditorPictureInputTest : ::testing::Test {
     void SetUp() override {
-        view = std::make_unique<ScreenshotEditorView>(solid(200, 100, Qt::blue), nullptr, nullptr);
+        view =
+            std::make_unique<ScreenshotEditorView>(solid(200, 100, Qt::blue), savedStyles, nullptr, nullptr);
         view->resize(1000, 700);
         view->show();
         QCoreApplication::processEvents();
@@ -43,6 +45,7 @@ struct EditorPictureInputTest : ::testing::Test {
     }
 
     test::ScratchDir dir;
+    SavedStylesStore savedStyles{dir.path()};
     std::unique_ptr<ScreenshotEditorView> view;
 };
 

@@ -5,6 +5,7 @@
 #include "editor/ScreenshotEditorView.h"
 #include "editor/ScreenshotEditorViewModel.h"
 #include "editor/panels/SliderWithDefault.h"
+#include "settings/SavedStylesStore.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -22,7 +23,7 @@ struct EditorUndoTest : ::testing::Test {
     void SetUp() override {
         QImage image(120, 80, QImage::Format_RGB32);
         image.fill(QColor(30, 120, 200));
-        view = std::make_unique<ScreenshotEditorView>(image, nullptr, nullptr);
+        view = std::make_unique<ScreenshotEditorView>(image, savedStyles, nullptr, nullptr);
         view->resize(1000, 700);
         view->show();
         settle();
@@ -50,6 +51,8 @@ struct EditorUndoTest : ::testing::Test {
     }
     QToolButton *button(const char *name) const { return view->toolbar()->button(QLatin1String(name)); }
 
+    test::ScratchDir stylesFolder;
+    SavedStylesStore savedStyles{stylesFolder.path()};
     std::unique_ptr<ScreenshotEditorView> view;
 };
 

@@ -13,6 +13,7 @@
 #include "feedback/ToastWindow.h"
 #include "platform/SystemClipboardImage.h"
 #include "render/PngEncoder.h"
+#include "settings/SavedStylesStore.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -56,15 +57,17 @@ struct EditorWindowTest : ::testing::Test {
     void SetUp() override {
         QLocale::setDefault(QLocale(QLocale::English));
         installTranslations();
-        controller().setServices(&clipboard, &toasts);
+        controller().setServices(&clipboard, &toasts, &savedStyles);
     }
     void TearDown() override {
         controller().closeEditor();
-        controller().setServices(nullptr, nullptr);
+        controller().setServices(nullptr, nullptr, nullptr);
         QApplication::processEvents();
     }
     SystemClipboardImage clipboard{[](const QImage &image) { return encodePng(image); }};
     ToastManager toasts;
+    test::ScratchDir stylesFolder;
+    SavedStylesStore savedStyles{stylesFolder.path()};
 };
 
 QWidget *visibleTopLevelTitled(const QString &title) {

@@ -2,6 +2,7 @@
 #include "TestSupport.h"
 #include "editor/EditorToolbar.h"
 #include "editor/ScreenshotEditorViewModel.h"
+#include "settings/SavedStylesStore.h"
 
 #include <QAction>
 #include <QApplication>
@@ -26,7 +27,8 @@ struct ScreenshotEditorViewTest : ::testing::Test {
         QImage image(200, 100, QImage::Format_RGB32);
         image.fill(QColor(30, 120, 200));
         view = std::make_unique<ScreenshotEditorView>(
-            image, [this](const QImage &copied) { copies.append(copied); }, [this] { ++closes; });
+            image, savedStyles, [this](const QImage &copied) { copies.append(copied); },
+            [this] { ++closes; });
         view->viewModel()->setRenderFunction([this](const QImage &, const ScreenshotStyleConfig &) {
             ++renders;
             QImage rendered(64, 48, QImage::Format_ARGB32_Premultiplied);
@@ -65,6 +67,7 @@ struct ScreenshotEditorViewTest : ::testing::Test {
     }
 
     test::ScratchDir dir;
+    SavedStylesStore savedStyles{dir.path()};
     std::unique_ptr<ScreenshotEditorView> view;
     QList<QImage> copies;
     QList<QUrl> opened;
@@ -310,7 +313,9 @@ TEST(EditorSaveDialog, SuggestsADatedPngInTheScreenshotsFolderOnTheDarkPalette) 
         QImage image(40, 30, QImage::Format_RGB32);
         image.fill(Qt::gray);
         const QDateTime before = QDateTime::currentDateTime();
-        ScreenshotEditorView view(image, nullptr, nullptr);
+        const test::ScratchDir stylesFolder;
+        SavedStylesStore savedStyles(stylesFolder.path());
+        ScreenshotEditorView view(image, savedStyles, nullptr, nullptr);
         DialogSeen seen;
         inspectNextFileDialog(seen);
         EXPECT_FALSE(view.saveAs());

@@ -9,11 +9,10 @@
 
 TEST(CapturesSection, ShowsAndSavesThePreferencesAtOnce) {
     test::ScratchDir dir;
-    const QString previous = SettingsStore::shared().directory();
-    SettingsStore::shared().setDirectory(dir.path());
-    ASSERT_TRUE(savePreferences({false, true, 5}));
+    SettingsStore store(dir.path());
+    ASSERT_TRUE(store.savePreferences({false, true, 5}));
     {
-        CapturesSectionView section;
+        CapturesSectionView section(store);
         auto *withStyle = section.findChild<QCheckBox *>(QStringLiteral("copy with style"));
         auto *save = section.findChild<QCheckBox *>(QStringLiteral("save to screenshots"));
         auto *delay = section.findChild<QComboBox *>(QStringLiteral("capture delay"));
@@ -24,10 +23,14 @@ TEST(CapturesSection, ShowsAndSavesThePreferencesAtOnce) {
         EXPECT_EQ(delay->count(), int(captureDelays.size()));
 
         withStyle->setChecked(true);
-        EXPECT_EQ(loadPreferences(), (Preferences{true, true, 5}));
+        EXPECT_EQ(SettingsStore(dir.path()).preferences(), (Preferences{true, true, 5}));
         delay->setCurrentIndex(delay->findData(10));
         save->setChecked(false);
-        EXPECT_EQ(loadPreferences(), (Preferences{true, false, 10}));
+        EXPECT_EQ(SettingsStore(dir.path()).preferences(), (Preferences{true, false, 10}));
+
+        // A change made elsewhere (the tray's delay menu) shows at once.
+        ASSERT_TRUE(store.savePreferences({false, false, 3}));
+        EXPECT_FALSE(withStyle->isChecked());
+        EXPECT_EQ(delay->currentData().toInt(), 3);
     }
-    SettingsStore::shared().setDirectory(previous);
 }

@@ -1,7 +1,6 @@
 // The permissions section: rows and information box by state, its refresh while on screen, and
 // the delayed opening of the desktop settings.
 #include "PreferencesFixture.h"
-#include "core/Notifications.h"
 #include "preferences/PermissionRowView.h"
 #include "preferences/PermissionsSectionView.h"
 
@@ -41,8 +40,7 @@ TEST_F(PermissionsSectionTest, ShowsStateAndStopsPollingOnceBothGranted) {
     probe.trusted = true;
     section.refreshPermissions();
     section.refreshPermissions();
-    EXPECT_EQ(posted, QStringList{Notifications::AccessibilityPermissionsGranted})
-        << "once, when trust turns on";
+    EXPECT_EQ(posted, QStringList{"accessibilityPermissionsGranted"}) << "once, when trust turns on";
     EXPECT_FALSE(section.informationBox()->isVisible());
     EXPECT_FALSE(section.accessibilityRow()->allowButton()->isVisible());
     EXPECT_FALSE(section.isPolling());
@@ -50,7 +48,7 @@ TEST_F(PermissionsSectionTest, ShowsStateAndStopsPollingOnceBothGranted) {
 
     // Revoked: only the notification tells the section now.
     probe.trusted = false;
-    NotificationCenter::shared().post(Notifications::PermissionsStatusChanged);
+    model.announcePermissionsStatusChanged();
     EXPECT_TRUE(section.accessibilityRow()->isGranted()) << "the reaction is deferred";
     EXPECT_TRUE(test::waitUntil([&] { return !section.accessibilityRow()->isGranted(); }));
 

@@ -1,8 +1,8 @@
 #pragma once
-// Shared by the settings-window tests: a private settings folder, a probe the test controls, and
-// a log of every notification with the stored record at the moment it was posted.
+// Shared by the settings-window tests: a settings store on a private folder, a probe the test
+// controls, and a log of every signal of the store and the permission model (by name) with the
+// stored record at the moment it was emitted.
 #include "TestSupport.h"
-#include "core/NotificationCenter.h"
 #include "platform/PermissionModel.h"
 #include "platform/PermissionProbe.h"
 #include "settings/SettingsStore.h"
@@ -45,21 +45,31 @@ public:
 class PreferencesTest : public testing::Test {
 protected:
     void SetUp() override {
-        SettingsStore::shared().setDirectory(scratch.path());
-        connection = QObject::connect(&NotificationCenter::shared(), &NotificationCenter::posted,
-                                      [this](const QString &name) {
-                                          posted << name;
-                                          storedAtPost << loadSettings();
-                                      });
+        const auto log = [this](const char *name) {
+            return [this, name] {
+                posted << QString::fromLatin1(name);
+                storedAtPost << store.settings();
+            };
+        };
+        QObject::connect(&store, &SettingsStore::settingsChanged, &context, log("settingsChanged"));
+        QObject::connect(&store, &SettingsStore::hotkeyConfigurationChanged, &context,
+                         log("hotkeyConfigurationChanged"));
+        QObject::connect(&store, &SettingsStore::dockIconChanged, &context, log("dockIconChanged"));
+        QObject::connect(&store, &SettingsStore::preferencesChanged, &context, log("preferencesChanged"));
+        QObject::connect(&store, &SettingsStore::saveFailed, &context, log("saveFailed"));
+        QObject::connect(&model, &PermissionModel::accessibilityPermissionsGranted, &context,
+                         log("accessibilityPermissionsGranted"));
+        QObject::connect(&model, &PermissionModel::permissionsStatusChanged, &context,
+                         log("permissionsStatusChanged"));
     }
-    void TearDown() override { QObject::disconnect(connection); }
 
-    int count(const QString &name) const { return int(posted.count(name)); }
+    int count(const char *name) const { return int(posted.count(QString::fromLatin1(name))); }
 
     test::ScratchDir scratch;
+    SettingsStore store{scratch.path()};
     FakeProbe probe;
     PermissionModel model{probe};
-    QMetaObject::Connection connection;
+    QObject context;
     QStringList posted;
     QList<Settings> storedAtPost;
 };

@@ -3,7 +3,6 @@
 #include "preferences/SettingsWindow.h"
 #include "PreferencesFixture.h"
 #include "core/Localization.h"
-#include "core/Notifications.h"
 #include "preferences/AboutSectionView.h"
 #include "preferences/AppSettingsView.h"
 #include "preferences/AppearanceSectionView.h"
@@ -20,6 +19,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -38,7 +38,7 @@ namespace {
 class SettingsWindowTest : public PreferencesTest {
 protected:
     std::unique_ptr<SettingsWindow> open() {
-        auto window = std::make_unique<SettingsWindow>(model);
+        auto window = std::make_unique<SettingsWindow>(store, model);
         window->show();
         return window;
     }
@@ -163,9 +163,9 @@ TEST_F(SettingsWindowTest, ToggledSwitchIsStoredAndSurvivesReopening) {
             ASSERT_TRUE(toggle->isChecked());
             posted.clear();
             mouseClick(toggle, QPoint(8, toggle->height() / 2));
-            EXPECT_FALSE(loadSettings().*field) << name;
-            EXPECT_EQ(count(Notifications::SettingsChanged), 1);
-            EXPECT_EQ(count(Notifications::DockIconChanged), 1);
+            EXPECT_FALSE(store.settings().*field) << name;
+            EXPECT_EQ(count("settingsChanged"), 1);
+            EXPECT_EQ(count("dockIconChanged"), field == &Settings::showDockIcon ? 1 : 0);
             window->close();
         }
         auto reopened = open();
@@ -177,7 +177,7 @@ TEST_F(SettingsWindowTest, AboutAndBackReloadsTheRecord) {
     auto window = open();
     Settings changed;
     changed.showDockIcon = false;
-    saveSettings(changed);
+    store.save(changed);
     window->content()->setSelectedTab(SettingsTab::about);
     window->content()->setSelectedTab(SettingsTab::settings);
     EXPECT_FALSE(form(*window)->findChild<AppearanceSectionView *>()->toggle()->isChecked());
@@ -192,7 +192,7 @@ void press(QWindow *window, int key, Qt::KeyboardModifiers modifiers, quint32 x1
 TEST_F(SettingsWindowTest, RecordsIntoTheClickedSection) {
     Settings stored;
     stored.hotkey = {18, ModifierFlag::Control};
-    saveSettings(stored);
+    store.save(stored);
     auto window = open();
     auto *area = window->findChild<HotKeySectionView *>(QStringLiteral("Global Shortcut"));
     auto *tab = window->findChild<TabCaptureHotKeySectionView *>();
@@ -214,10 +214,10 @@ TEST_F(SettingsWindowTest, RecordsIntoTheClickedSection) {
     EXPECT_FALSE(tab->recorder()->isRecording());
     Settings expected = stored;
     expected.tabCaptureHotkey = {96, ModifierFlag::Shift};
-    EXPECT_EQ(loadSettings(), expected);
+    EXPECT_EQ(store.settings(), expected);
     EXPECT_EQ(tab->hotKeyView()->configuration(), expected.tabCaptureHotkey);
     EXPECT_FALSE(tab->hotKeyView()->isActive());
-    EXPECT_EQ(count(Notifications::HotkeyConfigurationChanged), 2) << "the window's save and the recorder's";
+    EXPECT_EQ(count("hotkeyConfigurationChanged"), 1) << "the window's save; the recorder's stores the same";
     for (const Settings &atPost : storedAtPost)
         EXPECT_EQ(atPost, expected);
 }
@@ -227,7 +227,7 @@ TEST_F(SettingsWindowTest, RecordsIntoTheClickedSection) {
 TEST_F(SettingsWindowTest, KeyCodeZeroShowsTheKeyItFiresOn) {
     Settings stored;
     stored.hotkey = {0, ModifierFlag::Control | ModifierFlag::Shift};
-    saveSettings(stored);
+    store.save(stored);
     auto window = open();
     auto *area = window->findChild<HotKeySectionView *>(QStringLiteral("Global Shortcut"));
     EXPECT_EQ(area->hotKeyView()->capTexts(),
@@ -242,17 +242,17 @@ TEST_F(SettingsWindowTest, KeyCodeZeroShowsTheKeyItFiresOn) {
 TEST_F(SettingsWindowTest, BareTypingKeyIsRefusedWithALineWhy) {
     auto window = open();
     auto *area = window->findChild<HotKeySectionView *>(QStringLiteral("Global Shortcut"));
-    const Settings before = loadSettings();
+    const Settings before = store.settings();
     mouseClick(area->hotKeyView());
     press(window->windowHandle(), Qt::Key_Backspace, Qt::NoModifier, 22);
     EXPECT_TRUE(area->recorder()->isRecording());
     EXPECT_EQ(area->statusText(), refusalText(ShortcutRefusal::typingKeyAlone));
     press(window->windowHandle(), Qt::Key_K, Qt::ShiftModifier, 45);
     EXPECT_TRUE(area->recorder()->isRecording());
-    EXPECT_EQ(loadSettings(), before);
+    EXPECT_EQ(store.settings(), before);
     press(window->windowHandle(), Qt::Key_Print, Qt::NoModifier, 107);
     EXPECT_FALSE(area->recorder()->isRecording());
-    EXPECT_EQ(loadSettings().hotkey, (HotkeyConfiguration{112, 0})) << "Print may be bound alone";
+    EXPECT_EQ(store.settings().hotkey, (HotkeyConfiguration{112, 0})) << "Print may be bound alone";
     EXPECT_EQ(area->statusText(), QString());
     EXPECT_EQ(area->hotKeyView()->capTexts(), QStringList{qtTrId("key.print")});
 }
@@ -261,10 +261,10 @@ TEST_F(SettingsWindowTest, AShortcutAnotherProgramHoldsIsSaidSoUnderItsBox) {
     auto window = open();
     auto *area = window->findChild<HotKeySectionView *>(QStringLiteral("Global Shortcut"));
     auto *tab = window->findChild<TabCaptureHotKeySectionView *>();
-    ShortcutAvailability::shared().setHeldElsewhere(loadSettings().hotkey, true);
+    ShortcutAvailability::shared().setHeldElsewhere(store.settings().hotkey, true);
     EXPECT_EQ(area->statusText(), qtTrId("shortcut.heldElsewhere"));
     EXPECT_EQ(tab->statusText(), QString());
-    ShortcutAvailability::shared().setHeldElsewhere(loadSettings().hotkey, false);
+    ShortcutAvailability::shared().setHeldElsewhere(store.settings().hotkey, false);
     EXPECT_EQ(area->statusText(), QString());
 }
 
@@ -302,7 +302,7 @@ TEST_F(SettingsWindowTest, AClickOnEmptySidebarSpaceKeepsTheEntrySelected) {
 
 // A change that cannot be stored is said in the window, and the control shows the stored value.
 TEST_F(SettingsWindowTest, AFailedSaveIsShownAndTheStoredValueStays) {
-    saveSettings(Settings{});
+    store.save(Settings{});
     auto window = open();
     auto *content = form(*window);
     auto *toggle = window->findChild<QCheckBox *>(QStringLiteral("copy to clipboard"));
@@ -310,16 +310,20 @@ TEST_F(SettingsWindowTest, AFailedSaveIsShownAndTheStoredValueStays) {
     EXPECT_FALSE(content->saveFailedLabel()->isVisible());
     // The folder refuses new files, so the atomic replace fails (root ignores permissions: a
     // non-directory in its place does the same for everyone).
-    const QString folder = SettingsStore::shared().directory();
-    SettingsStore::shared().setDirectory(folder + QStringLiteral("/Settings.json"));
+    const QString folder = store.directory();
+    ASSERT_TRUE(QDir().rename(folder, folder + QStringLiteral(".away")));
+    test::writeAll(folder, "x");
     mouseClick(toggle, QPoint(8, toggle->height() / 2));
     EXPECT_TRUE(content->saveFailedLabel()->isVisible());
+    EXPECT_TRUE(content->saveFailedLabel()->text().contains(store.filePath()));
     EXPECT_TRUE(toggle->isChecked()) << "the stored value, not the one that was not kept";
     EXPECT_TRUE(content->editor().settings().copyToClipboard);
-    SettingsStore::shared().setDirectory(folder);
+    EXPECT_EQ(count("saveFailed"), 1);
+    ASSERT_TRUE(QFile::remove(folder));
+    ASSERT_TRUE(QDir().rename(folder + QStringLiteral(".away"), folder));
     mouseClick(toggle, QPoint(8, toggle->height() / 2));
     EXPECT_FALSE(content->saveFailedLabel()->isVisible());
-    EXPECT_FALSE(loadSettings().copyToClipboard);
+    EXPECT_FALSE(store.settings().copyToClipboard);
 }
 
 TEST_F(SettingsWindowTest, CtrlWCtrlQAndEscapeCloseTheWindow) {
@@ -348,7 +352,7 @@ TEST_F(SettingsWindowTest, ClosingEndsARecordingAndLeavesNoMonitor) {
     EXPECT_FALSE(area->isVisible());
     EXPECT_EQ(ShortcutRecorder::runningRecordings(), 0);
     EXPECT_FALSE(area->recorder()->hasMonitor());
-    EXPECT_EQ(loadSettings(), Settings()) << "nothing recorded";
+    EXPECT_EQ(store.settings(), Settings()) << "nothing recorded";
 
     mouseClick(area->hotKeyView());
     window.reset(); // destroyed mid-recording

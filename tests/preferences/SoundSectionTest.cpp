@@ -1,6 +1,5 @@
 // The sound section: what shows while sound is on or off, the picker, and a dragged slider.
 #include "PreferencesFixture.h"
-#include "core/Notifications.h"
 #include "preferences/SettingsEditor.h"
 #include "preferences/SoundSectionView.h"
 
@@ -26,7 +25,7 @@ TEST(SoundSectionPercent, TruncatesTowardZero) {
 
 class SoundSectionTest : public PreferencesTest {
 protected:
-    SettingsEditor editor;
+    SettingsEditor editor{store};
 };
 
 TEST_F(SoundSectionTest, PickerListsTheEightSoundsUntranslated) {
@@ -40,8 +39,8 @@ TEST_F(SoundSectionTest, PickerListsTheEightSoundsUntranslated) {
     EXPECT_FALSE(section.testButton()->toolTip().isEmpty());
 
     section.soundPicker()->setCurrentIndex(7);
-    EXPECT_EQ(loadSettings().captureSound, CaptureSound::pop);
-    EXPECT_EQ(count(Notifications::SettingsChanged), 1);
+    EXPECT_EQ(store.settings().captureSound, CaptureSound::pop);
+    EXPECT_EQ(count("settingsChanged"), 1);
     section.testButton()->click(); // plays through the shared player; quiet without a sound server
 }
 
@@ -51,7 +50,7 @@ TEST_F(SoundSectionTest, SwitchingOffHidesPickerVolumeAndFooter) {
     EXPECT_TRUE(section.soundPicker()->isVisible());
     EXPECT_TRUE(section.footer()->isVisible());
     section.enabledSwitch()->click();
-    EXPECT_FALSE(loadSettings().soundEffectsEnabled);
+    EXPECT_FALSE(store.settings().soundEffectsEnabled);
     EXPECT_FALSE(section.soundPicker()->isVisible());
     EXPECT_FALSE(section.volumeSlider()->isVisible());
     EXPECT_FALSE(section.percentLabel()->isVisible());
@@ -86,16 +85,16 @@ TEST_F(SoundSectionTest, DraggingTheSliderStoresEveryStepAndTheFinalValue) {
     sendMouse(slider, QEvent::MouseButtonRelease, at, Qt::NoButton);
 
     ASSERT_LT(slider->value(), 500) << "the drag moved the slider";
-    EXPECT_GE(count(Notifications::SettingsChanged), 2) << "saved on every step of the drag";
-    EXPECT_EQ(count(Notifications::SettingsChanged), count(Notifications::DockIconChanged));
+    EXPECT_GE(count("settingsChanged"), 2) << "saved on every step of the drag";
+    EXPECT_EQ(count("dockIconChanged"), 0) << "the volume is not the dock icon";
     const double final = double(slider->value()) / SoundSectionView::sliderSteps;
-    EXPECT_EQ(loadSettings().soundEffectsVolume, final);
+    EXPECT_EQ(store.settings().soundEffectsVolume, final);
     EXPECT_EQ(section.percentLabel()->text(), SoundSectionView::percentText(final));
 
     slider->setValue(0);
     EXPECT_EQ(section.percentLabel()->text(), SoundSectionView::percentText(0));
     slider->setValue(SoundSectionView::sliderSteps);
-    EXPECT_EQ(loadSettings().soundEffectsVolume, 1.0);
+    EXPECT_EQ(store.settings().soundEffectsVolume, 1.0);
     EXPECT_EQ(section.percentLabel()->text(), SoundSectionView::percentText(1));
 }
 

@@ -30,7 +30,7 @@ protected:
 TEST_F(StartAtLoginTest, TheSwitchIsTheAutostartEntry) {
     const AutostartEntry entry;
     ASSERT_TRUE(entry.filePath().startsWith(config.path()));
-    SettingsEditor editor;
+    SettingsEditor editor{store};
     {
         GeneralSectionView section(editor);
         QCheckBox *login = section.loginSwitch();
@@ -43,7 +43,7 @@ TEST_F(StartAtLoginTest, TheSwitchIsTheAutostartEntry) {
     // Shown checked when the entry is there; stored nowhere else, and nothing is broadcast.
     GeneralSectionView again(editor);
     EXPECT_TRUE(again.loginSwitch()->isChecked());
-    EXPECT_FALSE(QFileInfo::exists(SettingsStore::shared().filePath()));
+    EXPECT_FALSE(QFileInfo::exists(store.filePath()));
     EXPECT_TRUE(posted.isEmpty());
     again.loginSwitch()->click();
     EXPECT_FALSE(again.loginSwitch()->isChecked());
@@ -53,7 +53,7 @@ TEST_F(StartAtLoginTest, TheSwitchIsTheAutostartEntry) {
 TEST_F(StartAtLoginTest, AnEntryThatCannotBeWrittenLeavesTheSwitchOff) {
     const AutostartEntry entry;
     ASSERT_TRUE(QDir().mkpath(entry.filePath())); // a folder under the entry's name
-    SettingsEditor editor;
+    SettingsEditor editor{store};
     GeneralSectionView section(editor);
     section.loginSwitch()->click();
     EXPECT_FALSE(section.loginSwitch()->isChecked());

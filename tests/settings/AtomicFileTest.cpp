@@ -112,22 +112,21 @@ TEST(AtomicFile, TemporariesOfGoneWritersAreRemovedByTheNextWrite) {
 
 TEST(AtomicFile, KillsDuringSavesLeaveTheDocumentWholeAndNoTemporaries) {
     test::ScratchDir dir;
-    const QString store = dir.file("quarlo");
-    SettingsStore::shared().setDirectory(store);
-    saveSettings(Settings{});
-    const QByteArray whole = test::readAll(SettingsStore::shared().filePath());
+    const QString folder = dir.file("quarlo");
+    SettingsStore store(folder);
+    store.save(Settings{});
+    const QByteArray whole = test::readAll(store.filePath());
     for (int round = 0; round < 30; ++round) {
         const pid_t child = ::fork();
         if (child == 0) {
             for (;;)
-                saveSettings(Settings{});
+                store.save(Settings{});
         }
         ::usleep(2000 + 500 * (round % 7));
         ::kill(child, SIGKILL);
         ::waitpid(child, nullptr, 0);
-        ASSERT_EQ(test::readAll(SettingsStore::shared().filePath()), whole) << round;
+        ASSERT_EQ(test::readAll(store.filePath()), whole) << round;
     }
-    saveSettings(Settings{});
-    EXPECT_EQ(everything(store), QStringList{"Settings.json"});
-    SettingsStore::shared().setDirectory({});
+    store.save(Settings{});
+    EXPECT_EQ(everything(folder), QStringList{"Settings.json"});
 }

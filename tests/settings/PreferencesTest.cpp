@@ -7,20 +7,6 @@
 
 #include <sys/stat.h>
 
-namespace {
-// Points the settings folder at a scratch folder while it lives.
-struct ScratchSettings {
-    ScratchSettings()
-        : previous(SettingsStore::shared().directory()) {
-        SettingsStore::shared().setDirectory(dir.file("quarlo"));
-    }
-    ~ScratchSettings() { SettingsStore::shared().setDirectory(previous); }
-    QString path() const { return SettingsStore::shared().filePath(QStringLiteral("Preferences")); }
-    test::ScratchDir dir;
-    QString previous;
-};
-} // namespace
-
 TEST(Preferences, EveryRecordReadsBack) {
     for (bool style : {false, true})
         for (bool save : {false, true})
@@ -54,15 +40,18 @@ TEST(Preferences, AnythingButTheCompleteDocumentDecodesToNothing) {
 }
 
 TEST(Preferences, StoreSavesBesideTheSettingsAndADamagedFileGivesTheDefaultsUntouched) {
-    ScratchSettings scratch;
-    EXPECT_EQ(loadPreferences(), Preferences{});
-    ASSERT_TRUE(savePreferences({true, true, 5}));
-    EXPECT_EQ(loadPreferences(), (Preferences{true, true, 5}));
-    EXPECT_EQ(QFileInfo(scratch.path()).dir().path(), SettingsStore::shared().directory());
+    const test::ScratchDir dir;
+    SettingsStore store(dir.file("quarlo"));
+    const QString path = store.filePath(QStringLiteral("Preferences"));
+    EXPECT_EQ(store.preferences(), Preferences{});
+    ASSERT_TRUE(store.savePreferences({true, true, 5}));
+    EXPECT_EQ(store.preferences(), (Preferences{true, true, 5}));
+    EXPECT_EQ(SettingsStore(store.directory()).preferences(), (Preferences{true, true, 5}));
+    EXPECT_EQ(QFileInfo(path).dir().path(), store.directory());
     struct stat st {};
-    ::stat(QFile::encodeName(scratch.path()).constData(), &st);
+    ::stat(QFile::encodeName(path).constData(), &st);
     EXPECT_EQ(st.st_mode & 0777, 0600u);
-    test::writeAll(scratch.path(), R"({"copyCapturesWithStyle":true})");
-    EXPECT_EQ(loadPreferences(), Preferences{});
-    EXPECT_EQ(test::readAll(scratch.path()), QByteArray(R"({"copyCapturesWithStyle":true})"));
+    test::writeAll(path, R"({"copyCapturesWithStyle":true})");
+    EXPECT_EQ(SettingsStore(store.directory()).preferences(), Preferences{});
+    EXPECT_EQ(test::readAll(path), QByteArray(R"({"copyCapturesWithStyle":true})"));
 }

@@ -1,7 +1,5 @@
 #include "settings/SavedStylesStore.h"
 #include "TestSupport.h"
-#include "core/NotificationCenter.h"
-#include "core/Notifications.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -29,11 +27,10 @@ unsigned modeOf(const QString &path) {
 
 TEST(SavedStylesStore, SavesAtomicallyPrivatelyAndAnnouncesIt) {
     test::ScratchDir dir;
-    const SavedStylesStore store(dir.file("quarlo"));
+    SavedStylesStore store(dir.file("quarlo"));
     EXPECT_TRUE(store.load().styles.isEmpty());
     int posts = 0;
-    QObject context;
-    NotificationCenter::shared().observe(Notifications::SavedStylesChanged, &context, [&posts] { ++posts; });
+    QObject::connect(&store, &SavedStylesStore::savedStylesChanged, [&posts] { ++posts; });
     ASSERT_TRUE(store.save(oneStyle()));
     EXPECT_EQ(store.load(), oneStyle());
     EXPECT_EQ(posts, 1);
@@ -44,7 +41,7 @@ TEST(SavedStylesStore, SavesAtomicallyPrivatelyAndAnnouncesIt) {
 
 TEST(SavedStylesStore, AnUnreadableFileIsMovedAsideInsteadOfOverwritten) {
     test::ScratchDir dir;
-    const SavedStylesStore store(dir.path());
+    SavedStylesStore store(dir.path());
     test::writeAll(store.filePath(), "{ half a docu");
     EXPECT_TRUE(store.load().styles.isEmpty());
     ASSERT_TRUE(store.save(oneStyle()));
@@ -54,7 +51,7 @@ TEST(SavedStylesStore, AnUnreadableFileIsMovedAsideInsteadOfOverwritten) {
 
 TEST(SavedStylesStore, APipeOrFolderInItsPlaceGivesNothingAndIsLeftAlone) {
     test::ScratchDir dir;
-    const SavedStylesStore store(dir.path());
+    SavedStylesStore store(dir.path());
     ASSERT_EQ(::mkfifo(QFile::encodeName(store.filePath()).constData(), 0600), 0);
     EXPECT_TRUE(store.load().styles.isEmpty()); // returns at once instead of waiting for a writer
     EXPECT_FALSE(store.save(oneStyle()));

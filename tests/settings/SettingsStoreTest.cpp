@@ -1,6 +1,4 @@
 #include "settings/SettingsStore.h"
-#include "core/NotificationCenter.h"
-#include "core/Notifications.h"
 #include "settings/SettingsCodec.h"
 
 #include "TestSupport.h"
@@ -10,7 +8,11 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <fcntl.h>
 #include <functional>
+#include <linux/fs.h>
+#include <memory>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -27,24 +29,79 @@ unsigned modeOf(const QString &path) {
     return st.st_mode & 0777;
 }
 
+// Every signal of a store, by name, in the order emitted.
+struct SignalLog {
+    explicit SignalLog(SettingsStore &store) {
+        const auto log = [this](const char *name) {
+            return [this, name] { names << QString::fromLatin1(name); };
+        };
+        QObject::connect(&store, &SettingsStore::settingsChanged, &context, log("settingsChanged"));
+        QObject::connect(&store, &SettingsStore::hotkeyConfigurationChanged, &context,
+                         log("hotkeyConfigurationChanged"));
+        QObject::connect(&store, &SettingsStore::dockIconChanged, &context, log("dockIconChanged"));
+        QObject::connect(&store, &SettingsStore::preferencesChanged, &context, log("preferencesChanged"));
+        QObject::connect(&store, &SettingsStore::saveFailed, &context, log("saveFailed"));
+    }
+    int count(const char *name) const { return int(names.count(QString::fromLatin1(name))); }
+    QObject context;
+    QStringList names;
+};
+
 class SettingsStoreTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        SettingsStore::shared().setDirectory(dir.file(QStringLiteral("quarlo")));
-        NotificationCenter::shared().observe(Notifications::SettingsChanged, &context, [this] { ++posts; });
+    QString path() const { return store->filePath(); }
+    // A store that reads the folder as it is now.
+    std::unique_ptr<SettingsStore> fresh() const {
+        return std::make_unique<SettingsStore>(store->directory());
     }
-    void TearDown() override { SettingsStore::shared().setDirectory({}); }
-    QString path() const { return SettingsStore::shared().filePath(); }
 
     test::ScratchDir dir;
-    QObject context;
-    int posts = 0;
+    std::unique_ptr<SettingsStore> store =
+        std::make_unique<SettingsStore>(dir.file(QStringLiteral("quarlo")));
+    SignalLog log{*store};
+    int posts() const { return log.count("settingsChanged"); }
+};
+
+// Makes `folder` refuse new files, also for root (which ignores the mode): the immutable flag.
+class ReadOnlyFolder {
+public:
+    explicit ReadOnlyFolder(const QString &folder)
+        : m_folder(QFile::encodeName(folder)) {
+        ::chmod(m_folder.constData(), 0500);
+        if (::geteuid() != 0) {
+            m_refuses = true;
+            return;
+        }
+        m_fd = ::open(m_folder.constData(), O_RDONLY | O_DIRECTORY);
+        int flags = 0;
+        if (m_fd >= 0 && ::ioctl(m_fd, FS_IOC_GETFLAGS, &flags) == 0) {
+            flags |= FS_IMMUTABLE_FL;
+            m_refuses = ::ioctl(m_fd, FS_IOC_SETFLAGS, &flags) == 0;
+        }
+    }
+    ~ReadOnlyFolder() {
+        if (m_fd >= 0) {
+            int flags = 0;
+            if (::ioctl(m_fd, FS_IOC_GETFLAGS, &flags) == 0) {
+                flags &= ~FS_IMMUTABLE_FL;
+                ::ioctl(m_fd, FS_IOC_SETFLAGS, &flags);
+            }
+            ::close(m_fd);
+        }
+        ::chmod(m_folder.constData(), 0700);
+    }
+    bool refusesNewFiles() const { return m_refuses; }
+
+private:
+    QByteArray m_folder;
+    int m_fd = -1;
+    bool m_refuses = false;
 };
 
 } // namespace
 
 TEST_F(SettingsStoreTest, FirstRunGivesDefaults) {
-    const Settings s = loadSettings();
+    const Settings s = store->settings();
     EXPECT_EQ(s, Settings{});
     EXPECT_EQ(s.hotkey, (HotkeyConfiguration{21, 0xA0000}));
     EXPECT_EQ(s.tabCaptureHotkey, (HotkeyConfiguration{17, 0xA0000}));
@@ -54,13 +111,13 @@ TEST_F(SettingsStoreTest, FirstRunGivesDefaults) {
 }
 
 TEST_F(SettingsStoreTest, SavesTheExactDocumentPrivatelyAndPostsOnce) {
-    saveSettings(Settings{});
+    EXPECT_TRUE(store->save(Settings{}));
     EXPECT_EQ(test::readAll(path()), defaultDocument);
-    EXPECT_EQ(posts, 1);
+    EXPECT_EQ(log.names, QStringList{"settingsChanged"});
     EXPECT_EQ(modeOf(path()), 0600u);
-    EXPECT_EQ(modeOf(SettingsStore::shared().directory()), 0700u);
-    saveSettings(Settings{});
-    EXPECT_EQ(posts, 2);
+    EXPECT_EQ(modeOf(store->directory()), 0700u);
+    EXPECT_TRUE(store->save(Settings{}));
+    EXPECT_EQ(posts(), 2);
 }
 
 TEST_F(SettingsStoreTest, RoundTripsOddModifierWords) {
@@ -72,8 +129,9 @@ TEST_F(SettingsStoreTest, RoundTripsOddModifierWords) {
         s.showDockIcon = false;
         s.soundEffectsVolume = 0.1;
         s.captureSound = CaptureSound::sosumi;
-        saveSettings(s);
-        EXPECT_EQ(loadSettings(), s);
+        store->save(s);
+        EXPECT_EQ(store->settings(), s);
+        EXPECT_EQ(fresh()->settings(), s);
     }
     // Bits outside the meaningful four still make records differ.
     EXPECT_NE((HotkeyConfiguration{21, 0xA0000}), (HotkeyConfiguration{21, 0xA0100}));
@@ -107,12 +165,12 @@ TEST_F(SettingsStoreTest, AnyDecodeFailureGivesAllDefaultsAndLeavesTheFile) {
     for (const QByteArray &bytes : bad) {
         SCOPED_TRACE(bytes.toStdString());
         EXPECT_EQ(decodeSettings(bytes), std::nullopt);
-        QDir().mkpath(SettingsStore::shared().directory());
+        QDir().mkpath(store->directory());
         test::writeAll(path(), bytes);
-        EXPECT_EQ(loadSettings(), Settings{});
+        EXPECT_EQ(fresh()->settings(), Settings{});
         EXPECT_EQ(test::readAll(path()), bytes);
     }
-    EXPECT_EQ(posts, 0);
+    EXPECT_EQ(posts(), 0);
 }
 
 TEST_F(SettingsStoreTest, ANonRegularFileGivesDefaultsAtOnceAndIsNeverReplaced) {
@@ -129,12 +187,12 @@ TEST_F(SettingsStoreTest, ANonRegularFileGivesDefaultsAtOnceAndIsNeverReplaced) 
         [&] { ASSERT_TRUE(QDir().mkdir(path())); },
     };
     for (const auto &make : makers) {
-        QDir().mkpath(SettingsStore::shared().directory());
+        QDir().mkpath(store->directory());
         make();
         struct stat before {};
         ASSERT_EQ(::stat(settingsPath.constData(), &before), 0);
-        EXPECT_EQ(loadSettings(), Settings{});
-        saveSettings(Settings{});
+        EXPECT_EQ(fresh()->settings(), Settings{});
+        EXPECT_FALSE(store->save(Settings{}));
         struct stat after {};
         ASSERT_EQ(::stat(settingsPath.constData(), &after), 0);
         EXPECT_EQ(after.st_mode, before.st_mode);
@@ -142,7 +200,8 @@ TEST_F(SettingsStoreTest, ANonRegularFileGivesDefaultsAtOnceAndIsNeverReplaced) 
         QFile::remove(path());
         QDir().rmdir(path());
     }
-    EXPECT_EQ(posts, 0);
+    EXPECT_EQ(posts(), 0);
+    EXPECT_EQ(log.count("saveFailed"), 3);
 }
 
 TEST_F(SettingsStoreTest, DecodingIgnoresUnknownKeysAndMemberOrder) {
@@ -158,8 +217,8 @@ TEST_F(SettingsStoreTest, DecodingIgnoresUnknownKeysAndMemberOrder) {
 }
 
 TEST_F(SettingsStoreTest, InterruptedSaveKeepsThePreviousDocument) {
-    saveSettings(Settings{});
-    ASSERT_EQ(posts, 1);
+    store->save(Settings{});
+    ASSERT_EQ(posts(), 1);
 
     // Simulate a full disk: writes beyond 16 bytes fail with EFBIG.
     std::signal(SIGXFSZ, SIG_IGN);
@@ -170,13 +229,150 @@ TEST_F(SettingsStoreTest, InterruptedSaveKeepsThePreviousDocument) {
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tiny), 0);
     Settings changed;
     changed.captureSound = CaptureSound::basso;
-    saveSettings(changed);
+    const bool saved = store->save(changed);
     setrlimit(RLIMIT_FSIZE, &old);
 
+    EXPECT_FALSE(saved);
     EXPECT_EQ(test::readAll(path()), defaultDocument);
-    EXPECT_EQ(posts, 1);
-    EXPECT_EQ(QDir(SettingsStore::shared().directory()).entryList(QDir::Files),
-              QStringList{QStringLiteral("Settings.json")});
+    EXPECT_EQ(store->settings(), Settings{}) << "the held record is what is stored";
+    EXPECT_EQ(log.names, (QStringList{"settingsChanged", "saveFailed"}));
+    EXPECT_EQ(QDir(store->directory()).entryList(QDir::Files), QStringList{QStringLiteral("Settings.json")});
+}
+
+struct SignalCase {
+    const char *name;
+    std::function<void(Settings &)> change;
+    QStringList signalNames;
+};
+
+// Each signal once for its own change, none for the others'.
+TEST_F(SettingsStoreTest, EachSignalFiresOnceForItsChangeOnly) {
+    const QStringList settingsOnly{"settingsChanged"};
+    const QStringList hotkeys{"settingsChanged", "hotkeyConfigurationChanged"};
+    const SignalCase cases[] = {
+        {"hotkey",
+         [](Settings &s) {
+             s.hotkey = {23, ModifierFlag::Control};
+         },
+         hotkeys},
+        {"tabCaptureHotkey",
+         [](Settings &s) {
+             s.tabCaptureHotkey = {96, 0};
+         },
+         hotkeys},
+        {"showDockIcon", [](Settings &s) { s.showDockIcon = false; }, {"settingsChanged", "dockIconChanged"}},
+        {"copyToClipboard", [](Settings &s) { s.copyToClipboard = false; }, settingsOnly},
+        {"soundEffectsEnabled", [](Settings &s) { s.soundEffectsEnabled = false; }, settingsOnly},
+        {"soundEffectsVolume", [](Settings &s) { s.soundEffectsVolume = 0.25; }, settingsOnly},
+        {"captureSound", [](Settings &s) { s.captureSound = CaptureSound::pop; }, settingsOnly},
+        {"both shortcuts and the dock icon",
+         [](Settings &s) {
+             s.hotkey = {5, ModifierFlag::Control};
+             s.tabCaptureHotkey = {6, ModifierFlag::Control};
+             s.showDockIcon = false;
+         },
+         {"settingsChanged", "hotkeyConfigurationChanged", "dockIconChanged"}},
+    };
+    for (const SignalCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(store->save(Settings{}));
+        log.names.clear();
+        Settings next;
+        c.change(next);
+        ASSERT_TRUE(store->save(next));
+        EXPECT_EQ(log.names, c.signalNames);
+        EXPECT_EQ(store->settings(), next);
+    }
+    log.names.clear();
+    ASSERT_TRUE(store->savePreferences({true, false, 3}));
+    EXPECT_EQ(log.names, QStringList{"preferencesChanged"}) << "the preferences are not the settings";
+    EXPECT_EQ(store->preferences(), (Preferences{true, false, 3}));
+}
+
+TEST_F(SettingsStoreTest, AFailedSaveAnswersFalseSaysSoAndLeavesTheFile) {
+    Settings stored;
+    stored.captureSound = CaptureSound::basso;
+    ASSERT_TRUE(store->save(stored));
+    ASSERT_TRUE(store->savePreferences({false, true, 5}));
+    const QByteArray before = test::readAll(path());
+    log.names.clear();
+    {
+        const ReadOnlyFolder readOnly(store->directory());
+        if (!readOnly.refusesNewFiles())
+            GTEST_SKIP() << "this file system cannot make a folder read-only for root";
+        Settings next = stored;
+        next.showDockIcon = false;
+        next.hotkey = {5, ModifierFlag::Control};
+        QStringList failedPaths;
+        QObject::connect(store.get(), &SettingsStore::saveFailed, &log.context,
+                         [&](const QString &path) { failedPaths << path; });
+        EXPECT_FALSE(store->save(next));
+        EXPECT_FALSE(store->savePreferences({true, true, 0}));
+        EXPECT_EQ(log.names, (QStringList{"saveFailed", "saveFailed"})) << "and nothing changed";
+        EXPECT_EQ(failedPaths, (QStringList{path(), store->filePath(QStringLiteral("Preferences"))}));
+    }
+    EXPECT_EQ(store->settings(), stored);
+    EXPECT_EQ(store->preferences(), (Preferences{false, true, 5}));
+    EXPECT_EQ(test::readAll(path()), before);
+    EXPECT_EQ(QDir(store->directory()).entryList(QDir::Files),
+              (QStringList{QStringLiteral("Preferences.json"), QStringLiteral("Settings.json")}));
+}
+
+// Someone else writes the file: in place (an editor), by an atomic replace (a new inode, which the
+// watch must follow), and with something that does not decode (the defaults, the file untouched).
+TEST_F(SettingsStoreTest, AHandEditOfTheFileIsPickedUp) {
+    ASSERT_TRUE(store->save(Settings{}));
+    ASSERT_TRUE(store->savePreferences({}));
+    test::waitUntil([] { return false; }, 3 * SettingsStore::reloadDelayMs); // our own saves settle
+    EXPECT_EQ(log.names, (QStringList{"settingsChanged", "preferencesChanged"})) << "no echo of our saves";
+    log.names.clear();
+
+    Settings inPlace;
+    inPlace.showDockIcon = false;
+    {
+        QFile file(path());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(encodeSettings(inPlace));
+    }
+    ASSERT_TRUE(test::waitUntil([&] { return store->settings() == inPlace; }));
+    EXPECT_EQ(log.names, (QStringList{"settingsChanged", "dockIconChanged"}));
+
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        Settings replaced = inPlace;
+        replaced.tabCaptureHotkey = {std::uint16_t(20 + round), ModifierFlag::Control};
+        const QString temporary = store->directory() + QStringLiteral("/edit.tmp");
+        test::writeAll(temporary, encodeSettings(replaced));
+        log.names.clear();
+        ASSERT_EQ(::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(path()).constData()),
+                  0);
+        ASSERT_TRUE(test::waitUntil([&] { return store->settings() == replaced; }));
+        EXPECT_EQ(log.names, (QStringList{"settingsChanged", "hotkeyConfigurationChanged"}));
+        inPlace = replaced;
+    }
+
+    log.names.clear();
+    test::writeAll(store->filePath(QStringLiteral("Preferences")), encodePreferences({false, false, 10}));
+    ASSERT_TRUE(test::waitUntil([&] { return store->preferences().captureDelay == 10; }));
+    EXPECT_EQ(log.names, QStringList{"preferencesChanged"});
+
+    log.names.clear();
+    test::writeAll(path(), "not json");
+    ASSERT_TRUE(test::waitUntil([&] { return store->settings() == Settings{}; }));
+    EXPECT_EQ(log.names, (QStringList{"settingsChanged", "hotkeyConfigurationChanged", "dockIconChanged"}));
+    EXPECT_EQ(test::readAll(path()), QByteArray("not json"));
+}
+
+// A store made before its folder exists still sees the first file someone else puts there.
+TEST_F(SettingsStoreTest, AFolderMadeLaterIsWatchedToo) {
+    ASSERT_FALSE(QFileInfo::exists(store->directory()));
+    ASSERT_TRUE(QDir().mkpath(store->directory()));
+    Settings written;
+    written.copyToClipboard = false;
+    test::waitUntil([] { return false; }, 3 * SettingsStore::reloadDelayMs);
+    test::writeAll(path(), encodeSettings(written));
+    ASSERT_TRUE(test::waitUntil([&] { return store->settings() == written; }));
+    EXPECT_EQ(log.names, QStringList{"settingsChanged"});
 }
 
 TEST(SettingsStoreLocation, FollowsXdgConfigHomeWhenAbsolute) {

@@ -34,14 +34,14 @@ QKeyEvent keyPress(int evdev, Qt::KeyboardModifiers modifiers, QEvent::Type type
 class HotkeyManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        SettingsStore::shared().setDirectory(dir.path());
         manager.screenshotHandler = HotkeyHandler{{21, ShiftOption}, [this] { ++areaCaptures; }};
         manager.tabCaptureHandler = HotkeyHandler{{17, ShiftOption}, [this] { ++windowCaptures; }};
     }
 
     test::ScratchDir dir;
+    SettingsStore store{dir.path()};
     RecordingKeyGrabber grabber;
-    HotkeyManager manager{grabber};
+    HotkeyManager manager{store, grabber};
     int areaCaptures = 0;
     int windowCaptures = 0;
 };
@@ -104,7 +104,7 @@ TEST_F(HotkeyManagerTest, GlobalPressesFireOnlyOnAnExactMatch) {
 TEST_F(HotkeyManagerTest, InstallsTheStoredShortcutNotTheSlotsOwn) {
     Settings settings;
     settings.hotkey = {15, Control | Command}; // R
-    saveSettings(settings);
+    store.save(settings);
     manager.registerHotkeys();
     EXPECT_EQ(manager.screenshotHandler->configuration, (HotkeyConfiguration{15, Control | Command}));
 
@@ -117,7 +117,7 @@ TEST_F(HotkeyManagerTest, ReRegistrationSwapsOldShortcutForNew) {
     manager.registerHotkeys();
     Settings settings;
     settings.hotkey = {20, ShiftOption}; // 3
-    saveSettings(settings);
+    store.save(settings);
     manager.registerHotkeys();
 
     grabber.press(KEY_4, ShiftOption);
@@ -163,7 +163,7 @@ TEST_F(HotkeyManagerTest, ShortcutHeldElsewhereStaysOffAndIsReportedOnce) {
 
 TEST_F(HotkeyManagerTest, WithoutGlobalGrabsOnlyLocalMonitorsAreInstalled) {
     NullKeyGrabber none;
-    HotkeyManager local(none);
+    HotkeyManager local(store, none);
     local.screenshotHandler = HotkeyHandler{{21, ShiftOption}, [] {}};
     testing::internal::CaptureStderr();
     local.registerHotkeys();
@@ -227,7 +227,7 @@ TEST_F(HotkeyManagerTest, SuspensionTakesEverythingDownUntilResumed) {
     // A recorder saves and announces its shortcut while still suspended.
     Settings settings;
     settings.hotkey = {20, ShiftOption};
-    saveSettings(settings);
+    store.save(settings);
     manager.registerHotkeys();
     EXPECT_TRUE(grabber.liveGrabs().empty());
 
@@ -271,7 +271,7 @@ TEST_F(HotkeyManagerTest, BlankShortcutTakesNoKeyFromOtherPrograms) {
     Settings settings;
     settings.hotkey = {0, 0};
     settings.tabCaptureHotkey = {0, Control}; // Ctrl+A: grabbed like any other combination
-    saveSettings(settings);
+    store.save(settings);
     manager.registerHotkeys();
     EXPECT_EQ(grabber.liveGrabs(), (std::vector<Grab>{{KEY_A, Control}}));
     EXPECT_FALSE(manager.screenshotHandler->globalMonitor.has_value());
@@ -300,7 +300,7 @@ TEST_F(HotkeyManagerTest, TypingKeysWithoutACommandModifierAreLeftOff) {
         Settings settings;
         settings.hotkey = c.stored;
         settings.tabCaptureHotkey = {0, 0};
-        saveSettings(settings);
+        store.save(settings);
         manager.registerHotkeys();
         EXPECT_EQ(manager.screenshotHandler->globalMonitor.has_value(), c.installed);
         EXPECT_EQ(manager.screenshotHandler->localMonitor.has_value(), c.installed);

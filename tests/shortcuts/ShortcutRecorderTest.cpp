@@ -3,8 +3,6 @@
 #include "shortcuts/ShortcutRecorder.h"
 #include "RecordingKeyGrabber.h"
 #include "TestSupport.h"
-#include "core/NotificationCenter.h"
-#include "core/Notifications.h"
 #include "settings/SettingsStore.h"
 #include "shortcuts/HotkeyManager.h"
 #include "shortcuts/QtKeyEventCodes.h"
@@ -25,18 +23,17 @@ using Type = RecorderEvent::Type;
 class ShortcutRecorderTest : public testing::Test {
 protected:
     void SetUp() override {
-        SettingsStore::shared().setDirectory(scratch.path());
-        connection = QObject::connect(&NotificationCenter::shared(), &NotificationCenter::posted,
-                                      [this](const QString &name) {
-                                          posted << name;
-                                          if (name == Notifications::HotkeyConfigurationChanged)
-                                              storedAtHotkeyPost = loadSettings();
-                                      });
+        QObject::connect(&store, &SettingsStore::settingsChanged, &context,
+                         [this] { posted << QStringLiteral("settingsChanged"); });
+        QObject::connect(&store, &SettingsStore::hotkeyConfigurationChanged, &context, [this] {
+            posted << QStringLiteral("hotkeyConfigurationChanged");
+            storedAtHotkeyPost = SettingsStore(store.directory()).settings();
+        });
     }
-    void TearDown() override { QObject::disconnect(connection); }
 
     test::ScratchDir scratch;
-    QMetaObject::Connection connection;
+    SettingsStore store{scratch.path()};
+    QObject context;
     QStringList posted;
     std::optional<Settings> storedAtHotkeyPost;
 };
@@ -54,7 +51,7 @@ class RecorderEvents : public ShortcutRecorderTest, public testing::WithParamInt
 
 TEST_P(RecorderEvents, DecidesPerEvent) {
     const EventCase &c = GetParam();
-    ShortcutRecorder recorder(&Settings::hotkey);
+    ShortcutRecorder recorder(store, &Settings::hotkey);
     std::optional<HotkeyConfiguration> announced;
     QObject::connect(&recorder, &ShortcutRecorder::configurationRecorded,
                      [&](const HotkeyConfiguration &configuration) { announced = configuration; });
@@ -67,11 +64,13 @@ TEST_P(RecorderEvents, DecidesPerEvent) {
     EXPECT_EQ(recorder.currentModifiers(), c.liveModifiers);
     EXPECT_EQ(announced, c.recorded);
     if (c.recorded) {
-        EXPECT_EQ(loadSettings().hotkey, *c.recorded);
-        EXPECT_EQ(posted,
-                  QStringList({Notifications::SettingsChanged, Notifications::HotkeyConfigurationChanged}));
+        EXPECT_EQ(store.settings().hotkey, *c.recorded);
+        // Recording the shortcut already stored saves it again but changes no shortcut.
+        EXPECT_EQ(posted, *c.recorded == Settings{}.hotkey
+                              ? QStringList{"settingsChanged"}
+                              : QStringList({"settingsChanged", "hotkeyConfigurationChanged"}));
     } else {
-        EXPECT_FALSE(QFile::exists(SettingsStore::shared().filePath())) << "nothing may be stored";
+        EXPECT_FALSE(QFile::exists(store.filePath())) << "nothing may be stored";
         EXPECT_TRUE(posted.isEmpty());
     }
 }
@@ -127,22 +126,22 @@ TEST_F(ShortcutRecorderTest, WritesOnlyItsOwnField) {
     Settings stored;
     stored.hotkey = {18, ModifierFlag::Control};
     stored.soundEffectsVolume = 0.25;
-    saveSettings(stored);
+    store.save(stored);
     posted.clear();
 
-    ShortcutRecorder recorder(&Settings::tabCaptureHotkey);
+    ShortcutRecorder recorder(store, &Settings::tabCaptureHotkey);
     recorder.start();
     EXPECT_TRUE(recorder.handle({Type::keyDown, 14, ModifierFlag::Command}));
 
     Settings expected = stored;
     expected.tabCaptureHotkey = {14, ModifierFlag::Command};
-    EXPECT_EQ(loadSettings(), expected);
+    EXPECT_EQ(store.settings(), expected);
     ASSERT_TRUE(storedAtHotkeyPost) << "HotkeyConfigurationChanged must be posted";
     EXPECT_EQ(*storedAtHotkeyPost, expected) << "saved before posting";
 }
 
 TEST_F(ShortcutRecorderTest, IdleRecorderIgnoresEverything) {
-    ShortcutRecorder recorder(&Settings::hotkey);
+    ShortcutRecorder recorder(store, &Settings::hotkey);
     EXPECT_FALSE(recorder.handle({Type::keyDown, 21, kShiftOption}));
     EXPECT_FALSE(recorder.handle({Type::keyDown, 53, 0}));
     EXPECT_FALSE(recorder.isRecording());
@@ -151,7 +150,7 @@ TEST_F(ShortcutRecorderTest, IdleRecorderIgnoresEverything) {
 
 TEST_F(ShortcutRecorderTest, OneMonitorPerRecorderAndNoneLeftBehind) {
     {
-        ShortcutRecorder recorder(&Settings::hotkey);
+        ShortcutRecorder recorder(store, &Settings::hotkey);
         recorder.start();
         recorder.handle({Type::flagsChanged, 56, ModifierFlag::Shift});
         recorder.start(); // a second click restarts cleanly
@@ -160,7 +159,7 @@ TEST_F(ShortcutRecorderTest, OneMonitorPerRecorderAndNoneLeftBehind) {
         EXPECT_EQ(ShortcutRecorder::runningRecordings(), 1);
 
         // One box records at a time: the other box's start ends this recording.
-        ShortcutRecorder other(&Settings::tabCaptureHotkey);
+        ShortcutRecorder other(store, &Settings::tabCaptureHotkey);
         other.start();
         EXPECT_EQ(ShortcutRecorder::runningRecordings(), 1);
         EXPECT_FALSE(recorder.isRecording());
@@ -191,7 +190,7 @@ bool deliver(QObject *receiver, QEvent::Type type, int key, Qt::KeyboardModifier
 
 TEST_F(ShortcutRecorderTest, MonitorTranslatesRealKeyEvents) {
     KeyWindow window;
-    ShortcutRecorder recorder(&Settings::hotkey);
+    ShortcutRecorder recorder(store, &Settings::hotkey);
     recorder.start();
 
     deliver(&window, QEvent::KeyPress, Qt::Key_Shift, Qt::NoModifier, 50);
@@ -207,7 +206,7 @@ TEST_F(ShortcutRecorderTest, MonitorTranslatesRealKeyEvents) {
     deliver(&window, QEvent::KeyPress, Qt::Key_Percent, Qt::ShiftModifier | Qt::AltModifier, 14);
     EXPECT_FALSE(window.received.contains(Qt::Key_Percent)) << "the recorded key is swallowed";
     EXPECT_FALSE(recorder.isRecording());
-    EXPECT_EQ(loadSettings().hotkey, (HotkeyConfiguration{23, kShiftOption}));
+    EXPECT_EQ(store.settings().hotkey, (HotkeyConfiguration{23, kShiftOption}));
 
     // The monitor is gone: keys flow again.
     deliver(&window, QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, 9);
@@ -216,7 +215,7 @@ TEST_F(ShortcutRecorderTest, MonitorTranslatesRealKeyEvents) {
 
 TEST_F(ShortcutRecorderTest, MonitorSwallowsEscapeAndReleasesModifiers) {
     KeyWindow window;
-    ShortcutRecorder recorder(&Settings::hotkey);
+    ShortcutRecorder recorder(store, &Settings::hotkey);
     recorder.start();
     deliver(&window, QEvent::KeyPress, Qt::Key_Control, Qt::NoModifier, 37);
     EXPECT_EQ(recorder.currentModifiers(), ModifierFlag::Control);
@@ -225,13 +224,13 @@ TEST_F(ShortcutRecorderTest, MonitorSwallowsEscapeAndReleasesModifiers) {
     deliver(&window, QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, 9);
     EXPECT_FALSE(window.received.contains(Qt::Key_Escape));
     EXPECT_FALSE(recorder.isRecording());
-    EXPECT_FALSE(QFile::exists(SettingsStore::shared().filePath()));
+    EXPECT_FALSE(QFile::exists(store.filePath()));
 }
 
 TEST_F(ShortcutRecorderTest, MonitorDecidesOnceAtTheWindow) {
     // The same press travels on to widgets below the window; only the window's copy counts.
     QObject widgetLike;
-    ShortcutRecorder recorder(&Settings::hotkey);
+    ShortcutRecorder recorder(store, &Settings::hotkey);
     recorder.start();
     deliver(&widgetLike, QEvent::KeyPress, Qt::Key_4, Qt::NoModifier, 13);
     EXPECT_TRUE(recorder.isRecording());
@@ -282,7 +281,7 @@ TEST(ShortcutRecorderMonitor, ModifierKeysCountByTheirPosition) {
 // A typing key without Ctrl, Alt or Super is swallowed and refused; the recording goes on and
 // stores the next combination that may be taken.
 TEST_F(ShortcutRecorderTest, TypingKeysAloneAreRefusedAndTheRecordingGoesOn) {
-    ShortcutRecorder recorder(&Settings::hotkey);
+    ShortcutRecorder recorder(store, &Settings::hotkey);
     QList<HotkeyConfiguration> refused;
     QObject::connect(&recorder, &ShortcutRecorder::refused,
                      [&](const HotkeyConfiguration &c, ShortcutRefusal) { refused << c; });
@@ -294,17 +293,17 @@ TEST_F(ShortcutRecorderTest, TypingKeysAloneAreRefusedAndTheRecordingGoesOn) {
     EXPECT_TRUE(posted.isEmpty()) << "nothing stored";
     EXPECT_TRUE(recorder.handle({Type::keyDown, 96, 0})); // F5 alone may be a shortcut
     EXPECT_FALSE(recorder.isRecording());
-    EXPECT_EQ(loadSettings().hotkey, (HotkeyConfiguration{96, 0}));
+    EXPECT_EQ(store.settings().hotkey, (HotkeyConfiguration{96, 0}));
 }
 
 TEST_F(ShortcutRecorderTest, GlobalShortcutsAreSuspendedWhileRecording) {
     RecordingKeyGrabber grabber;
-    HotkeyManager manager(grabber);
-    manager.screenshotHandler = HotkeyHandler{loadSettings().hotkey, [] {}};
+    HotkeyManager manager(store, grabber);
+    manager.screenshotHandler = HotkeyHandler{store.settings().hotkey, [] {}};
     manager.registerHotkeys();
     ASSERT_FALSE(grabber.liveGrabs().empty());
 
-    ShortcutRecorder recorder(&Settings::hotkey);
+    ShortcutRecorder recorder(store, &Settings::hotkey);
     recorder.start();
     EXPECT_TRUE(grabber.liveGrabs().empty()) << "the current shortcut must reach the recorder";
     recorder.handle({Type::keyDown, 23, kShiftOption});

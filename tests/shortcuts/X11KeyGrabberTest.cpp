@@ -182,10 +182,10 @@ TEST_F(X11KeyGrabberOnServer, CombinationHeldByAnotherProgramFailsAndLeavesNothi
 
 TEST_F(X11KeyGrabberOnServer, HotkeyManagerFiresFromTheKeyboard) {
     test::ScratchDir dir;
-    SettingsStore::shared().setDirectory(dir.path());
+    const SettingsStore store(dir.path());
     int area = 0;
     int window = 0;
-    HotkeyManager manager(*grabber);
+    HotkeyManager manager(store, *grabber);
     manager.screenshotHandler = HotkeyHandler{{21, ShiftOption}, [&] { ++area; }};
     manager.tabCaptureHandler = HotkeyHandler{{17, ShiftOption}, [&] { ++window; }};
     manager.registerHotkeys();

@@ -1,7 +1,5 @@
 #include "editor/panels/SavedStylesSection.h"
 
-#include "core/NotificationCenter.h"
-#include "core/Notifications.h"
 #include "editor/EditorPalette.h"
 #include "editor/MenuToolButton.h"
 #include "editor/ScreenshotEditorViewModel.h"
@@ -128,10 +126,12 @@ SavedStylesSection::NamePrompt &SavedStylesSection::namePrompt() {
     return prompt;
 }
 
-SavedStylesSection::SavedStylesSection(ScreenshotEditorViewModel *model, QWidget *parent)
+SavedStylesSection::SavedStylesSection(ScreenshotEditorViewModel *model, SavedStylesStore &store,
+                                       QWidget *parent)
     //% "Styles"
     : PanelSection(QT_TRID_NOOP("styles"), parent)
-    , m_model(model) {
+    , m_model(model)
+    , m_store(store) {
     //% "Save Style…"
     auto *save = new QPushButton(qtTrId("styles.save"), this);
     save->setObjectName(QStringLiteral("saveStyle.button"));
@@ -143,7 +143,7 @@ SavedStylesSection::SavedStylesSection(ScreenshotEditorViewModel *model, QWidget
     rows->setContentsMargins(0, 0, 0, 0);
     rows->setSpacing(2);
     addRow(m_rows);
-    NotificationCenter::shared().observe(Notifications::SavedStylesChanged, this, [this] {
+    connect(&m_store, &SavedStylesStore::savedStylesChanged, this, [this] {
         if (!m_saving)
             reload();
     });

@@ -4,7 +4,7 @@
 // marks it "Use for New Captures" (at most one style is marked; new editors open with it) or
 // deletes it. "Save Style…" stores the current style under a name; a name already taken gets a
 // number, so no saved style is ever replaced by accident. Every change is saved to Styles.json
-// at once; the list follows saves made elsewhere ("SavedStylesChanged").
+// at once; the list follows saves made elsewhere (the store's savedStylesChanged).
 //
 // Object names: "saveStyle.button", "savedStyle.<index>" (the rows, in saved order),
 // "savedStyle.<index>.menu" (each row's menu button; actions "savedStyle.rename",
@@ -25,7 +25,8 @@ public:
     // The prompt every section uses (a dialog unless replaced, e.g. by tests).
     static NamePrompt &namePrompt();
 
-    explicit SavedStylesSection(ScreenshotEditorViewModel *model, QWidget *parent = nullptr);
+    // `store` is the application's; it outlives the section.
+    SavedStylesSection(ScreenshotEditorViewModel *model, SavedStylesStore &store, QWidget *parent = nullptr);
 
     const SavedStyles &styles() const { return m_styles; }
     void saveCurrentStyle();
@@ -45,7 +46,7 @@ private:
     ScreenshotStyleConfig previewStyle(const SavedStyle &saved) const;
 
     ScreenshotEditorViewModel *m_model;
-    SavedStylesStore m_store;
+    SavedStylesStore &m_store;
     SavedStyles m_styles;
     QWidget *m_rows = nullptr;
     QList<SavedStyleRow *> m_rowWidgets;

@@ -15,17 +15,20 @@
 class StylePanelColumn::Private {
 public:
     ScreenshotEditorViewModel *model = nullptr;
+    SavedStylesStore *savedStyles = nullptr;
     ColorPanel *colorPanel = nullptr;
     PanelTabBar *tabBar = nullptr;
     QScrollArea *form = nullptr;
     int selectedTab = 1;
 };
 
-StylePanelColumn::StylePanelColumn(ScreenshotEditorViewModel *model, QWidget *parent)
+StylePanelColumn::StylePanelColumn(ScreenshotEditorViewModel *model, SavedStylesStore &savedStyles,
+                                   QWidget *parent)
     : QWidget(parent)
     , d(std::make_unique<Private>()) {
     setObjectName(QStringLiteral("stylePanelColumn"));
     d->model = model;
+    d->savedStyles = &savedStyles;
     // The colour dialog and its registration belong to the column, so they outlive tab switches.
     d->colorPanel = new ColorPanel(this);
     setFixedWidth(columnWidth);
@@ -86,7 +89,7 @@ void StylePanelColumn::rebuildForm() {
         tab = new LayoutTab(d->model);
         break;
     default:
-        tab = new StylesTab(d->model);
+        tab = new StylesTab(d->model, *d->savedStyles);
         break;
     }
     tab->setAutoFillBackground(false);

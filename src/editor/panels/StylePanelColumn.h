@@ -25,6 +25,7 @@
 #include <memory>
 
 class ColorPanel;
+class SavedStylesStore;
 class ScreenshotEditorViewModel;
 
 class StylePanelColumn : public QWidget {
@@ -32,7 +33,9 @@ class StylePanelColumn : public QWidget {
 public:
     static constexpr int columnWidth = 300;
 
-    explicit StylePanelColumn(ScreenshotEditorViewModel *model, QWidget *parent = nullptr);
+    // `savedStyles` (for the Styles tab) outlives the column.
+    StylePanelColumn(ScreenshotEditorViewModel *model, SavedStylesStore &savedStyles,
+                     QWidget *parent = nullptr);
     ~StylePanelColumn() override;
 
     int selectedTab() const;

@@ -4,9 +4,9 @@
 
 #include <QVBoxLayout>
 
-StylesTab::StylesTab(ScreenshotEditorViewModel *model, QWidget *parent)
+StylesTab::StylesTab(ScreenshotEditorViewModel *model, SavedStylesStore &store, QWidget *parent)
     : QWidget(parent)
-    , m_section(new SavedStylesSection(model, this)) {
+    , m_section(new SavedStylesSection(model, store, this)) {
     setObjectName(QStringLiteral("tab.styles"));
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);

@@ -4,11 +4,12 @@
 
 class ScreenshotEditorViewModel;
 class SavedStylesSection;
+class SavedStylesStore;
 
 class StylesTab : public QWidget {
     Q_OBJECT
 public:
-    explicit StylesTab(ScreenshotEditorViewModel *model, QWidget *parent = nullptr);
+    StylesTab(ScreenshotEditorViewModel *model, SavedStylesStore &store, QWidget *parent = nullptr);
     SavedStylesSection *section() const { return m_section; }
 
 private:

@@ -1,9 +1,11 @@
 #pragma once
 // A shown panel column on a plain editor state (no default background), with lookups by object
 // name and a way to drive sliders the way a drag does.
+#include "TestSupport.h"
 #include "editor/ScreenshotEditorViewModel.h"
 #include "editor/panels/SliderWithDefault.h"
 #include "editor/panels/StylePanelColumn.h"
+#include "settings/SavedStylesStore.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
@@ -19,7 +21,7 @@ protected:
         QImage image(400, 300, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::darkCyan);
         model = std::make_unique<ScreenshotEditorViewModel>(image, QString());
-        column = std::make_unique<StylePanelColumn>(model.get());
+        column = std::make_unique<StylePanelColumn>(model.get(), savedStyles);
         column->resize(StylePanelColumn::columnWidth, 900);
         column->show();
         settle();
@@ -80,6 +82,8 @@ protected:
         ASSERT_EQ(column->selectedTab(), index);
     }
 
+    test::ScratchDir stylesFolder;
+    SavedStylesStore savedStyles{stylesFolder.path()};
     std::unique_ptr<ScreenshotEditorViewModel> model;
     std::unique_ptr<StylePanelColumn> column;
 };

@@ -7,7 +7,6 @@
 #include "editor/ScreenshotEditorWindow.h"
 #include "editor/panels/StylePanelColumn.h"
 #include "settings/SavedStylesStore.h"
-#include "settings/SettingsStore.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -23,8 +22,6 @@ namespace {
 class SavedStylesSectionTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        previousDirectory = SettingsStore::shared().directory();
-        SettingsStore::shared().setDirectory(dir.file("quarlo"));
         defaultPicture = dir.file("default.png");
         QImage picture(64, 40, QImage::Format_RGB32);
         picture.fill(Qt::darkMagenta);
@@ -32,7 +29,7 @@ protected:
         QImage image(400, 300, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::darkCyan);
         model = std::make_unique<ScreenshotEditorViewModel>(image, defaultPicture);
-        column = std::make_unique<StylePanelColumn>(model.get());
+        column = std::make_unique<StylePanelColumn>(model.get(), store);
         column->resize(StylePanelColumn::columnWidth, 900);
         column->show();
         column->setSelectedTab(3);
@@ -48,7 +45,6 @@ protected:
         column.reset();
         settle();
         model.reset();
-        SettingsStore::shared().setDirectory(previousDirectory);
     }
     static void settle() {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -77,7 +73,7 @@ protected:
         column->findChild<QAbstractButton *>(QStringLiteral("saveStyle.button"))->click();
         settle();
     }
-    SavedStyles stored() const { return SavedStylesStore().load(); }
+    SavedStyles stored() const { return SavedStylesStore(dir.file("quarlo")).load(); }
     template<typename Change> void edit(Change &&change) {
         ScreenshotStyleConfig config = model->config();
         change(config);
@@ -85,7 +81,7 @@ protected:
     }
 
     test::ScratchDir dir;
-    QString previousDirectory;
+    SavedStylesStore store{dir.file("quarlo")};
     QString defaultPicture;
     std::unique_ptr<ScreenshotEditorViewModel> model;
     std::unique_ptr<StylePanelColumn> column;
@@ -142,7 +138,7 @@ TEST_F(SavedStylesSectionTest, AStyleWhosePictureIsGoneAppliesWithTheDefaultPict
     style.backgroundImageURL = QUrl::fromLocalFile(dir.file("deleted.jpg"));
     style.padding = 5;
     styles.styles = {{QStringLiteral("Old"), style}};
-    ASSERT_TRUE(SavedStylesStore().save(styles)); // the open section follows the save
+    ASSERT_TRUE(store.save(styles)); // the open section follows the save
     ASSERT_NE(row(0), nullptr);
     row(0)->click();
     EXPECT_EQ(model->config().padding, 5);
@@ -193,6 +189,7 @@ TEST_F(SavedStylesSectionTest, NewEditorsOpenWithTheMarkedStyle) {
     choose(0, "savedStyle.forNewCaptures");
     QImage image(120, 90, QImage::Format_RGB32);
     image.fill(Qt::gray);
+    ScreenshotEditorWindow::shared().setServices(nullptr, nullptr, &store);
     ScreenshotEditorWindow::shared().showEditor(image);
     ScreenshotEditorView *view = ScreenshotEditorWindow::shared().editorView();
     ASSERT_NE(view, nullptr);
@@ -203,5 +200,6 @@ TEST_F(SavedStylesSectionTest, NewEditorsOpenWithTheMarkedStyle) {
     ScreenshotEditorWindow::shared().showEditor(image, given);
     EXPECT_EQ(ScreenshotEditorWindow::shared().editorView()->viewModel()->config().padding, 99);
     ScreenshotEditorWindow::shared().closeEditor();
+    ScreenshotEditorWindow::shared().setServices(nullptr, nullptr, nullptr);
     settle();
 }
