@@ -1,11 +1,10 @@
 #pragma once
 // SoundBackend over libcanberra's PulseAudio driver (the only driver that honours the volume).
-// The library is opened with dlopen on the first call, so start-up never pays for it; when the
-// library or the sound server is missing every call returns false. A failed connection is tried
+// The library is opened on the first call (platform/LazyCanberra.cpp), so start-up never pays for
+// it; when the library or the sound server is missing every call returns false. A failed connection is tried
 // again on the next call, so a sound server started later is found.
 #include "platform/SoundBackend.h"
 
-struct CanberraApi;
 struct ca_context;
 
 class CanberraSoundBackend : public SoundBackend {
@@ -21,6 +20,5 @@ private:
     bool ensureContext();
     bool play(const char *property, const QByteArray &value, double decibels);
 
-    const CanberraApi *m_api = nullptr;
     ca_context *m_context = nullptr;
 };

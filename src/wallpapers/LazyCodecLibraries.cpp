@@ -1,16 +1,13 @@
-// FFmpeg and libheif, opened on their first call instead of at program start.
+// FFmpeg and libheif, opened on their first call instead of at program start (core/LazyLibrary.h).
 //
 // Linked normally, these two bring about 140 shared libraries (every codec FFmpeg was built with)
 // that the dynamic loader maps and relocates before main() runs: some 40 ms of each start of the
 // tray program, and of every `quarlo --capture-area` handed to a running one, for decoders that
-// only the editor's backgrounds need. Each function the loaders call is defined here with its
-// header's signature (the compiler rejects a mismatch) and forwards to the real one, looked up
-// once. The libraries are then no link dependency at all (the linker drops them as unneeded).
-//
-// Thread-safe: the first lookups may come from the background loaders at the same time.
-// Should a library be missing, its functions fail the way the loaders already handle (a null
-// pointer, a negative status, a heif error), so a picture simply does not load.
-#include <dlfcn.h>
+// only the editor's backgrounds need. Should a library be missing, its functions fail the way the
+// loaders already handle (a null pointer, a negative status, a heif error), so a picture simply
+// does not load.
+#include "core/LazyLibrary.h"
+
 #include <type_traits>
 
 extern "C" {
@@ -27,23 +24,13 @@ namespace {
 #define QUARLO_STRINGIFY2(x) #x
 #define QUARLO_STRINGIFY(x) QUARLO_STRINGIFY2(x)
 
-enum Library { avformat, avcodec, avutil, swscale, heif, libraryCount };
-
 // The run-time names of the libraries this program was built against.
-constexpr const char *sonames[libraryCount] = {
-    "libavformat.so." QUARLO_STRINGIFY(LIBAVFORMAT_VERSION_MAJOR),
-    "libavcodec.so." QUARLO_STRINGIFY(LIBAVCODEC_VERSION_MAJOR),
-    "libavutil.so." QUARLO_STRINGIFY(LIBAVUTIL_VERSION_MAJOR),
-    "libswscale.so." QUARLO_STRINGIFY(LIBSWSCALE_VERSION_MAJOR),
-    "libheif.so.1",
-};
+constexpr const char *avformat = "libavformat.so." QUARLO_STRINGIFY(LIBAVFORMAT_VERSION_MAJOR);
+constexpr const char *avcodec = "libavcodec.so." QUARLO_STRINGIFY(LIBAVCODEC_VERSION_MAJOR);
+constexpr const char *avutil = "libavutil.so." QUARLO_STRINGIFY(LIBAVUTIL_VERSION_MAJOR);
+constexpr const char *swscale = "libswscale.so." QUARLO_STRINGIFY(LIBSWSCALE_VERSION_MAJOR);
+constexpr const char *heif = "libheif.so.1";
 static_assert(LIBHEIF_NUMERIC_VERSION >> 24 == 1, "libheif's soname changed");
-
-template<Library which> void *resolve(const char *name) {
-    // Opened once, by whichever thread comes first; never closed.
-    static void *const handle = dlopen(sonames[which], RTLD_LAZY | RTLD_LOCAL);
-    return handle ? dlsym(handle, name) : nullptr;
-}
 
 template<typename R> R missing() {
     if constexpr (std::is_void_v<R>)
@@ -59,12 +46,7 @@ template<typename R> R missing() {
 } // namespace
 
 #define QUARLO_FORWARD(lib, R, name, params, args)                                                           \
-    extern "C" R name params {                                                                               \
-        static const auto real = reinterpret_cast<decltype(&name)>(resolve<lib>(#name));                     \
-        if (!real)                                                                                           \
-            return missing<R>();                                                                             \
-        return real args;                                                                                    \
-    }
+    QUARLO_LAZY_FORWARD(lib, R, name, params, args, missing<R>())
 
 // clang-format off
 // libavformat
