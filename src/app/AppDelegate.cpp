@@ -3,12 +3,10 @@
 #include "app/ActivationPolicy.h"
 #include "editor/ScreenshotEditorWindow.h"
 #include "feedback/CountdownWindow.h"
-#include "feedback/SoundManager.h"
 #include "feedback/ToastManager.h"
 #include "feedback/ToastWindow.h" // ToastManager.h needs it complete
 #include "platform/CaptureToolFactory.h"
 #include "platform/DesktopNotifierFactory.h"
-#include "platform/PermissionProbe.h"
 #include "platform/SystemClipboardImage.h"
 #include "platform/TrayIcon.h"
 #include "platform/WindowActivation.h"
@@ -27,10 +25,12 @@ AppDelegate::AppDelegate(std::unique_ptr<CaptureTool> tool, std::unique_ptr<Clip
     : QObject(parent)
     , m_settings(settingsDirectory)
     , m_savedStyles(settingsDirectory)
+    , m_keyGrabber(createKeyGrabber(currentSessionType()))
+    , m_permissionProbe(createPermissionProbe(*m_keyGrabber))
     , m_notifier(createDesktopNotifier(currentSessionType()))
     , m_toastManager(std::make_unique<ToastManager>())
-    , m_hotkeyManager(m_settings)
-    , m_permissions(PermissionProbe::system())
+    , m_hotkeyManager(m_settings, *m_keyGrabber, m_shortcutAvailability)
+    , m_permissions(*m_permissionProbe)
     , m_permissionMonitor(m_permissions, [this] { m_hotkeyManager.registerHotkeys(); })
     , m_clipboard(clipboard ? std::move(clipboard)
                             : std::make_unique<SystemClipboardImage>(
@@ -181,7 +181,7 @@ void AppDelegate::showCountdown(int secondsLeft) {
                 [this] { m_pipeline.cancelCountdown(); });
     }
     // The disc never has the focus, so Escape is grabbed for as long as it shows.
-    KeyGrabber &grabber = KeyGrabber::system();
+    KeyGrabber &grabber = *m_keyGrabber;
     if (!m_countdownEscape && grabber.grabsAtOnce()) {
         constexpr int escapeEvdevCode = 1;
         m_countdownEscape =
@@ -199,7 +199,7 @@ void AppDelegate::showCountdown(int secondsLeft) {
 
 void AppDelegate::hideCountdown() {
     if (m_countdownEscape) {
-        KeyGrabber::system().ungrab(*m_countdownEscape);
+        m_keyGrabber->ungrab(*m_countdownEscape);
         m_countdownEscape.reset();
     }
     if (m_countdown)
@@ -219,7 +219,7 @@ void AppDelegate::performCapture(InstanceAction action, int delaySeconds) {
 
 void AppDelegate::openSettings() {
     if (!m_settingsWindow) {
-        auto *window = new SettingsWindow(m_settings, m_permissions);
+        auto *window = new SettingsWindow(m_settings, m_permissions, m_shortcutAvailability, m_sounds);
         window->setAttribute(Qt::WA_DeleteOnClose);
         //% "Preferences"
         window->setWindowTitle(qtTrId("Preferences"));
@@ -305,7 +305,7 @@ bool AppDelegate::clearOwnSurfaces() {
 }
 
 void AppDelegate::playSound(CaptureSound sound, float volume) {
-    SoundManager::shared().playSound(sound, volume);
+    m_sounds.playSound(sound, volume);
 }
 
 void AppDelegate::showToast(const QString &message, const QString &iconName) {

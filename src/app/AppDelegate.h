@@ -3,18 +3,23 @@
 // builds the tray icon and its menu, installs the two capture shortcuts, starts the
 // permission watch and applies the activation policy; afterwards it only reacts to the menu, the
 // shortcuts, the signals of the settings store and the permission model, and actions handed over
-// by later `quarlo` processes. It owns the settings store and the saved styles, the toast manager,
-// the shortcut manager, the capture tool and the settings window while that exists.
+// by later `quarlo` processes. It owns the settings store and the saved styles, the session's key
+// grabber and permission probe, the shortcut availability, the sound manager, the toast manager,
+// the shortcut manager, the capture tool and the settings window while that exists, and hands
+// each to what needs it.
 #include "app/CaptureEffects.h"
 #include "app/CapturePipeline.h"
 #include "app/CommandLine.h"
 #include "app/PermissionMonitor.h"
+#include "feedback/SoundManager.h"
 #include "platform/ClipboardImage.h"
 #include "platform/KeyGrabber.h"
 #include "platform/PermissionModel.h"
+#include "platform/PermissionProbe.h"
 #include "settings/SavedStylesStore.h"
 #include "settings/SettingsStore.h"
 #include "shortcuts/HotkeyManager.h"
+#include "shortcuts/ShortcutAvailability.h"
 
 #include <QElapsedTimer>
 #include <QMenu>
@@ -87,6 +92,12 @@ private:
     // First: everything below reads them.
     SettingsStore m_settings;
     SavedStylesStore m_savedStyles;
+    // The session's grabber (createKeyGrabber) and the probe that asks it whether keys arrive.
+    std::unique_ptr<KeyGrabber> m_keyGrabber;
+    std::unique_ptr<PermissionProbe> m_permissionProbe;
+    // Written by the shortcut manager, shown by the settings window.
+    ShortcutAvailability m_shortcutAvailability;
+    SoundManager m_sounds;
     QMenu m_menu;
     std::unique_ptr<CountdownWindow> m_countdown;
     // Escape, held while the countdown shows, where grabs take hold at once.

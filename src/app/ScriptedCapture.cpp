@@ -117,16 +117,16 @@ int ScriptedCapture::run(const CommandLine &commandLine, const SingleInstance &i
         };
         QObject::connect(&countdown, &CountdownWindow::cancelRequested, &second, cancel);
         // The disc never has the focus, so Escape is grabbed for as long as it shows.
-        KeyGrabber &grabber = KeyGrabber::system();
+        const std::unique_ptr<KeyGrabber> grabber = createKeyGrabber(currentSessionType());
         std::optional<KeyGrabber::Token> escape;
-        if (grabber.grabsAtOnce()) {
+        if (grabber->grabsAtOnce()) {
             constexpr int escapeEvdevCode = 1;
             escape = grabber
-                         .grab(escapeEvdevCode, 0,
-                               [&](const KeyPress &) {
-                                   // Queued: the grabber's callback must not end its own grab.
-                                   QMetaObject::invokeMethod(&second, cancel, Qt::QueuedConnection);
-                               })
+                         ->grab(escapeEvdevCode, 0,
+                                [&](const KeyPress &) {
+                                    // Queued: the grabber's callback must not end its own grab.
+                                    QMetaObject::invokeMethod(&second, cancel, Qt::QueuedConnection);
+                                })
                          .token;
         }
         for (int left = delay; left > 0 && !cancelledEarly; --left) {
@@ -135,7 +135,7 @@ int ScriptedCapture::run(const CommandLine &commandLine, const SingleInstance &i
             second.exec();
         }
         if (escape)
-            grabber.ungrab(*escape);
+            grabber->ungrab(*escape);
         countdown.hide();
         if (cancelledEarly)
             return 1;

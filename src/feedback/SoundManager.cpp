@@ -3,12 +3,8 @@
 #include "feedback/SoundSelection.h"
 #include "platform/SoundBackend.h"
 
-SoundManager &SoundManager::shared() {
-    static SoundManager manager;
-    return manager;
-}
-
-SoundManager::SoundManager() {
+SoundManager::SoundManager(QObject *parent)
+    : QObject(parent) {
     // One thread keeps requests in order: a later sound always replaces an earlier one.
     m_worker.setMaxThreadCount(1);
 }

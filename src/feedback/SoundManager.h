@@ -2,6 +2,8 @@
 // Plays the capture sounds. A new sound stops the one playing; with no sound server nothing plays
 // and nothing is reported. The sound library is loaded on first use, and playback requests run on
 // one worker thread in the order they were made, so the caller never waits for the sound server.
+// The application object owns one and hands it to what plays sounds (the capture, the sound
+// section's test button); destroying it waits for the requests made so far.
 #include "settings/CaptureSound.h"
 #include <QObject>
 #include <QThreadPool>
@@ -12,7 +14,7 @@ class SoundBackend;
 class SoundManager : public QObject {
     Q_OBJECT
 public:
-    static SoundManager &shared();
+    explicit SoundManager(QObject *parent = nullptr);
     ~SoundManager() override;
 
     // volume 0...1 (0 is silence).
@@ -24,8 +26,6 @@ public:
     void waitForIdle();
 
 private:
-    SoundManager();
-
     QThreadPool m_worker;
     // Used only on the worker thread once created; created by the first request.
     std::unique_ptr<SoundBackend> m_backend;

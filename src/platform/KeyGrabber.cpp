@@ -25,8 +25,3 @@ std::unique_ptr<KeyGrabber> createKeyGrabber(SessionType session) {
     }
     return std::make_unique<NullKeyGrabber>();
 }
-
-KeyGrabber &KeyGrabber::system() {
-    static const std::unique_ptr<KeyGrabber> grabber = createKeyGrabber(currentSessionType());
-    return *grabber;
-}

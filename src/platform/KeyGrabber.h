@@ -5,8 +5,8 @@
 // a grabbed key are handed to the grab's callback on the main thread, after the native event
 // handling has returned. ungrab releases exactly what one grab took.
 //
-// KeyGrabber::system() is the grabber createKeyGrabber chooses for this session; tests pass their
-// own.
+// The application object owns the grabber createKeyGrabber chooses for this session and hands it
+// to what grabs; tests pass their own.
 #include "platform/KeyPress.h"
 #include "platform/SessionType.h"
 
@@ -48,9 +48,6 @@ public:
     virtual void describe(Token token, const QString &id, const QString &description) {
         (void)token, (void)id, (void)description;
     }
-
-    // The grabber of this session, made on first use by createKeyGrabber(currentSessionType()).
-    static KeyGrabber &system();
 };
 
 // The X11 grabber on an X11 session; in a Wayland session the desktop portal's GlobalShortcuts

@@ -14,7 +14,7 @@
 //   announce changes queue their work themselves and announce through announce...(), so that
 //   everyone holding the model hears accessibilityPermissionsGranted and permissionsStatusChanged.
 //
-//   PermissionModel permissions(PermissionProbe::system());
+//   PermissionModel permissions(*probe);          // probe from createPermissionProbe
 //   permissions.start();                          // launch
 //   connect(&permissions, &PermissionModel::changed, ...);
 #include <QObject>

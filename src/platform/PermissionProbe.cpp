@@ -28,12 +28,15 @@ bool desktopPortalReachable() {
 // through its screenshot service; X11 grabs would see nothing there.
 class SessionProbe final : public PermissionProbe {
 public:
+    explicit SessionProbe(const KeyGrabber &grabber)
+        : m_grabber(grabber) {}
+
     bool accessibilityTrusted() const override {
         switch (currentSessionType()) {
         case SessionType::X11:
             return x11DisplayReachable();
         case SessionType::Wayland:
-            return KeyGrabber::system().isAvailable();
+            return m_grabber.isAvailable();
         case SessionType::Other:
             break;
         }
@@ -53,11 +56,13 @@ public:
     // An X11 session's display and key grabs last as long as the program (it ends with its
     // display connection); a Wayland portal can come and go, and can learn shortcuts later.
     bool answersCanChange() const override { return currentSessionType() != SessionType::X11; }
+
+private:
+    const KeyGrabber &m_grabber;
 };
 
 } // namespace
 
-PermissionProbe &PermissionProbe::system() {
-    static SessionProbe probe;
-    return probe;
+std::unique_ptr<PermissionProbe> createPermissionProbe(const KeyGrabber &grabber) {
+    return std::make_unique<SessionProbe>(grabber);
 }

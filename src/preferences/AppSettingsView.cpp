@@ -9,11 +9,14 @@
 #include <QSplitter>
 #include <QVBoxLayout>
 
-AppSettingsView::AppSettingsView(SettingsStore &store, PermissionModel &model, SettingsTab initialTab,
-                                 bool sidebarVisible, QWidget *parent)
+AppSettingsView::AppSettingsView(SettingsStore &store, PermissionModel &model,
+                                 ShortcutAvailability &shortcuts, SoundManager &sounds,
+                                 SettingsTab initialTab, bool sidebarVisible, QWidget *parent)
     : QWidget(parent)
     , m_store(store)
     , m_model(model)
+    , m_shortcuts(shortcuts)
+    , m_sounds(sounds)
     , m_selectedTab(initialTab) {
     m_sidebar = new QListWidget;
     m_sidebar->setMinimumWidth(sidebarMinimumWidth);
@@ -95,7 +98,7 @@ void AppSettingsView::showDetail() {
     } else {
         //% "Preferences"
         m_title->setText(qtTrId("Preferences"));
-        m_content = new SettingsContentView(m_store, m_model);
+        m_content = new SettingsContentView(m_store, m_model, m_shortcuts, m_sounds);
     }
     m_detailLayout->addWidget(m_content, 1);
 }

@@ -7,6 +7,8 @@
 
 class PermissionModel;
 class SettingsStore;
+class ShortcutAvailability;
+class SoundManager;
 class QLabel;
 class QListWidget;
 class QSplitter;
@@ -18,7 +20,9 @@ public:
     static constexpr int sidebarMinimumWidth = 200;
     static constexpr QSize detailMinimumSize{400, 600};
 
-    AppSettingsView(SettingsStore &store, PermissionModel &model, SettingsTab initialTab, bool sidebarVisible,
+    // The application's objects (see SettingsWindow) outlive the view.
+    AppSettingsView(SettingsStore &store, PermissionModel &model, ShortcutAvailability &shortcuts,
+                    SoundManager &sounds, SettingsTab initialTab, bool sidebarVisible,
                     QWidget *parent = nullptr);
 
     SettingsTab selectedTab() const { return m_selectedTab; }
@@ -33,6 +37,8 @@ private:
 
     SettingsStore &m_store;
     PermissionModel &m_model;
+    ShortcutAvailability &m_shortcuts;
+    SoundManager &m_sounds;
     SettingsTab m_selectedTab;
     QListWidget *m_sidebar = nullptr;
     QLabel *m_title = nullptr;

@@ -12,17 +12,20 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-HotKeySectionView::HotKeySectionView(SettingsEditor &editor, QWidget *parent)
+HotKeySectionView::HotKeySectionView(SettingsEditor &editor, const ShortcutAvailability &availability,
+                                     QWidget *parent)
     : HotKeySectionView({&Settings::hotkey,
                          //% "Area capture shortcut"
                          QT_TRID_NOOP("Global Shortcut"),
                          //% "Click the box above, then type the key combination you want"
                          QT_TRID_NOOP("Click the area above then type the desired key combination")},
-                        editor, parent) {}
+                        editor, availability, parent) {}
 
-HotKeySectionView::HotKeySectionView(const Variant &variant, SettingsEditor &editor, QWidget *parent)
+HotKeySectionView::HotKeySectionView(const Variant &variant, SettingsEditor &editor,
+                                     const ShortcutAvailability &availability, QWidget *parent)
     : QGroupBox(qtTrId(variant.titleKey), parent)
     , m_editor(editor)
+    , m_availability(availability)
     , m_field(variant.field) {
     setObjectName(QString::fromUtf8(variant.titleKey));
     m_recorder = new ShortcutRecorder(editor.store(), variant.field, this);
@@ -59,8 +62,7 @@ HotKeySectionView::HotKeySectionView(const Variant &variant, SettingsEditor &edi
             m_refusal.reset();
         updateDisplay();
     });
-    connect(&ShortcutAvailability::shared(), &ShortcutAvailability::changed, this,
-            &HotKeySectionView::updateDisplay);
+    connect(&m_availability, &ShortcutAvailability::changed, this, &HotKeySectionView::updateDisplay);
     connect(m_recorder, &ShortcutRecorder::currentModifiersChanged, this, &HotKeySectionView::updateDisplay);
     connect(&m_editor, &SettingsEditor::changed, this, &HotKeySectionView::updateDisplay);
     updateDisplay();
@@ -95,7 +97,7 @@ void HotKeySectionView::updateDisplay() {
         // A record stored before such keys were refused: it is left off (see HotkeyManager).
         status = refusalText(*refusal(configuration));
         warning = true;
-    } else if (!recording && ShortcutAvailability::shared().isHeldElsewhere(configuration)) {
+    } else if (!recording && m_availability.isHeldElsewhere(configuration)) {
         //% "Taken by another program"
         status = qtTrId("shortcut.heldElsewhere");
         warning = true;

@@ -13,12 +13,15 @@
 class HotKeyView;
 class QLabel;
 class SettingsEditor;
+class ShortcutAvailability;
 class ShortcutRecorder;
 
 class HotKeySectionView : public QGroupBox {
     Q_OBJECT
 public:
-    explicit HotKeySectionView(SettingsEditor &editor, QWidget *parent = nullptr);
+    // `availability` (the application's) tells which shortcuts another program holds.
+    HotKeySectionView(SettingsEditor &editor, const ShortcutAvailability &availability,
+                      QWidget *parent = nullptr);
     ~HotKeySectionView() override;
 
     HotKeyView *hotKeyView() const { return m_hotKeyView; }
@@ -33,7 +36,8 @@ protected:
         const char *titleKey;
         const char *explanationKey;
     };
-    HotKeySectionView(const Variant &variant, SettingsEditor &editor, QWidget *parent);
+    HotKeySectionView(const Variant &variant, SettingsEditor &editor,
+                      const ShortcutAvailability &availability, QWidget *parent);
 
     void hideEvent(QHideEvent *event) override;
 
@@ -41,6 +45,7 @@ private:
     void updateDisplay();
 
     SettingsEditor &m_editor;
+    const ShortcutAvailability &m_availability;
     HotkeyConfiguration Settings::*m_field;
     ShortcutRecorder *m_recorder = nullptr;
     HotKeyView *m_hotKeyView = nullptr;

@@ -17,7 +17,9 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-SettingsContentView::SettingsContentView(SettingsStore &store, PermissionModel &model, QWidget *parent)
+SettingsContentView::SettingsContentView(SettingsStore &store, PermissionModel &model,
+                                         ShortcutAvailability &shortcuts, SoundManager &sounds,
+                                         QWidget *parent)
     : QWidget(parent)
     , m_model(model)
     , m_editor(new SettingsEditor(store, this)) {
@@ -38,11 +40,11 @@ SettingsContentView::SettingsContentView(SettingsStore &store, PermissionModel &
     }
     m_saveFailed->hide();
     m_form->addWidget(m_saveFailed);
-    m_form->addWidget(new HotKeySectionView(*m_editor));
-    m_form->addWidget(new TabCaptureHotKeySectionView(*m_editor));
+    m_form->addWidget(new HotKeySectionView(*m_editor, shortcuts));
+    m_form->addWidget(new TabCaptureHotKeySectionView(*m_editor, shortcuts));
     m_form->addWidget(new AppearanceSectionView(*m_editor));
     m_form->addWidget(new GeneralSectionView(*m_editor));
-    m_form->addWidget(new SoundSectionView(*m_editor));
+    m_form->addWidget(new SoundSectionView(*m_editor, sounds));
     m_form->addWidget(new CapturesSectionView(store));
     m_form->addStretch(1);
     scroll->setWidget(form);

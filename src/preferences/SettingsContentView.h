@@ -12,12 +12,15 @@ class QLabel;
 class QVBoxLayout;
 class SettingsEditor;
 class SettingsStore;
+class ShortcutAvailability;
+class SoundManager;
 
 class SettingsContentView : public QWidget {
     Q_OBJECT
 public:
-    // `store` and `model` are the application's; they outlive the form.
-    SettingsContentView(SettingsStore &store, PermissionModel &model, QWidget *parent = nullptr);
+    // The application's objects (see SettingsWindow); they outlive the form.
+    SettingsContentView(SettingsStore &store, PermissionModel &model, ShortcutAvailability &shortcuts,
+                        SoundManager &sounds, QWidget *parent = nullptr);
 
     SettingsEditor &editor() const { return *m_editor; }
     PermissionsSectionView *permissionsSection() const { return m_permissions; }

@@ -8,13 +8,16 @@
 class AppSettingsView;
 class PermissionModel;
 class SettingsStore;
+class ShortcutAvailability;
+class SoundManager;
 
 class SettingsWindow : public QWidget {
     Q_OBJECT
 public:
-    // `store` and `model` are the application's settings store and permission model; they
-    // outlive the window.
-    SettingsWindow(SettingsStore &store, PermissionModel &model, QWidget *parent = nullptr);
+    // The application's settings store, permission model, shortcut availability and sound
+    // manager; they outlive the window.
+    SettingsWindow(SettingsStore &store, PermissionModel &model, ShortcutAvailability &shortcuts,
+                   SoundManager &sounds, QWidget *parent = nullptr);
 
     AppSettingsView *content() const { return m_content; }
 

@@ -27,10 +27,11 @@ QString SoundSectionView::percentText(double volume) {
     return QLocale().toString(whole) + QLatin1Char('%');
 }
 
-SoundSectionView::SoundSectionView(SettingsEditor &editor, QWidget *parent)
+SoundSectionView::SoundSectionView(SettingsEditor &editor, SoundManager &sounds, QWidget *parent)
     //% "Sound"
     : QGroupBox(qtTrId("sound"), parent)
-    , m_editor(editor) {
+    , m_editor(editor)
+    , m_sounds(sounds) {
     setObjectName(QStringLiteral("sound"));
     const Settings &settings = editor.settings();
     auto *layout = new QVBoxLayout(this);
@@ -127,7 +128,7 @@ SoundSectionView::SoundSectionView(SettingsEditor &editor, QWidget *parent)
     });
     connect(m_test, &QToolButton::clicked, this, [this] {
         const Settings &current = m_editor.settings();
-        SoundManager::shared().playSound(current.captureSound, float(current.soundEffectsVolume));
+        m_sounds.playSound(current.captureSound, float(current.soundEffectsVolume));
     });
     // A save that failed puts the stored values back in the editor; the controls follow.
     connect(&m_editor, &SettingsEditor::changed, this, [this] {

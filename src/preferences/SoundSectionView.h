@@ -10,6 +10,7 @@ class QLabel;
 class QSlider;
 class QToolButton;
 class SettingsEditor;
+class SoundManager;
 
 class SoundSectionView : public QGroupBox {
     Q_OBJECT
@@ -17,7 +18,8 @@ public:
     // The slider covers 0...1 in this many steps, fine enough to feel continuous.
     static constexpr int sliderSteps = 1000;
 
-    explicit SoundSectionView(SettingsEditor &editor, QWidget *parent = nullptr);
+    // The test button plays through `sounds` (the application's).
+    SoundSectionView(SettingsEditor &editor, SoundManager &sounds, QWidget *parent = nullptr);
 
     // The volume as a whole percentage truncated toward zero, e.g. 0.999 -> "99%".
     static QString percentText(double volume);
@@ -33,6 +35,7 @@ private:
     void updateVisibility();
 
     SettingsEditor &m_editor;
+    SoundManager &m_sounds;
     QCheckBox *m_enabled = nullptr;
     QWidget *m_details = nullptr;
     QComboBox *m_picker = nullptr;

@@ -6,5 +6,6 @@
 class TabCaptureHotKeySectionView : public HotKeySectionView {
     Q_OBJECT
 public:
-    explicit TabCaptureHotKeySectionView(SettingsEditor &editor, QWidget *parent = nullptr);
+    TabCaptureHotKeySectionView(SettingsEditor &editor, const ShortcutAvailability &availability,
+                                QWidget *parent = nullptr);
 };

@@ -46,13 +46,12 @@ QString describe(const HotkeyConfiguration &configuration) {
 
 } // namespace
 
-HotkeyManager::HotkeyManager(const SettingsStore &settings, QObject *parent)
-    : HotkeyManager(settings, KeyGrabber::system(), parent) {}
-
-HotkeyManager::HotkeyManager(const SettingsStore &settings, KeyGrabber &grabber, QObject *parent)
+HotkeyManager::HotkeyManager(const SettingsStore &settings, KeyGrabber &grabber,
+                             ShortcutAvailability &availability, QObject *parent)
     : QObject(parent)
     , m_settings(settings)
     , m_grabber(grabber)
+    , m_availability(availability)
     , m_localMonitor(new LocalKeyMonitor(this)) {
     liveManagers().push_back(this);
 }
@@ -121,7 +120,7 @@ void HotkeyManager::install(std::optional<HotkeyHandler> &slot, const HotkeyConf
                                area ? areaName : windowName);
         }
         const bool heldElsewhere = result.failure == KeyGrabber::Failure::HeldByOtherProgram;
-        ShortcutAvailability::shared().setHeldElsewhere(configuration, heldElsewhere);
+        m_availability.setHeldElsewhere(configuration, heldElsewhere);
         if (heldElsewhere)
             reportTakenElsewhere(configuration);
     }

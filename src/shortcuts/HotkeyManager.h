@@ -6,9 +6,10 @@
 // Each present handler gets a global monitor (a system-wide key grab) and a local monitor (an
 // application event filter for our own windows, which swallows a matching press). Both decide
 // with matchesShortcut. Failures are quiet except for one line on stderr per combination that
-// another program already holds.
+// another program already holds. The outcome of every grab is recorded in the given
+// ShortcutAvailability.
 //
-//   HotkeyManager manager(settingsStore);
+//   HotkeyManager manager(settingsStore, keyGrabber, shortcutAvailability);
 //   manager.screenshotHandler = HotkeyHandler{settingsStore.settings().hotkey, [this] { captureArea(); }};
 //   manager.registerHotkeys();
 #include "shortcuts/HotkeyHandler.h"
@@ -18,14 +19,15 @@
 class KeyGrabber;
 class LocalKeyMonitor;
 class SettingsStore;
+class ShortcutAvailability;
 
 class HotkeyManager : public QObject {
     Q_OBJECT
 public:
-    // The shortcuts come from `settings`, which outlives the manager. Grabs through
-    // KeyGrabber::system() unless given a grabber.
-    explicit HotkeyManager(const SettingsStore &settings, QObject *parent = nullptr);
-    HotkeyManager(const SettingsStore &settings, KeyGrabber &grabber, QObject *parent = nullptr);
+    // The shortcuts come from `settings` and are grabbed through `grabber`; all three outlive
+    // the manager.
+    HotkeyManager(const SettingsStore &settings, KeyGrabber &grabber, ShortcutAvailability &availability,
+                  QObject *parent = nullptr);
     ~HotkeyManager() override;
 
     std::optional<HotkeyHandler> screenshotHandler;
@@ -49,6 +51,7 @@ private:
 
     const SettingsStore &m_settings;
     KeyGrabber &m_grabber;
+    ShortcutAvailability &m_availability;
     LocalKeyMonitor *m_localMonitor;
     // registerHotkeys was called and not undone by unregisterHotkeys; a resume restores it.
     bool m_wantsRegistration = false;

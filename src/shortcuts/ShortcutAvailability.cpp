@@ -1,9 +1,7 @@
 #include "shortcuts/ShortcutAvailability.h"
 
-ShortcutAvailability &ShortcutAvailability::shared() {
-    static ShortcutAvailability *availability = new ShortcutAvailability;
-    return *availability;
-}
+ShortcutAvailability::ShortcutAvailability(QObject *parent)
+    : QObject(parent) {}
 
 std::pair<std::uint16_t, std::uint64_t>
 ShortcutAvailability::keyOf(const HotkeyConfiguration &configuration) {

@@ -9,6 +9,7 @@
 #include "settings/SettingsStore.h"
 #include "shortcuts/HotkeyManager.h"
 #include "shortcuts/RecordingKeyGrabber.h"
+#include "shortcuts/ShortcutAvailability.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -288,7 +289,8 @@ TEST_F(CapturePipelineTest, ShortcutsOnThePickersKeysGiveWayWhileItIsOpen) {
         EXPECT_EQ(CapturePipeline::takesPickerKey(row.area), row.yields);
 
         RecordingKeyGrabber grabber;
-        HotkeyManager manager(store, grabber);
+        ShortcutAvailability availability;
+        HotkeyManager manager(store, grabber, availability);
         manager.screenshotHandler = HotkeyHandler{row.area, [] {}};
         manager.registerHotkeys();
         const std::vector<RecordingKeyGrabber::Grab> before = grabber.liveGrabs();

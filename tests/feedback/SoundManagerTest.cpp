@@ -44,11 +44,10 @@ private:
 
 QStringList playAndRecord(bool failFiles, const std::function<void(SoundManager &)> &play) {
     auto log = std::make_shared<RecordingBackend::Log>();
-    SoundManager &manager = SoundManager::shared();
+    SoundManager manager;
     manager.setBackend(std::make_unique<RecordingBackend>(log, failFiles));
     play(manager);
     manager.waitForIdle();
-    manager.setBackend(nullptr);
     return log->calls;
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 // Shared by the settings-window tests: a settings store on a private folder, a probe the test
-// controls, and a log of every signal of the store and the permission model (by name) with the
-// stored record at the moment it was emitted.
+// controls, the shortcut availability and sound manager the window is handed, and a log of every signal of
+// the store and the permission model (by name) with the stored record at the moment it was emitted.
 #include "TestSupport.h"
+#include "feedback/SoundManager.h"
 #include "platform/PermissionModel.h"
 #include "platform/PermissionProbe.h"
 #include "settings/SettingsStore.h"
+#include "shortcuts/ShortcutAvailability.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>
@@ -69,6 +71,8 @@ protected:
     SettingsStore store{scratch.path()};
     FakeProbe probe;
     PermissionModel model{probe};
+    ShortcutAvailability shortcuts;
+    SoundManager sounds;
     QObject context;
     QStringList posted;
     QList<Settings> storedAtPost;

@@ -38,7 +38,7 @@ namespace {
 class SettingsWindowTest : public PreferencesTest {
 protected:
     std::unique_ptr<SettingsWindow> open() {
-        auto window = std::make_unique<SettingsWindow>(store, model);
+        auto window = std::make_unique<SettingsWindow>(store, model, shortcuts, sounds);
         window->show();
         return window;
     }
@@ -261,10 +261,10 @@ TEST_F(SettingsWindowTest, AShortcutAnotherProgramHoldsIsSaidSoUnderItsBox) {
     auto window = open();
     auto *area = window->findChild<HotKeySectionView *>(QStringLiteral("Global Shortcut"));
     auto *tab = window->findChild<TabCaptureHotKeySectionView *>();
-    ShortcutAvailability::shared().setHeldElsewhere(store.settings().hotkey, true);
+    shortcuts.setHeldElsewhere(store.settings().hotkey, true);
     EXPECT_EQ(area->statusText(), qtTrId("shortcut.heldElsewhere"));
     EXPECT_EQ(tab->statusText(), QString());
-    ShortcutAvailability::shared().setHeldElsewhere(store.settings().hotkey, false);
+    shortcuts.setHeldElsewhere(store.settings().hotkey, false);
     EXPECT_EQ(area->statusText(), QString());
 }
 

@@ -29,7 +29,7 @@ protected:
 };
 
 TEST_F(SoundSectionTest, PickerListsTheEightSoundsUntranslated) {
-    SoundSectionView section(editor);
+    SoundSectionView section(editor, sounds);
     QStringList names;
     for (int i = 0; i < section.soundPicker()->count(); ++i)
         names << section.soundPicker()->itemText(i);
@@ -41,11 +41,11 @@ TEST_F(SoundSectionTest, PickerListsTheEightSoundsUntranslated) {
     section.soundPicker()->setCurrentIndex(7);
     EXPECT_EQ(store.settings().captureSound, CaptureSound::pop);
     EXPECT_EQ(count("settingsChanged"), 1);
-    section.testButton()->click(); // plays through the shared player; quiet without a sound server
+    section.testButton()->click(); // plays through the fixture's player; quiet without a sound server
 }
 
 TEST_F(SoundSectionTest, SwitchingOffHidesPickerVolumeAndFooter) {
-    SoundSectionView section(editor);
+    SoundSectionView section(editor, sounds);
     section.show();
     EXPECT_TRUE(section.soundPicker()->isVisible());
     EXPECT_TRUE(section.footer()->isVisible());
@@ -60,7 +60,7 @@ TEST_F(SoundSectionTest, SwitchingOffHidesPickerVolumeAndFooter) {
 }
 
 TEST_F(SoundSectionTest, DraggingTheSliderStoresEveryStepAndTheFinalValue) {
-    SoundSectionView section(editor);
+    SoundSectionView section(editor, sounds);
     section.resize(400, section.sizeHint().height());
     section.show();
     QSlider *slider = section.volumeSlider();

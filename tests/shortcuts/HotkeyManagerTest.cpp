@@ -41,7 +41,8 @@ protected:
     test::ScratchDir dir;
     SettingsStore store{dir.path()};
     RecordingKeyGrabber grabber;
-    HotkeyManager manager{store, grabber};
+    ShortcutAvailability availability;
+    HotkeyManager manager{store, grabber, availability};
     int areaCaptures = 0;
     int windowCaptures = 0;
 };
@@ -154,16 +155,16 @@ TEST_F(HotkeyManagerTest, ShortcutHeldElsewhereStaysOffAndIsReportedOnce) {
     EXPECT_EQ(windowCaptures, 1);
 
     // The settings window learns it too, and forgets it once the grab works.
-    EXPECT_TRUE(ShortcutAvailability::shared().isHeldElsewhere({21, ShiftOption}));
-    EXPECT_FALSE(ShortcutAvailability::shared().isHeldElsewhere({17, ShiftOption}));
+    EXPECT_TRUE(availability.isHeldElsewhere({21, ShiftOption}));
+    EXPECT_FALSE(availability.isHeldElsewhere({17, ShiftOption}));
     grabber.heldElsewhere.clear();
     manager.registerHotkeys();
-    EXPECT_FALSE(ShortcutAvailability::shared().isHeldElsewhere({21, ShiftOption}));
+    EXPECT_FALSE(availability.isHeldElsewhere({21, ShiftOption}));
 }
 
 TEST_F(HotkeyManagerTest, WithoutGlobalGrabsOnlyLocalMonitorsAreInstalled) {
     NullKeyGrabber none;
-    HotkeyManager local(store, none);
+    HotkeyManager local(store, none, availability);
     local.screenshotHandler = HotkeyHandler{{21, ShiftOption}, [] {}};
     testing::internal::CaptureStderr();
     local.registerHotkeys();

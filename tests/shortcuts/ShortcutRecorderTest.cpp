@@ -6,6 +6,7 @@
 #include "settings/SettingsStore.h"
 #include "shortcuts/HotkeyManager.h"
 #include "shortcuts/QtKeyEventCodes.h"
+#include "shortcuts/ShortcutAvailability.h"
 #include "shortcuts/ShortcutRecorderMonitor.h"
 
 #include <QCoreApplication>
@@ -298,7 +299,8 @@ TEST_F(ShortcutRecorderTest, TypingKeysAloneAreRefusedAndTheRecordingGoesOn) {
 
 TEST_F(ShortcutRecorderTest, GlobalShortcutsAreSuspendedWhileRecording) {
     RecordingKeyGrabber grabber;
-    HotkeyManager manager(store, grabber);
+    ShortcutAvailability availability;
+    HotkeyManager manager(store, grabber, availability);
     manager.screenshotHandler = HotkeyHandler{store.settings().hotkey, [] {}};
     manager.registerHotkeys();
     ASSERT_FALSE(grabber.liveGrabs().empty());

@@ -7,6 +7,7 @@
 #include "platform/X11KeyGrabber.h"
 #include "settings/SettingsStore.h"
 #include "shortcuts/HotkeyManager.h"
+#include "shortcuts/ShortcutAvailability.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -185,7 +186,8 @@ TEST_F(X11KeyGrabberOnServer, HotkeyManagerFiresFromTheKeyboard) {
     const SettingsStore store(dir.path());
     int area = 0;
     int window = 0;
-    HotkeyManager manager(store, *grabber);
+    ShortcutAvailability availability;
+    HotkeyManager manager(store, *grabber, availability);
     manager.screenshotHandler = HotkeyHandler{{21, ShiftOption}, [&] { ++area; }};
     manager.tabCaptureHandler = HotkeyHandler{{17, ShiftOption}, [&] { ++window; }};
     manager.registerHotkeys();
