@@ -6,6 +6,6 @@ ActivationPolicy activationPolicyFor(const Settings &settings) {
     return settings.showDockIcon ? ActivationPolicy::regular : ActivationPolicy::accessory;
 }
 
-void applyActivationPolicy(const Settings &settings) {
-    TaskbarVisibility::shared().setWindowsShown(activationPolicyFor(settings) == ActivationPolicy::regular);
+void applyActivationPolicy(const Settings &settings, TaskbarVisibility &taskbar) {
+    taskbar.setWindowsShown(activationPolicyFor(settings) == ActivationPolicy::regular);
 }

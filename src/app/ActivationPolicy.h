@@ -4,8 +4,10 @@
 // stored "show dock icon" setting is the only input.
 #include "settings/Settings.h"
 
+class TaskbarVisibility;
+
 enum class ActivationPolicy { regular, accessory };
 
 ActivationPolicy activationPolicyFor(const Settings &settings);
-// Applies the policy of `settings` to every window, now and later.
-void applyActivationPolicy(const Settings &settings);
+// Applies the policy of `settings` to every window, now and later, through `taskbar`.
+void applyActivationPolicy(const Settings &settings, TaskbarVisibility &taskbar);

@@ -61,7 +61,7 @@ void AppDelegate::applicationDidFinishLaunching() {
     setupHotkeys();
     registerObservers();
     m_permissionMonitor.startPermissionMonitoring();
-    applyActivationPolicy(m_settings.settings());
+    applyActivationPolicy(m_settings.settings(), m_taskbar);
 }
 
 void AppDelegate::setupStatusItem() {
@@ -240,7 +240,7 @@ void AppDelegate::quitApp() {
 }
 
 void AppDelegate::dockIconChanged() {
-    applyActivationPolicy(m_settings.settings());
+    applyActivationPolicy(m_settings.settings(), m_taskbar);
 }
 
 void AppDelegate::hotkeyChanged() {

@@ -4,9 +4,9 @@
 // permission watch and applies the activation policy; afterwards it only reacts to the menu, the
 // shortcuts, the signals of the settings store and the permission model, and actions handed over
 // by later `quarlo` processes. It owns the settings store and the saved styles, the session's key
-// grabber and permission probe, the shortcut availability, the sound manager, the toast manager,
-// the shortcut manager, the capture tool and the settings window while that exists, and hands
-// each to what needs it.
+// grabber and permission probe, the shortcut availability, the sound manager, the taskbar
+// visibility, the toast manager, the shortcut manager, the capture tool and the settings window
+// while that exists, and hands each to what needs it.
 #include "app/CaptureEffects.h"
 #include "app/CapturePipeline.h"
 #include "app/CommandLine.h"
@@ -16,6 +16,7 @@
 #include "platform/KeyGrabber.h"
 #include "platform/PermissionModel.h"
 #include "platform/PermissionProbe.h"
+#include "platform/TaskbarVisibility.h"
 #include "settings/SavedStylesStore.h"
 #include "settings/SettingsStore.h"
 #include "shortcuts/HotkeyManager.h"
@@ -98,6 +99,7 @@ private:
     // Written by the shortcut manager, shown by the settings window.
     ShortcutAvailability m_shortcutAvailability;
     SoundManager m_sounds;
+    TaskbarVisibility m_taskbar;
     QMenu m_menu;
     std::unique_ptr<CountdownWindow> m_countdown;
     // Escape, held while the countdown shows, where grabs take hold at once.

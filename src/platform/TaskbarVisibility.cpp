@@ -28,12 +28,8 @@ bool isOrdinaryWindow(const QWidget *widget) {
 
 } // namespace
 
-TaskbarVisibility &TaskbarVisibility::shared() {
-    static TaskbarVisibility instance;
-    return instance;
-}
-
-TaskbarVisibility::TaskbarVisibility() = default;
+TaskbarVisibility::TaskbarVisibility(QObject *parent)
+    : QObject(parent) {}
 
 void TaskbarVisibility::setWindowsShown(bool shown) {
     if (!m_installed && qApp) {

@@ -3,7 +3,8 @@
 // When hidden, every top-level window is marked to skip the taskbar and pager
 // (_NET_WM_STATE_SKIP_TASKBAR / _SKIP_PAGER) through the window manager, as each window is shown
 // and for the windows already shown when the choice changes. Popups, tool windows and windows that
-// bypass the window manager are left alone. Does nothing off X11.
+// bypass the window manager are left alone. Does nothing off X11. The application object owns
+// the one that follows its setting.
 #include <QObject>
 
 class QWidget;
@@ -11,7 +12,7 @@ class QWidget;
 class TaskbarVisibility : public QObject {
     Q_OBJECT
 public:
-    static TaskbarVisibility &shared();
+    explicit TaskbarVisibility(QObject *parent = nullptr);
 
     bool windowsShown() const { return m_shown; }
     void setWindowsShown(bool shown);
@@ -20,7 +21,6 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    TaskbarVisibility();
     void apply(QWidget *window) const;
 
     bool m_shown = true;
