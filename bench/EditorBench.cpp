@@ -11,6 +11,7 @@
 #include "editor/ScreenshotEditorViewModel.h"
 #include "settings/SavedStylesStore.h"
 #include "settings/SettingsStore.h"
+#include "wallpapers/WallpaperCache.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -35,12 +36,15 @@ void pumpUntil(const std::function<bool()> &done, int timeoutMs) {
 // An editor on the capture, shown, fitted and with its background picture loaded.
 struct Editor {
     SavedStylesStore savedStyles{SettingsStore::defaultDirectory()};
+    // No wallpaper folders: the frames do not depend on this machine's pictures, and no scan runs
+    // beside them.
+    WallpaperCache wallpapers{WallpaperSources{}};
     std::unique_ptr<ScreenshotEditorView> view;
     QImage target;
 
     Editor() {
         view = std::make_unique<ScreenshotEditorView>(benchinputs::screenshot(QSize(2880, 1800)), savedStyles,
-                                                      nullptr, nullptr);
+                                                      wallpapers, nullptr, nullptr);
         view->resize(1600, 1000);
         view->show();
         // Fitted (40 % for this capture in this area) and the background picture drawn.

@@ -9,6 +9,9 @@
 #include "editor/ScreenshotEditorView.h"
 #include "editor/ScreenshotEditorViewModel.h"
 #include "editor/ScreenshotEditorWindow.h"
+#include "settings/SavedStylesStore.h"
+#include "settings/SettingsStore.h"
+#include "wallpapers/WallpaperCache.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -32,8 +35,7 @@ double residentMB() {
     return double(MemoryRelease::residentBytes()) / (1024.0 * 1024.0);
 }
 
-void oneSession(const QImage &capture) {
-    ScreenshotEditorWindow &editor = ScreenshotEditorWindow::shared();
+void oneSession(ScreenshotEditorWindow &editor, const QImage &capture) {
     editor.showEditor(capture);
     pumpFor(20000, [&] {
         ScreenshotEditorView *view = editor.editorView();
@@ -48,12 +50,16 @@ void oneSession(const QImage &capture) {
 
 void EditorSessions(benchmark::State &state) {
     const QImage capture = benchinputs::screenshot(QSize(2880, 1800));
+    // What the application owns for its editors, for the whole run.
+    SavedStylesStore savedStyles(SettingsStore::defaultDirectory());
+    WallpaperCache wallpapers(WallpaperSources::forThisDesktop());
+    ScreenshotEditorWindow editor(savedStyles, wallpapers);
     double start = 0, first = 0, after = 0, peak = 0;
     for (auto _ : state) {
         pumpFor(200);
         start = residentMB();
         for (int i = 0; i < 50; ++i) {
-            oneSession(capture);
+            oneSession(editor, capture);
             if (i == 0)
                 first = residentMB();
             peak = std::max(peak, residentMB());

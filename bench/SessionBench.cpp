@@ -12,7 +12,10 @@
 #include "editor/ScreenshotEditorWindow.h"
 #include "platform/SystemClipboardImage.h"
 #include "render/PngEncoder.h"
+#include "settings/SavedStylesStore.h"
+#include "settings/SettingsStore.h"
 #include "wallpapers/DecodedPictureCache.h"
+#include "wallpapers/WallpaperCache.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -21,6 +24,7 @@
 #include <QMimeData>
 #include <QThreadPool>
 #include <benchmark/benchmark.h>
+#include <functional>
 
 namespace {
 
@@ -36,21 +40,17 @@ void pumpUntil(const std::function<bool()> &done, int timeoutMs = 20000) {
     }
 }
 
-SystemClipboardImage &clipboard() {
-    static SystemClipboardImage shared([](const QImage &image) { return encodePng(image); });
-    return shared;
-}
+// What the application object owns for its editors, made once for the run.
+struct Session {
+    SystemClipboardImage clipboard{[](const QImage &image) { return encodePng(image); }};
+    SavedStylesStore savedStyles{SettingsStore::defaultDirectory()};
+    WallpaperCache wallpapers{WallpaperSources::forThisDesktop()};
+    ScreenshotEditorWindow editor{savedStyles, wallpapers, &clipboard};
+};
 
-ScreenshotEditorWindow &controller() {
-    ScreenshotEditorWindow &editor = ScreenshotEditorWindow::shared();
-    editor.setServices(&clipboard(), nullptr, nullptr);
-    return editor;
-}
-
-ScreenshotEditorView *openEditor(const QImage &capture) {
-    controller().showEditor(capture);
-    ScreenshotEditorView *view = controller().editorView();
-    return view;
+ScreenshotEditorView *openEditor(Session &session, const QImage &capture) {
+    session.editor.showEditor(capture);
+    return session.editor.editorView();
 }
 
 // The editor settled: fitted and its background drawn, as a user sees it before pressing Ctrl+C.
@@ -75,22 +75,22 @@ void waitForPng() {
 }
 
 // Ctrl+C in the editor to the clipboard owning the picture and the window hidden.
-void BM_CopyToClipboardOwned(benchmark::State &state) {
+void BM_CopyToClipboardOwned(benchmark::State &state, Session &session) {
     const QImage capture = benchinputs::screenshot(captureSize);
     for (auto _ : state) {
         state.PauseTiming();
-        ScreenshotEditorView *view = openEditor(capture);
+        ScreenshotEditorView *view = openEditor(session, capture);
         pumpUntil([&] { return view && settled(view); });
         if (!view || !settled(view)) {
             state.SkipWithError("the editor did not settle");
             return;
         }
-        EditorWindow *window = controller().editorWindow();
+        EditorWindow *window = session.editor.editorWindow();
         state.ResumeTiming();
         view->viewModel()->copyImage();
         benchmark::DoNotOptimize(window->isVisible());
         state.PauseTiming();
-        if (controller().editorWindow() || window->isVisible())
+        if (session.editor.editorWindow() || window->isVisible())
             state.SkipWithError("the editor stayed open");
         waitForPng();
         pumpUntil([] { return false; }, 20);
@@ -99,11 +99,11 @@ void BM_CopyToClipboardOwned(benchmark::State &state) {
 }
 
 // Ctrl+C to the PNG bytes a paste from another program receives.
-void BM_CopyToPngPasted(benchmark::State &state) {
+void BM_CopyToPngPasted(benchmark::State &state, Session &session) {
     const QImage capture = benchinputs::screenshot(captureSize);
     for (auto _ : state) {
         state.PauseTiming();
-        ScreenshotEditorView *view = openEditor(capture);
+        ScreenshotEditorView *view = openEditor(session, capture);
         pumpUntil([&] { return view && settled(view); });
         if (!view || !settled(view)) {
             state.SkipWithError("the editor did not settle");
@@ -120,16 +120,16 @@ void BM_CopyToPngPasted(benchmark::State &state) {
 
 // Edit to the first paint of the canvas with its background picture and at its fitted zoom. Each
 // iteration starts with no picture decoded, as the first editor of a run does.
-void BM_EditToFirstFinishedPaint(benchmark::State &state) {
+void BM_EditToFirstFinishedPaint(benchmark::State &state, Session &session) {
     const QImage capture = benchinputs::screenshot(captureSize);
     int unfinished = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        controller().closeEditor();
+        session.editor.closeEditor();
         pumpUntil([] { return false; }, 20);
         DecodedPictureCache::clear();
         state.ResumeTiming();
-        ScreenshotEditorView *view = openEditor(capture);
+        ScreenshotEditorView *view = openEditor(session, capture);
         // The first paint is the one after the window maps: the events queued by then.
         QApplication::processEvents();
         QImage target(view->canvas()->size(), QImage::Format_ARGB32_Premultiplied);
@@ -139,44 +139,44 @@ void BM_EditToFirstFinishedPaint(benchmark::State &state) {
             ++unfinished;
         state.ResumeTiming();
     }
-    controller().closeEditor();
+    session.editor.closeEditor();
     state.counters["unfinished"] = unfinished;
 }
 
 // Edit to the canvas settled (fitted, its picture drawn) and painted, however many paints that
 // takes: what the user sees as the editor being ready.
-void BM_EditToSettledPaint(benchmark::State &state) {
+void BM_EditToSettledPaint(benchmark::State &state, Session &session) {
     const QImage capture = benchinputs::screenshot(captureSize);
     for (auto _ : state) {
         state.PauseTiming();
-        controller().closeEditor();
+        session.editor.closeEditor();
         pumpUntil([] { return false; }, 20);
         DecodedPictureCache::clear();
         state.ResumeTiming();
-        ScreenshotEditorView *view = openEditor(capture);
+        ScreenshotEditorView *view = openEditor(session, capture);
         QApplication::processEvents();
         pumpUntil([&] { return settled(view); });
         QImage target(view->canvas()->size(), QImage::Format_ARGB32_Premultiplied);
         view->canvas()->render(&target);
     }
-    controller().closeEditor();
+    session.editor.closeEditor();
 }
 
 // Five captures copied and five editor sessions ended with Ctrl+C, then idle: the resident size
 // against the one before (counters in MiB; the process already holds the benchmark's own inputs).
 // Run it alone (--benchmark_filter=Resident) so that no other benchmark's memory counts.
-void BM_ResidentAfterSession(benchmark::State &state) {
+void BM_ResidentAfterSession(benchmark::State &state, Session &session) {
     const QImage capture = benchinputs::screenshot(captureSize);
     for (auto _ : state) {
         QApplication::processEvents();
         const long before = residentKiB();
         for (int i = 0; i < 5; ++i) {
-            clipboard().publish(capture);
+            session.clipboard.publish(capture);
             waitForPng();
-            controller().setLastCapture(capture);
+            session.editor.setLastCapture(capture);
         }
         for (int i = 0; i < 5; ++i) {
-            ScreenshotEditorView *view = openEditor(capture);
+            ScreenshotEditorView *view = openEditor(session, capture);
             pumpUntil([&] { return view && settled(view); });
             view->viewModel()->copyImage();
             waitForPng();
@@ -193,16 +193,21 @@ void BM_ResidentAfterSession(benchmark::State &state) {
 
 } // namespace
 
-BENCHMARK(BM_CopyToClipboardOwned)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_CopyToPngPasted)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_EditToFirstFinishedPaint)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_EditToSettledPaint)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_ResidentAfterSession)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
-
 int main(int argc, char **argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     MemoryRelease::configureAllocator(); // as the application does
     QApplication app(argc, argv);
+    Session session;
+    const auto add = [&session](const char *name, void (*run)(benchmark::State &, Session &)) {
+        return benchmark::RegisterBenchmark(name, run, std::ref(session))
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
+    };
+    add("BM_CopyToClipboardOwned", BM_CopyToClipboardOwned);
+    add("BM_CopyToPngPasted", BM_CopyToPngPasted);
+    add("BM_EditToFirstFinishedPaint", BM_EditToFirstFinishedPaint);
+    add("BM_EditToSettledPaint", BM_EditToSettledPaint);
+    add("BM_ResidentAfterSession", BM_ResidentAfterSession)->Iterations(1);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

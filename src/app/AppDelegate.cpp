@@ -1,7 +1,6 @@
 #include "app/AppDelegate.h"
 
 #include "app/ActivationPolicy.h"
-#include "editor/ScreenshotEditorWindow.h"
 #include "feedback/CountdownWindow.h"
 #include "feedback/ToastManager.h"
 #include "feedback/ToastWindow.h" // ToastManager.h needs it complete
@@ -25,6 +24,7 @@ AppDelegate::AppDelegate(std::unique_ptr<CaptureTool> tool, std::unique_ptr<Clip
     : QObject(parent)
     , m_settings(settingsDirectory)
     , m_savedStyles(settingsDirectory)
+    , m_wallpapers(WallpaperSources::forThisDesktop())
     , m_keyGrabber(createKeyGrabber(currentSessionType()))
     , m_permissionProbe(createPermissionProbe(*m_keyGrabber))
     , m_notifier(createDesktopNotifier(currentSessionType()))
@@ -36,15 +36,13 @@ AppDelegate::AppDelegate(std::unique_ptr<CaptureTool> tool, std::unique_ptr<Clip
                             : std::make_unique<SystemClipboardImage>(
                                   [](const QImage &image) { return encodePng(image); }))
     , m_captureTool(tool ? std::move(tool) : createCaptureTool(currentSessionType()))
+    , m_editor(m_savedStyles, m_wallpapers, m_clipboard.get(), m_toastManager.get())
     , m_pipeline(*m_captureTool, *m_clipboard, *this, m_settings, m_savedStyles) {
-    ToastManager::setEditAction(
-        [](const QImage &image) { ScreenshotEditorWindow::shared().showEditor(image); });
-    ScreenshotEditorWindow::shared().setServices(m_clipboard.get(), m_toastManager.get(), &m_savedStyles);
+    m_toastManager->setEditAction([this](const QImage &image) { m_editor.showEditor(image); });
     m_toastManager->setNotifier(m_notifier.get());
 }
 
 AppDelegate::~AppDelegate() {
-    ScreenshotEditorWindow::shared().setServices(nullptr, nullptr, nullptr);
     // The tray icon watches the menu, a member destroyed before the icon (a child) would be.
     delete m_statusItem;
     if (m_settingsWindow)
@@ -87,15 +85,14 @@ void AppDelegate::setupStatusItem() {
         ->setObjectName(QStringLiteral("menu.captureScreen"));
     // Disabled, and so passed over by the keyboard, until there is a capture to go back to.
     //% "Edit Last Capture"
-    QAction *editLast = m_menu.addAction(qtTrId("edit.last.capture"), this, [] {
+    QAction *editLast = m_menu.addAction(qtTrId("edit.last.capture"), this, [this] {
         QMetaObject::invokeMethod(
-            &ScreenshotEditorWindow::shared(), [] { ScreenshotEditorWindow::shared().editLastCapture(); },
-            Qt::QueuedConnection);
+            &m_editor, [this] { m_editor.editLastCapture(); }, Qt::QueuedConnection);
     });
     editLast->setObjectName(QStringLiteral("menu.editLastCapture"));
-    editLast->setEnabled(ScreenshotEditorWindow::shared().hasLastCapture());
-    connect(&ScreenshotEditorWindow::shared(), &ScreenshotEditorWindow::lastCaptureChanged, editLast,
-            [editLast] { editLast->setEnabled(ScreenshotEditorWindow::shared().hasLastCapture()); });
+    editLast->setEnabled(m_editor.hasLastCapture());
+    connect(&m_editor, &ScreenshotEditorWindow::lastCaptureChanged, editLast,
+            [this, editLast] { editLast->setEnabled(m_editor.hasLastCapture()); });
     //% "Delay"
     QMenu *delay = m_menu.addMenu(qtTrId("menu.delay"));
     delay->setObjectName(QStringLiteral("menu.delay"));
@@ -256,7 +253,7 @@ void AppDelegate::applicationDidBecomeActive() {
 }
 
 void AppDelegate::editPicture(const QImage &image) {
-    ScreenshotEditorWindow::shared().showEditor(image);
+    m_editor.showEditor(image);
 }
 
 bool AppDelegate::copyPicture(const QImage &image) {
@@ -313,6 +310,6 @@ void AppDelegate::showToast(const QString &message, const QString &iconName) {
 }
 
 void AppDelegate::showInteractiveToast(const QString &message, const QString &iconName, const QImage &image) {
-    ScreenshotEditorWindow::shared().setLastCapture(image);
+    m_editor.setLastCapture(image);
     m_toastManager->showInteractiveToast(message, iconName, image);
 }

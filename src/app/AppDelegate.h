@@ -3,14 +3,15 @@
 // builds the tray icon and its menu, installs the two capture shortcuts, starts the
 // permission watch and applies the activation policy; afterwards it only reacts to the menu, the
 // shortcuts, the signals of the settings store and the permission model, and actions handed over
-// by later `quarlo` processes. It owns the settings store and the saved styles, the session's key
-// grabber and permission probe, the shortcut availability, the sound manager, the taskbar
-// visibility, the toast manager, the shortcut manager, the capture tool and the settings window
-// while that exists, and hands each to what needs it.
+// by later `quarlo` processes. It owns the settings store and the saved styles, the wallpaper
+// list, the session's key grabber and permission probe, the shortcut availability, the sound
+// manager, the taskbar visibility, the toast manager, the shortcut manager, the capture tool, the
+// editor controller and the settings window while that exists, and hands each to what needs it.
 #include "app/CaptureEffects.h"
 #include "app/CapturePipeline.h"
 #include "app/CommandLine.h"
 #include "app/PermissionMonitor.h"
+#include "editor/ScreenshotEditorWindow.h"
 #include "feedback/SoundManager.h"
 #include "platform/ClipboardImage.h"
 #include "platform/KeyGrabber.h"
@@ -21,6 +22,7 @@
 #include "settings/SettingsStore.h"
 #include "shortcuts/HotkeyManager.h"
 #include "shortcuts/ShortcutAvailability.h"
+#include "wallpapers/WallpaperCache.h"
 
 #include <QElapsedTimer>
 #include <QMenu>
@@ -73,6 +75,7 @@ public:
     SavedStylesStore &savedStyles() { return m_savedStyles; }
     QMenu &menu() { return m_menu; }
     ToastManager &toastManager() { return *m_toastManager; }
+    ScreenshotEditorWindow &editor() { return m_editor; }
     const CaptureTool &captureTool() const { return *m_captureTool; }
     SettingsWindow *settingsWindow() const;
 
@@ -93,6 +96,8 @@ private:
     // First: everything below reads them.
     SettingsStore m_settings;
     SavedStylesStore m_savedStyles;
+    // The wallpapers found on this machine, scanned once per run for every editor.
+    WallpaperCache m_wallpapers;
     // The session's grabber (createKeyGrabber) and the probe that asks it whether keys arrive.
     std::unique_ptr<KeyGrabber> m_keyGrabber;
     std::unique_ptr<PermissionProbe> m_permissionProbe;
@@ -116,5 +121,6 @@ private:
     PermissionMonitor m_permissionMonitor;
     std::unique_ptr<ClipboardImage> m_clipboard;
     std::unique_ptr<CaptureTool> m_captureTool;
+    ScreenshotEditorWindow m_editor;
     CapturePipeline m_pipeline;
 };

@@ -26,6 +26,7 @@ class EditorToolbar;
 class SavedStylesStore;
 class ScreenshotEditorViewModel;
 class StylePanelColumn;
+class WallpaperCache;
 class QPropertyAnimation;
 class QTimer;
 
@@ -43,9 +44,11 @@ public:
     using ApplicationLister = std::function<QList<DesktopApplication>()>;
     using ApplicationLauncher = std::function<bool(const DesktopApplication &, const QString &path)>;
 
-    // `savedStyles` (the Styles tab's) outlives the view.
-    ScreenshotEditorView(const QImage &originalImage, SavedStylesStore &savedStyles, CopyCallback onCopy,
-                         CloseCallback onClose, QWidget *parent = nullptr);
+    // `savedStyles` (the Styles tab's) and `wallpapers` (the list the editor offers) outlive the
+    // view.
+    ScreenshotEditorView(const QImage &originalImage, SavedStylesStore &savedStyles,
+                         WallpaperCache &wallpapers, CopyCallback onCopy, CloseCallback onClose,
+                         QWidget *parent = nullptr);
     ~ScreenshotEditorView() override;
 
     ScreenshotEditorViewModel *viewModel() const { return m_model; }

@@ -43,12 +43,14 @@ std::optional<QImage> renderWithExportRenderer(const QImage &image, const Screen
 
 } // namespace
 
-ScreenshotEditorViewModel::ScreenshotEditorViewModel(const QImage &image, QObject *parent)
-    : ScreenshotEditorViewModel(image, defaultBackgroundPath(), parent) {}
-
-ScreenshotEditorViewModel::ScreenshotEditorViewModel(const QImage &image, const QString &backgroundPath,
+ScreenshotEditorViewModel::ScreenshotEditorViewModel(const QImage &image, WallpaperCache &wallpapers,
                                                      QObject *parent)
+    : ScreenshotEditorViewModel(image, wallpapers, defaultBackgroundPath(), parent) {}
+
+ScreenshotEditorViewModel::ScreenshotEditorViewModel(const QImage &image, WallpaperCache &wallpapers,
+                                                     const QString &backgroundPath, QObject *parent)
     : QObject(parent)
+    , m_wallpapers(wallpapers)
     , m_originalImage(image)
     , m_fileChooser(&ScreenshotEditorViewModel::runImageFileDialog)
     , m_render(&renderWithExportRenderer) {
@@ -204,8 +206,7 @@ void ScreenshotEditorViewModel::setSelectedWallpaperURL(const std::optional<QUrl
 
 void ScreenshotEditorViewModel::editorAppeared() {
     // `this` as the context: the completion is dropped if the editor is gone by then.
-    WallpaperCache::shared().loadWallpapers(
-        this, [this](const QList<WallpaperItem> &list) { mergeWallpapers(list); });
+    m_wallpapers.loadWallpapers(this, [this](const QList<WallpaperItem> &list) { mergeWallpapers(list); });
     // Fitted now when the canvas area is known, so the first paint is already at its zoom; the
     // delayed fit still follows a window manager that resizes the window after mapping it.
     if (m_canvasSize.width > 0 && m_canvasSize.height > 0)
@@ -334,7 +335,7 @@ void ScreenshotEditorViewModel::finishImport(const QString &path, const QImage &
         m_wallpaperImages.prepend(WallpaperItem{url, thumbnail});
         Q_EMIT wallpaperImagesChanged();
     }
-    WallpaperCache::shared().addWallpaper(url, thumbnail);
+    m_wallpapers.addWallpaper(url, thumbnail);
     if (select)
         useBackgroundURL(url);
 }

@@ -22,6 +22,8 @@
 #include <functional>
 #include <optional>
 
+class WallpaperCache;
+
 class ScreenshotEditorViewModel : public QObject {
     Q_OBJECT
 public:
@@ -30,11 +32,12 @@ public:
     using RenderFunction =
         std::function<std::optional<QImage>(const QImage &, const ScreenshotStyleConfig &)>;
 
-    // Loads the default background from the program's data folder.
-    explicit ScreenshotEditorViewModel(const QImage &image, QObject *parent = nullptr);
+    // Loads the default background from the program's data folder. The wallpapers offered come
+    // from `wallpapers`, which outlives the model; imported pictures are added to it.
+    ScreenshotEditorViewModel(const QImage &image, WallpaperCache &wallpapers, QObject *parent = nullptr);
     // Same, with the default background read from `defaultBackgroundPath` (empty: none).
-    ScreenshotEditorViewModel(const QImage &image, const QString &defaultBackgroundPath,
-                              QObject *parent = nullptr);
+    ScreenshotEditorViewModel(const QImage &image, WallpaperCache &wallpapers,
+                              const QString &defaultBackgroundPath, QObject *parent = nullptr);
     ~ScreenshotEditorViewModel() override;
 
     // Where the default background picture is looked for; empty when it is not installed.
@@ -147,6 +150,7 @@ private:
     ScreenshotStyleConfig prepared(const ScreenshotStyleConfig &style) const;
     void noteHistory(bool couldUndo, bool couldRedo);
 
+    WallpaperCache &m_wallpapers;
     ScreenshotStyleConfig m_config;
     QList<WallpaperItem> m_wallpaperImages;
     SizeD m_canvasSize;

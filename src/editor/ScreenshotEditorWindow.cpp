@@ -10,7 +10,6 @@
 #include "platform/ClipboardImage.h"
 #include "platform/WindowActivation.h"
 #include "settings/SavedStylesStore.h"
-#include "settings/SettingsStore.h"
 #include "wallpapers/DecodedPictureCache.h"
 
 #include <QCoreApplication>
@@ -18,9 +17,23 @@
 #include <QTimer>
 #include <cmath>
 
-ScreenshotEditorWindow &ScreenshotEditorWindow::shared() {
-    static ScreenshotEditorWindow *controller = new ScreenshotEditorWindow;
-    return *controller;
+ScreenshotEditorWindow::ScreenshotEditorWindow(SavedStylesStore &savedStyles, WallpaperCache &wallpapers,
+                                               ClipboardImage *clipboard, ToastManager *toasts,
+                                               QObject *parent)
+    : QObject(parent)
+    , m_savedStyles(savedStyles)
+    , m_wallpapers(wallpapers)
+    , m_clipboard(clipboard)
+    , m_toasts(toasts) {}
+
+ScreenshotEditorWindow::~ScreenshotEditorWindow() {
+    // The editor holds on to the stores and the wallpaper list, which go right after this.
+    if (EditorWindow *window = m_editorWindow) {
+        m_editorWindow = nullptr;
+        window->shouldClose = nullptr;
+        disconnect(window, nullptr, this, nullptr);
+        delete window;
+    }
 }
 
 EditorWindow *ScreenshotEditorWindow::editorWindow() const {
@@ -65,7 +78,7 @@ void ScreenshotEditorWindow::showEditor(const QImage &image,
 
     QPointer<ScreenshotEditorWindow> self(this);
     auto *view = new ScreenshotEditorView(
-        image, savedStyles(),
+        image, m_savedStyles, m_wallpapers,
         [self](const QImage &rendered) {
             if (self)
                 self->copyAndClose(rendered);
@@ -77,7 +90,7 @@ void ScreenshotEditorWindow::showEditor(const QImage &image,
     if (style) {
         view->viewModel()->startWithStyle(*style);
     } else {
-        const SavedStyles saved = savedStyles().load();
+        const SavedStyles saved = m_savedStyles.load();
         if (const SavedStyle *forNew = saved.styleForNewCaptures())
             view->viewModel()->startWithStyle(forNew->style);
     }
@@ -159,21 +172,6 @@ void ScreenshotEditorWindow::windowWillClose() {
     m_isClosing = true;
     m_editorWindow = nullptr;
     m_isClosing = false;
-}
-
-void ScreenshotEditorWindow::setServices(ClipboardImage *clipboard, ToastManager *toasts,
-                                         SavedStylesStore *savedStyles) {
-    m_clipboard = clipboard;
-    m_toasts = toasts;
-    m_savedStyles = savedStyles;
-}
-
-SavedStylesStore &ScreenshotEditorWindow::savedStyles() {
-    if (m_savedStyles)
-        return *m_savedStyles;
-    if (!m_ownSavedStyles)
-        m_ownSavedStyles = std::make_unique<SavedStylesStore>(SettingsStore::defaultDirectory());
-    return *m_ownSavedStyles;
 }
 
 void ScreenshotEditorWindow::copyAndClose(const QImage &renderedImage) {

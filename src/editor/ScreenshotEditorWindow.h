@@ -4,24 +4,31 @@
 // picture on the clipboard through the application's clipboard service, closes the editor and
 // shows the toast "copied" 0.3 s later through the application's toast manager (either may be
 // absent: then that step is skipped). The close button, Escape and Copy all run one guarded teardown;
-// closing the editor never quits the program. Main thread only.
-#include "settings/SavedStylesStore.h"
+// closing the editor never quits the program. The application object owns the one controller;
+// destroying it closes the open editor at once. Main thread only.
 #include "style/ScreenshotStyleConfig.h"
 #include <QImage>
 #include <QObject>
 #include <QPointer>
-#include <memory>
 #include <optional>
 
 class ClipboardImage;
 class EditorWindow;
+class SavedStylesStore;
 class ToastManager;
 class ScreenshotEditorView;
+class WallpaperCache;
 
 class ScreenshotEditorWindow : public QObject {
     Q_OBJECT
 public:
-    static ScreenshotEditorWindow &shared();
+    // Every editor gets the application's saved styles and wallpaper list; `clipboard` and
+    // `toasts` may be null. All of them outlive the controller.
+    ScreenshotEditorWindow(SavedStylesStore &savedStyles, WallpaperCache &wallpapers,
+                           ClipboardImage *clipboard = nullptr, ToastManager *toasts = nullptr,
+                           QObject *parent = nullptr);
+    ~ScreenshotEditorWindow() override;
+
     // The editor starts with `style` when given, else with the saved style marked for new captures,
     // else with the default style.
     void showEditor(const QImage &image, const std::optional<ScreenshotStyleConfig> &style = std::nullopt);
@@ -31,10 +38,6 @@ public:
     bool hasLastCapture() const { return !m_lastImage.isNull(); }
     // Opens the editor on the last capture with its last style; nothing when there is none.
     void editLastCapture();
-
-    // The application's services; they outlive every editor window or are reset to null first.
-    // Without saved styles given, the window keeps its own store in the default settings folder.
-    void setServices(ClipboardImage *clipboard, ToastManager *toasts, SavedStylesStore *savedStyles);
 
     // Teardown without the re-entry guard (the toast's Edit, before showEditor).
     void closeEditorWindow();
@@ -58,7 +61,6 @@ Q_SIGNALS:
     void lastCaptureChanged();
 
 private:
-    ScreenshotEditorWindow() = default;
     bool windowShouldClose();
     void windowWillClose();
     void releaseWindow(bool hide);
@@ -68,11 +70,10 @@ private:
     QPointer<EditorWindow> m_editorWindow;
     QImage m_lastImage;
     std::optional<ScreenshotStyleConfig> m_lastStyle;
-    SavedStylesStore &savedStyles();
 
+    SavedStylesStore &m_savedStyles;
+    WallpaperCache &m_wallpapers;
     ClipboardImage *m_clipboard = nullptr;
     QPointer<ToastManager> m_toasts;
-    SavedStylesStore *m_savedStyles = nullptr;
-    std::unique_ptr<SavedStylesStore> m_ownSavedStyles;
     bool m_isClosing = false;
 };

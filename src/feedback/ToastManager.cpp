@@ -7,11 +7,6 @@
 
 namespace {
 
-std::function<void(const QImage &)> &editAction() {
-    static std::function<void(const QImage &)> action;
-    return action;
-}
-
 QTimer *singleShot(QObject *owner, int ms) {
     auto *timer = new QTimer(owner);
     timer->setSingleShot(true);
@@ -41,17 +36,13 @@ void ToastManager::setNotifier(DesktopNotifier *notifier) {
         return;
     connect(notifier, &DesktopNotifier::editRequested, this, [this] {
         const QImage image = std::exchange(m_notifiedImage, {});
-        if (!image.isNull() && editAction())
-            editAction()(image);
+        if (!image.isNull() && m_editAction)
+            m_editAction(image);
     });
 }
 
 bool ToastManager::notifies(bool withEdit) const {
     return m_notifier && m_notifier->isAvailable(withEdit);
-}
-
-void ToastManager::setEditAction(std::function<void(const QImage &)> action) {
-    editAction() = std::move(action);
 }
 
 void ToastManager::cancelDismissal() {
@@ -127,10 +118,12 @@ void ToastManager::showInteractiveToast(const QString &message, const QString &i
         return;
     QPointer<ToastManager> manager(this);
     auto *window = new InteractiveToastView(message, iconName, [manager, image] {
-        if (manager)
-            manager->dismissToast();
-        if (editAction())
-            editAction()(image);
+        if (!manager)
+            return;
+        const std::function<void(const QImage &)> edit = manager->m_editAction;
+        manager->dismissToast();
+        if (edit)
+            edit(image);
     });
     present(window, screen);
     QTimer *timer = singleShot(this, m_timing.interactiveDisplay);

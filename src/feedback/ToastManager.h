@@ -37,8 +37,9 @@ public:
     // The notifier outlives the manager or is reset to null first.
     void setNotifier(DesktopNotifier *notifier);
 
-    // What Edit does (the application opens the editor); installed once at start.
-    static void setEditAction(std::function<void(const QImage &)> action);
+    // What Edit does (the application opens the editor). Edit on a toast that outlived its
+    // manager does nothing.
+    void setEditAction(std::function<void(const QImage &)> action) { m_editAction = std::move(action); }
 
     // The toast shown or fading out now, or null.
     ToastWindow *currentToast() const { return m_popupWindow; }
@@ -55,6 +56,7 @@ private:
     bool notifies(bool withEdit) const;
 
     ToastTiming m_timing;
+    std::function<void(const QImage &)> m_editAction;
     QPointer<DesktopNotifier> m_notifier;
     // The picture the current notification's Edit opens.
     QImage m_notifiedImage;

@@ -7,11 +7,6 @@
 #include <QThreadPool>
 #include <algorithm>
 
-WallpaperCache &WallpaperCache::shared() {
-    static WallpaperCache cache(WallpaperSources::forThisDesktop());
-    return cache;
-}
-
 WallpaperCache::WallpaperCache(WallpaperSources sources, QObject *parent)
     : QObject(parent)
     , m_sources(std::move(sources)) {}

@@ -2,7 +2,8 @@
 // The run-long list of wallpapers found on this machine. One scan per run on a background thread;
 // completions are called on the main thread with the whole list (at once when already loaded),
 // each exactly once and in request order. Pictures added with addWallpaper before the scan
-// result arrives stay at the front of the list it delivers. Main thread only.
+// result arrives stay at the front of the list it delivers. The application object owns the one
+// over WallpaperSources::forThisDesktop() and hands it to the editors. Main thread only.
 #include "wallpapers/WallpaperItem.h"
 #include "wallpapers/WallpaperSources.h"
 #include <QList>
@@ -13,9 +14,7 @@
 class WallpaperCache : public QObject {
     Q_OBJECT
 public:
-    static WallpaperCache &shared();
-
-    // A cache over other folders (tests); shared() uses WallpaperSources::forThisDesktop().
+    // A cache over `sources` (tests: a scratch folder).
     explicit WallpaperCache(WallpaperSources sources, QObject *parent = nullptr);
 
     // Calls `completion` with the whole list once it is loaded. With a `context`, only while the

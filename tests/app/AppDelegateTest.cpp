@@ -42,7 +42,7 @@ TEST(AppDelegate, TrayMenuHoldsItsActionsWithTheirEnglishTextsAndKeys) {
     EXPECT_EQ(keys, (QStringList{QString(), QString(), QString(), QString(), QString(),
                                  QStringLiteral("Ctrl+,"), QStringLiteral("Ctrl+Q")}));
     // Nothing to go back to yet: disabled, so the keyboard passes over it.
-    EXPECT_EQ(delegate.menu().actions()[3]->isEnabled(), ScreenshotEditorWindow::shared().hasLastCapture());
+    EXPECT_EQ(delegate.menu().actions()[3]->isEnabled(), delegate.editor().hasLastCapture());
     // The delay submenu offers the four delays and marks the stored one when it opens.
     QMenu *delay = delegate.menu().actions()[4]->menu();
     ASSERT_NE(delay, nullptr);

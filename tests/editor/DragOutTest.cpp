@@ -6,6 +6,7 @@
 #include "editor/ScreenshotEditorView.h"
 #include "editor/ScreenshotEditorViewModel.h"
 #include "settings/SavedStylesStore.h"
+#include "wallpapers/WallpaperCache.h"
 
 #include <QApplication>
 #include <QFile>
@@ -73,7 +74,8 @@ TEST(DragOut, ACtrlPressOnTheCanvasMovesNeitherTheScreenshotNorThePan) {
     image.fill(Qt::gray);
     const test::ScratchDir stylesFolder;
     SavedStylesStore savedStyles(stylesFolder.path());
-    ScreenshotEditorView view(image, savedStyles, nullptr, nullptr);
+    WallpaperCache wallpapers(WallpaperSources{});
+    ScreenshotEditorView view(image, savedStyles, wallpapers, nullptr, nullptr);
     view.resize(1000, 700);
     view.show();
     QCoreApplication::processEvents();

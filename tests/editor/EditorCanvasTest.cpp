@@ -8,6 +8,7 @@
 #include "settings/SavedStylesStore.h"
 #include "style/PresetCatalogues.h"
 #include "wallpapers/DecodedPictureCache.h"
+#include "wallpapers/WallpaperCache.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -24,7 +25,7 @@ struct EditorCanvasTest : ::testing::Test {
     void SetUp() override {
         QImage image(400, 300, QImage::Format_RGB32);
         image.fill(QColor(200, 120, 30));
-        view = std::make_unique<ScreenshotEditorView>(image, savedStyles, nullptr, nullptr);
+        view = std::make_unique<ScreenshotEditorView>(image, savedStyles, wallpapers, nullptr, nullptr);
         view->resize(1200, 800);
         view->show();
         model = view->viewModel();
@@ -63,6 +64,7 @@ struct EditorCanvasTest : ::testing::Test {
 
     test::ScratchDir stylesFolder;
     SavedStylesStore savedStyles{stylesFolder.path()};
+    WallpaperCache wallpapers{WallpaperSources{}};
     std::unique_ptr<ScreenshotEditorView> view;
     ScreenshotEditorViewModel *model = nullptr;
     EditorCanvas *canvas = nullptr;

@@ -5,6 +5,7 @@
 #include "editor/ScreenshotEditorViewModel.h"
 #include "editor/ScreenshotEditorWindow.h"
 #include "settings/SavedStylesStore.h"
+#include "wallpapers/WallpaperCache.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -25,8 +26,8 @@ QImage solid(int w, int h, QColor color) {
 
 struct EditorPictureInputTest : ::testing::Test {
     void SetUp() override {
-        view =
-            std::make_unique<ScreenshotEditorView>(solid(200, 100, Qt::blue), savedStyles, nullptr, nullptr);
+        view = std::make_unique<ScreenshotEditorView>(solid(200, 100, Qt::blue), savedStyles, wallpapers,
+                                                      nullptr, nullptr);
         view->resize(1000, 700);
         view->show();
         QCoreApplication::processEvents();
@@ -46,6 +47,7 @@ struct EditorPictureInputTest : ::testing::Test {
 
     test::ScratchDir dir;
     SavedStylesStore savedStyles{dir.path()};
+    WallpaperCache wallpapers{WallpaperSources{}};
     std::unique_ptr<ScreenshotEditorView> view;
 };
 
@@ -95,7 +97,10 @@ TEST_F(EditorPictureInputTest, CtrlVPastesTheClipboardsPicture) {
 }
 
 TEST(EditLastCapture, ReopensTheLastPictureWithTheStyleItLastHad) {
-    ScreenshotEditorWindow &editors = ScreenshotEditorWindow::shared();
+    const test::ScratchDir dir;
+    SavedStylesStore savedStyles(dir.path());
+    WallpaperCache wallpapers(WallpaperSources{});
+    ScreenshotEditorWindow editors(savedStyles, wallpapers);
     editors.setLastCapture(solid(90, 60, Qt::cyan));
     ASSERT_TRUE(editors.hasLastCapture());
     editors.editLastCapture();

@@ -14,6 +14,7 @@
 #include "platform/SystemClipboardImage.h"
 #include "render/PngEncoder.h"
 #include "settings/SavedStylesStore.h"
+#include "wallpapers/WallpaperCache.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -41,33 +42,29 @@ QImage capture(int w = 200, int h = 100) {
     return image;
 }
 
-ScreenshotEditorWindow &controller() {
-    return ScreenshotEditorWindow::shared();
-}
-
-// Opens an editor the way the toast's Edit does.
-void edit(const QImage &image) {
-    if (controller().editorWindow())
-        controller().closeEditorWindow();
-    controller().setClosing(false);
-    controller().showEditor(image);
-}
-
 struct EditorWindowTest : ::testing::Test {
     void SetUp() override {
         QLocale::setDefault(QLocale(QLocale::English));
         installTranslations();
-        controller().setServices(&clipboard, &toasts, &savedStyles);
     }
     void TearDown() override {
         controller().closeEditor();
-        controller().setServices(nullptr, nullptr, nullptr);
         QApplication::processEvents();
+    }
+    ScreenshotEditorWindow &controller() { return editors; }
+    // Opens an editor the way the toast's Edit does.
+    void edit(const QImage &image) {
+        if (controller().editorWindow())
+            controller().closeEditorWindow();
+        controller().setClosing(false);
+        controller().showEditor(image);
     }
     SystemClipboardImage clipboard{[](const QImage &image) { return encodePng(image); }};
     ToastManager toasts;
     test::ScratchDir stylesFolder;
     SavedStylesStore savedStyles{stylesFolder.path()};
+    WallpaperCache wallpapers{WallpaperSources{}};
+    ScreenshotEditorWindow editors{savedStyles, wallpapers, &clipboard, &toasts};
 };
 
 QWidget *visibleTopLevelTitled(const QString &title) {
@@ -149,6 +146,17 @@ TEST_F(EditorWindowTest, CloseButtonHidesAndReleasesTheEditor) {
     controller().closeEditor(); // nothing left to close: no effect
     edit(capture());
     EXPECT_NE(controller().editorWindow(), nullptr);
+}
+
+TEST_F(EditorWindowTest, DestroyingTheControllerTakesItsEditorAlong) {
+    QPointer<EditorWindow> window;
+    {
+        ScreenshotEditorWindow own(savedStyles, wallpapers);
+        own.showEditor(capture());
+        window = own.editorWindow();
+        ASSERT_TRUE(window);
+    }
+    EXPECT_TRUE(window.isNull()) << "the editor uses the stores that go with the controller";
 }
 
 TEST_F(EditorWindowTest, ToolbarHoldsItsItemsInOrder) {

@@ -3,6 +3,7 @@
 #include "render/ScreenshotRenderer.h"
 #include "style/PresetCatalogues.h"
 #include "wallpapers/DecodedPictureCache.h"
+#include "wallpapers/WallpaperCache.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -39,9 +40,13 @@ WallpaperItem item(const QString &path) {
 }
 
 // A model without the installed default background, so tests start from the plain default style.
+// Its wallpaper list has no folders to scan and goes with the model (a child of it).
 std::unique_ptr<ScreenshotEditorViewModel> plainModel(QSize imageSize = QSize(2000, 1000)) {
-    return std::make_unique<ScreenshotEditorViewModel>(solidImage(imageSize.width(), imageSize.height()),
-                                                       QString());
+    auto *wallpapers = new WallpaperCache(WallpaperSources{});
+    auto model = std::make_unique<ScreenshotEditorViewModel>(
+        solidImage(imageSize.width(), imageSize.height()), *wallpapers, QString());
+    wallpapers->setParent(model.get());
+    return model;
 }
 
 void waitForFit() {
@@ -55,7 +60,8 @@ void waitForFit() {
 TEST(EditorDefaultBackground, IsAppliedWhenThePictureLoads) {
     test::ScratchDir dir;
     const QString path = writePng(dir, "bg.png", 1600, 1000);
-    ScreenshotEditorViewModel model(solidImage(10, 10), path);
+    WallpaperCache wallpapers{WallpaperSources{}};
+    ScreenshotEditorViewModel model(solidImage(10, 10), wallpapers, path);
     const QUrl url = QUrl::fromLocalFile(path);
     EXPECT_EQ(model.config().backgroundImageURL, url);
     EXPECT_EQ(model.config().backgroundType, BackgroundType::image);
@@ -76,7 +82,8 @@ TEST(EditorDefaultBackground, IsDecodedOnceForTheThumbnailAndTheCopyWhichIsTheSa
     ASSERT_TRUE(background.save(path, "PNG"));
     DecodedPictureCache::clear();
     const int before = DecodedPictureCache::decodeCount();
-    ScreenshotEditorViewModel model(solidImage(300, 200), path);
+    WallpaperCache wallpapers{WallpaperSources{}};
+    ScreenshotEditorViewModel model(solidImage(300, 200), wallpapers, path);
     QImage copied;
     model.onCopy = [&](const QImage &image) { copied = image; };
     model.copyImage();
@@ -94,8 +101,9 @@ TEST(EditorDefaultBackground, MissingOrBrokenPictureLeavesThePlainDefaultStyle) 
     test::ScratchDir dir;
     const QString broken = dir.file("broken.png");
     test::writeAll(broken, "\x89PNG not really");
+    WallpaperCache wallpapers{WallpaperSources{}};
     for (const QString &path : {QString(), dir.file("missing.png"), broken, dir.path()}) {
-        ScreenshotEditorViewModel model(solidImage(10, 10), path);
+        ScreenshotEditorViewModel model(solidImage(10, 10), wallpapers, path);
         EXPECT_EQ(model.config(), ScreenshotStyleConfig()) << path.toStdString();
         EXPECT_TRUE(model.wallpaperImages().isEmpty());
         EXPECT_FALSE(model.selectedWallpaperURL().has_value());
@@ -211,7 +219,8 @@ TEST(EditorPan, ResetClearsPanAndRotationOnly) {
 TEST(EditorWallpapers, MergeAppendsNewURLsInOrderAndKeepsTheFront) {
     test::ScratchDir dir;
     const QString bg = writePng(dir, "default.png", 80, 60);
-    ScreenshotEditorViewModel model(solidImage(10, 10), bg);
+    WallpaperCache wallpapers{WallpaperSources{}};
+    ScreenshotEditorViewModel model(solidImage(10, 10), wallpapers, bg);
     SignalCount spy(&model, &ScreenshotEditorViewModel::wallpaperImagesChanged);
     model.mergeWallpapers({item("/w/a.jpg"), item(bg), item("/w/b.jpg"), item("/w/a.jpg")});
     QStringList urls;
@@ -266,6 +275,24 @@ TEST(EditorImport, PutsTheChosenPictureFirstOnceAndSelectsIt) {
     EXPECT_EQ(model->wallpaperImages().size(), 2);
     EXPECT_EQ(model->wallpaperImages()[0].url, url);
     EXPECT_EQ(model->selectedWallpaperURL(), url);
+}
+
+TEST(EditorImport, GoesIntoTheWallpaperListTheNextEditorOffers) {
+    test::ScratchDir dir;
+    const QString picture = writePng(dir, "picked.png", 600, 400);
+    WallpaperCache wallpapers{WallpaperSources{}};
+    {
+        ScreenshotEditorViewModel first(solidImage(10, 10), wallpapers, QString());
+        first.setFileChooser([&] { return picture; });
+        importAndWait(first);
+    }
+    ASSERT_EQ(wallpapers.wallpapers().size(), 1);
+    EXPECT_EQ(wallpapers.wallpapers()[0].url, QUrl::fromLocalFile(picture));
+
+    ScreenshotEditorViewModel second(solidImage(10, 10), wallpapers, QString());
+    second.editorAppeared();
+    ASSERT_TRUE(test::waitUntil([&] { return !second.wallpaperImages().isEmpty(); }));
+    EXPECT_EQ(second.wallpaperImages()[0].url, QUrl::fromLocalFile(picture));
 }
 
 TEST(EditorImport, CancelledOrUnreadableChoiceChangesNothing) {

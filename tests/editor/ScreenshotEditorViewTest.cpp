@@ -3,6 +3,7 @@
 #include "editor/EditorToolbar.h"
 #include "editor/ScreenshotEditorViewModel.h"
 #include "settings/SavedStylesStore.h"
+#include "wallpapers/WallpaperCache.h"
 
 #include <QAction>
 #include <QApplication>
@@ -27,7 +28,7 @@ struct ScreenshotEditorViewTest : ::testing::Test {
         QImage image(200, 100, QImage::Format_RGB32);
         image.fill(QColor(30, 120, 200));
         view = std::make_unique<ScreenshotEditorView>(
-            image, savedStyles, [this](const QImage &copied) { copies.append(copied); },
+            image, savedStyles, wallpapers, [this](const QImage &copied) { copies.append(copied); },
             [this] { ++closes; });
         view->viewModel()->setRenderFunction([this](const QImage &, const ScreenshotStyleConfig &) {
             ++renders;
@@ -68,6 +69,7 @@ struct ScreenshotEditorViewTest : ::testing::Test {
 
     test::ScratchDir dir;
     SavedStylesStore savedStyles{dir.path()};
+    WallpaperCache wallpapers{WallpaperSources{}};
     std::unique_ptr<ScreenshotEditorView> view;
     QList<QImage> copies;
     QList<QUrl> opened;
@@ -315,7 +317,8 @@ TEST(EditorSaveDialog, SuggestsADatedPngInTheScreenshotsFolderOnTheDarkPalette) 
         const QDateTime before = QDateTime::currentDateTime();
         const test::ScratchDir stylesFolder;
         SavedStylesStore savedStyles(stylesFolder.path());
-        ScreenshotEditorView view(image, savedStyles, nullptr, nullptr);
+        WallpaperCache wallpapers(WallpaperSources{});
+        ScreenshotEditorView view(image, savedStyles, wallpapers, nullptr, nullptr);
         DialogSeen seen;
         inspectNextFileDialog(seen);
         EXPECT_FALSE(view.saveAs());

@@ -44,10 +44,9 @@ protected:
     void SetUp() override {
         manager = std::make_unique<ToastManager>();
         manager->setTiming(kFast);
-        ToastManager::setEditAction([this](const QImage &image) { edited.push_back(image); });
+        manager->setEditAction([this](const QImage &image) { edited.push_back(image); });
     }
     void TearDown() override {
-        ToastManager::setEditAction(nullptr);
         manager.reset();
         // Let fading windows finish and delete themselves.
         test::waitUntil(

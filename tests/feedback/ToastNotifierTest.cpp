@@ -39,10 +39,9 @@ struct ToastNotifierTest : ::testing::Test {
     void SetUp() override {
         manager.setTiming({20, 180, 300, 30});
         manager.setNotifier(&notifier);
-        ToastManager::setEditAction([this](const QImage &image) { edited << image; });
+        manager.setEditAction([this](const QImage &image) { edited << image; });
     }
     void TearDown() override {
-        ToastManager::setEditAction(nullptr);
         manager.setNotifier(nullptr);
         manager.dismissToast();
         test::waitUntil([] { return toastWindows() == 0; }, 2000);

@@ -7,6 +7,7 @@
 #include "editor/ScreenshotEditorWindow.h"
 #include "editor/panels/StylePanelColumn.h"
 #include "settings/SavedStylesStore.h"
+#include "wallpapers/WallpaperCache.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -28,7 +29,7 @@ protected:
         picture.save(defaultPicture);
         QImage image(400, 300, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::darkCyan);
-        model = std::make_unique<ScreenshotEditorViewModel>(image, defaultPicture);
+        model = std::make_unique<ScreenshotEditorViewModel>(image, wallpapers, defaultPicture);
         column = std::make_unique<StylePanelColumn>(model.get(), store);
         column->resize(StylePanelColumn::columnWidth, 900);
         column->show();
@@ -82,6 +83,7 @@ protected:
 
     test::ScratchDir dir;
     SavedStylesStore store{dir.file("quarlo")};
+    WallpaperCache wallpapers{WallpaperSources{}};
     QString defaultPicture;
     std::unique_ptr<ScreenshotEditorViewModel> model;
     std::unique_ptr<StylePanelColumn> column;
@@ -189,17 +191,16 @@ TEST_F(SavedStylesSectionTest, NewEditorsOpenWithTheMarkedStyle) {
     choose(0, "savedStyle.forNewCaptures");
     QImage image(120, 90, QImage::Format_RGB32);
     image.fill(Qt::gray);
-    ScreenshotEditorWindow::shared().setServices(nullptr, nullptr, &store);
-    ScreenshotEditorWindow::shared().showEditor(image);
-    ScreenshotEditorView *view = ScreenshotEditorWindow::shared().editorView();
+    ScreenshotEditorWindow editors(store, wallpapers);
+    editors.showEditor(image);
+    ScreenshotEditorView *view = editors.editorView();
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->viewModel()->config().padding, 7);
     EXPECT_FALSE(view->viewModel()->canUndo());
     ScreenshotStyleConfig given;
     given.padding = 99;
-    ScreenshotEditorWindow::shared().showEditor(image, given);
-    EXPECT_EQ(ScreenshotEditorWindow::shared().editorView()->viewModel()->config().padding, 99);
-    ScreenshotEditorWindow::shared().closeEditor();
-    ScreenshotEditorWindow::shared().setServices(nullptr, nullptr, nullptr);
+    editors.showEditor(image, given);
+    EXPECT_EQ(editors.editorView()->viewModel()->config().padding, 99);
+    editors.closeEditor();
     settle();
 }
