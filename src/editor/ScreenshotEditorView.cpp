@@ -71,9 +71,9 @@ ScreenshotEditorView::ScreenshotEditorView(const QImage &originalImage, SavedSty
     , m_launchApplication(&DesktopApplications::launch) {
     setObjectName(QStringLiteral("editor.view"));
     setAcceptDrops(true);
-    m_model->onCopy = [this](const QImage &image) {
+    m_model->onCopy = [this](const QFuture<QImage> &picture, double scale) {
         if (m_onCopy)
-            m_onCopy(image);
+            m_onCopy(picture, scale);
     };
     m_model->onCopyFailed = [this] {
         showNotice(qtTrId("Copy"),

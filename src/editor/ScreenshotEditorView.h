@@ -16,6 +16,7 @@
 // StylePanelColumn documents).
 #include "platform/DesktopApplications.h"
 #include <QDateTime>
+#include <QFuture>
 #include <QImage>
 #include <QWidget>
 #include <functional>
@@ -33,7 +34,8 @@ class QTimer;
 class ScreenshotEditorView : public QWidget {
     Q_OBJECT
 public:
-    using CopyCallback = std::function<void(const QImage &)>;
+    // The export being composed and its pixels per point (ScreenshotEditorViewModel::onCopy).
+    using CopyCallback = std::function<void(const QFuture<QImage> &picture, double scale)>;
     using CloseCallback = std::function<void()>;
     // Asks where to save; returns the path (empty: cancelled) and sets the chosen filter.
     // `suggestion` is the path the dialog starts with (Screenshots folder, dated name).

@@ -21,6 +21,7 @@
 #include <QSet>
 #include <QThreadPool>
 #include <QTimer>
+#include <QtConcurrent/QtConcurrentRun>
 
 namespace {
 
@@ -30,15 +31,28 @@ QImage thumbnailOf(const QImage &image) {
     return resizedToFit(image, thumbnailBox).value_or(image);
 }
 
-std::optional<QImage> renderWithExportRenderer(const QImage &image, const ScreenshotStyleConfig &config) {
+std::optional<QImage> renderWithExportRenderer(const QImage &image, const ScreenshotStyleConfig &config,
+                                               const std::optional<QImage> &background) {
     ScreenshotRenderer renderer(image, config);
-    // The picture the canvas already shows, when the export needs it at that size: no second decode.
-    if (config.backgroundType == BackgroundType::image && config.backgroundImageURL) {
-        const QSizeF points = image.isNull() ? QSizeF(0, 0) : image.deviceIndependentSize();
-        renderer.setPreloadedBackground(DecodedPictureCache::load(
-            *config.backgroundImageURL, ScreenshotRenderer::backgroundSizeNeeded(config, points)));
-    }
+    renderer.setPreloadedBackground(background);
     return renderer.render();
+}
+
+bool drawsPicture(const ScreenshotStyleConfig &config) {
+    return config.backgroundType == BackgroundType::image && config.backgroundImageURL;
+}
+
+QSize pictureSizeNeeded(const QImage &image, const ScreenshotStyleConfig &config) {
+    const QSizeF points = image.isNull() ? QSizeF(0, 0) : image.deviceIndependentSize();
+    return ScreenshotRenderer::backgroundSizeNeeded(config, points);
+}
+
+// The background picture of the export: the one the canvas already shows when it is the same
+// decode, else loaded (and waited for when the canvas's load is still under way).
+std::optional<QImage> exportBackground(const QImage &image, const ScreenshotStyleConfig &config) {
+    if (!drawsPicture(config))
+        return std::nullopt;
+    return DecodedPictureCache::load(*config.backgroundImageURL, pictureSizeNeeded(image, config));
 }
 
 } // namespace
@@ -360,19 +374,36 @@ void ScreenshotEditorViewModel::randomizeGradient() {
 void ScreenshotEditorViewModel::copyImage() {
     if (!m_render)
         return;
-    const std::optional<QImage> image = m_render(m_originalImage, m_config);
-    if (image && !image->isNull()) {
-        if (onCopy)
-            onCopy(*image);
-    } else if (onCopyFailed) {
-        onCopyFailed();
+    const double scale = ScreenshotRenderer::exportScaleFor(
+        m_config, m_originalImage.isNull() ? QSizeF(0, 0) : m_originalImage.deviceIndependentSize());
+    if (scale <= 0) {
+        if (onCopyFailed)
+            onCopyFailed();
+        return;
     }
+    // Looked up now: the kept pictures go when the editor closes, which Copy does at once.
+    std::optional<QImage> kept;
+    if (drawsPicture(m_config))
+        kept = DecodedPictureCache::find(*m_config.backgroundImageURL,
+                                         pictureSizeNeeded(m_originalImage, m_config));
+    QFuture<QImage> picture = QtConcurrent::run(
+        [render = m_render, image = m_originalImage, config = m_config, kept = std::move(kept)] {
+            const std::optional<QImage> made =
+                render(image, config, kept ? kept : exportBackground(image, config));
+            return made ? *made : QImage();
+        });
+    if (onCopy)
+        onCopy(picture, scale);
+}
+
+std::optional<QImage> ScreenshotEditorViewModel::renderNow() const {
+    if (!m_render)
+        return std::nullopt;
+    return m_render(m_originalImage, m_config, exportBackground(m_originalImage, m_config));
 }
 
 std::optional<QImage> ScreenshotEditorViewModel::exportedImage() const {
-    if (!m_render)
-        return std::nullopt;
-    std::optional<QImage> image = m_render(m_originalImage, m_config);
+    std::optional<QImage> image = renderNow();
     if (image && image->isNull())
         image.reset();
     return image;
@@ -381,6 +412,6 @@ std::optional<QImage> ScreenshotEditorViewModel::exportedImage() const {
 QImage ScreenshotEditorViewModel::renderedImage() const {
     if (!m_render)
         return m_originalImage;
-    const std::optional<QImage> image = m_render(m_originalImage, m_config);
+    const std::optional<QImage> image = renderNow();
     return image && !image->isNull() ? *image : m_originalImage;
 }

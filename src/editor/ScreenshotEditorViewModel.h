@@ -14,6 +14,7 @@
 #include "editor/panels/GradientRandomizer.h"
 #include "style/ScreenshotStyleConfig.h"
 #include "wallpapers/WallpaperItem.h"
+#include <QFuture>
 #include <QImage>
 #include <QList>
 #include <QObject>
@@ -29,8 +30,13 @@ class ScreenshotEditorViewModel : public QObject {
 public:
     // Asks for one image file; an empty string when cancelled.
     using FileChooser = std::function<QString()>;
-    using RenderFunction =
-        std::function<std::optional<QImage>(const QImage &, const ScreenshotStyleConfig &)>;
+    // The export of a capture in a style, with the style's background picture already decoded
+    // (nothing when the style draws none or its file gave none). Runs on the thread pool for Copy.
+    using RenderFunction = std::function<std::optional<QImage>(const QImage &, const ScreenshotStyleConfig &,
+                                                               const std::optional<QImage> &background)>;
+    // The export being composed on the thread pool (a null picture when it could not be drawn),
+    // and its pixels per point, known at once.
+    using CopyFunction = std::function<void(const QFuture<QImage> &picture, double scale)>;
 
     // Loads the default background from the program's data folder. The wallpapers offered come
     // from `wallpapers`, which outlives the model; imported pictures are added to it.
@@ -102,14 +108,16 @@ public:
     // An import is being decoded.
     bool isImporting() const { return m_importing; }
     void randomizeGradient();
+    // Hands the export to onCopy at once, composed on the thread pool from the picture the canvas
+    // already shows; a canvas too large to export goes to onCopyFailed instead.
     void copyImage();
     QImage renderedImage() const;
     // The rendered picture, or nothing when the canvas cannot be drawn (too large even at one
     // pixel per point): for Save As and Open With, which must not write the bare capture instead.
     std::optional<QImage> exportedImage() const;
 
-    // Receives the rendered picture of copyImage (the editor window puts it on the clipboard).
-    std::function<void(const QImage &)> onCopy;
+    // Receives the export of copyImage (the editor window puts it on the clipboard).
+    CopyFunction onCopy;
     // Told when copyImage has no picture to hand over (a canvas too large even at one pixel per
     // point), so the user hears why nothing was copied.
     std::function<void()> onCopyFailed;
@@ -149,6 +157,7 @@ private:
     void restore(const std::optional<ScreenshotStyleConfig> &config);
     ScreenshotStyleConfig prepared(const ScreenshotStyleConfig &style) const;
     void noteHistory(bool couldUndo, bool couldRedo);
+    std::optional<QImage> renderNow() const;
 
     WallpaperCache &m_wallpapers;
     ScreenshotStyleConfig m_config;

@@ -79,9 +79,9 @@ void ScreenshotEditorWindow::showEditor(const QImage &image,
     QPointer<ScreenshotEditorWindow> self(this);
     auto *view = new ScreenshotEditorView(
         image, m_savedStyles, m_wallpapers,
-        [self](const QImage &rendered) {
+        [self](const QFuture<QImage> &picture, double scale) {
             if (self)
-                self->copyAndClose(rendered);
+                self->copyAndClose(picture, scale);
         },
         [self] {
             if (self)
@@ -174,15 +174,14 @@ void ScreenshotEditorWindow::windowWillClose() {
     m_isClosing = false;
 }
 
-void ScreenshotEditorWindow::copyAndClose(const QImage &renderedImage) {
+void ScreenshotEditorWindow::copyAndClose(const QFuture<QImage> &picture, double scale) {
     // While the editor still has the keyboard: a Wayland compositor refuses unfocused clients.
     if (m_clipboard)
-        m_clipboard->publish(renderedImage);
+        m_clipboard->publishWhenReady(picture);
     closeEditor();
     Q_EMIT copied();
-    // A canvas too large for two pixels per point comes smaller (its pixel ratio says how much):
-    // the toast says so rather than let the user find out on pasting.
-    const double scale = renderedImage.devicePixelRatio();
+    // A canvas too large for two pixels per point comes smaller: the toast says so rather than
+    // let the user find out on pasting.
     const bool reduced = scale >= 1 && scale < 2 - 1e-9;
     const int percent = int(std::lround(scale / 2 * 100));
     QTimer::singleShot(copiedToastDelayMs, this, [toasts = m_toasts, reduced, percent] {

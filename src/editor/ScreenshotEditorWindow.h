@@ -7,6 +7,7 @@
 // closing the editor never quits the program. The application object owns the one controller;
 // destroying it closes the open editor at once. Main thread only.
 #include "style/ScreenshotStyleConfig.h"
+#include <QFuture>
 #include <QImage>
 #include <QObject>
 #include <QPointer>
@@ -43,7 +44,9 @@ public:
     void closeEditorWindow();
     // The guarded teardown: hides the window and releases it, its view and the editor state.
     void closeEditor();
-    void copyAndClose(const QImage &renderedImage);
+    // `picture` is the export still being composed, at `scale` pixels per point; the clipboard
+    // takes it at once and a paste waits for it.
+    void copyAndClose(const QFuture<QImage> &picture, double scale);
 
     EditorWindow *editorWindow() const;
     ScreenshotEditorView *editorView() const;

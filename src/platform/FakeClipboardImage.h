@@ -12,5 +12,9 @@ public:
         published << picture;
         return true;
     }
+    void publishWhenReady(QFuture<QImage> picture) override {
+        if (const QImage made = picture.result(); !made.isNull())
+            published << made;
+    }
     QList<QImage> published;
 };

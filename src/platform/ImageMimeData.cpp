@@ -1,23 +1,28 @@
 #include "platform/ImageMimeData.h"
 
-#include <QtConcurrent/QtConcurrentRun>
-#include <memory>
+#include <QThreadPool>
 
 namespace {
 const QString pngType = QStringLiteral("image/png");
 const QString qtImageType = QStringLiteral("application/x-qt-image");
 } // namespace
 
-// The worker's copy of the picture is its only one, let go when the encoding is done.
-ImageMimeData::ImageMimeData(const QImage &image, Encoder encoder)
-    : m_format(image.format())
-    , m_devicePixelRatio(image.devicePixelRatio())
-    , m_colorSpace(image.colorSpace())
-    , m_png(QtConcurrent::run([held = std::make_shared<QImage>(image), encoder = std::move(encoder)] {
-        QByteArray png = encoder(*held);
-        *held = QImage();
-        return png;
-    })) {}
+// Nothing here keeps the picture: its future is this content's alone, so the pixels go once the
+// encoding has read them, and from then on only the PNG is held.
+ImageMimeData::ImageMimeData(QFuture<QImage> picture, Encoder encoder)
+    : m_encoded(
+          picture.then(QThreadPool::globalInstance(), [encoder = std::move(encoder)](QFuture<QImage> made) {
+              Encoded encoded;
+              if (made.isValid() && made.resultCount() > 0) {
+                  const QImage image = made.result();
+                  encoded.format = image.format();
+                  encoded.devicePixelRatio = image.devicePixelRatio();
+                  encoded.colorSpace = image.colorSpace();
+                  if (!image.isNull())
+                      encoded.png = encoder(image);
+              }
+              return encoded;
+          })) {}
 
 QStringList ImageMimeData::formats() const {
     return {pngType};
@@ -27,18 +32,28 @@ bool ImageMimeData::hasFormat(const QString &mimeType) const {
     return mimeType == pngType || mimeType == qtImageType;
 }
 
+QFuture<QByteArray> ImageMimeData::png() const {
+    return QFuture<Encoded>(m_encoded).then([](const Encoded &encoded) { return encoded.png; });
+}
+
 QVariant ImageMimeData::retrieveData(const QString &mimeType, QMetaType type) const {
+    // Blocks until the picture is encoded: a paste that comes early gets the whole picture late.
+    QFuture<Encoded> encoding = m_encoded;
+    encoding.waitForFinished();
+    if (encoding.resultCount() == 0)
+        return {};
+    const Encoded encoded = encoding.result();
     if (mimeType == pngType)
-        return m_png.result();
+        return encoded.png;
     if (mimeType == qtImageType && type.id() == QMetaType::QImage) {
-        QImage image = QImage::fromData(m_png.result(), "PNG");
+        QImage image = QImage::fromData(encoded.png, "PNG");
         if (image.isNull())
             return {};
-        if (image.format() != m_format && m_format != QImage::Format_Invalid)
-            image.convertTo(m_format);
-        image.setDevicePixelRatio(m_devicePixelRatio);
+        if (image.format() != encoded.format && encoded.format != QImage::Format_Invalid)
+            image.convertTo(encoded.format);
+        image.setDevicePixelRatio(encoded.devicePixelRatio);
         // The PNG's sRGB mark is only a label; the picture had its own (often none).
-        image.setColorSpace(m_colorSpace);
+        image.setColorSpace(encoded.colorSpace);
         return image;
     }
     return {};

@@ -3,8 +3,12 @@
 // once on a worker thread; readers in this process also get the image itself
 // (QClipboard::image()). Advertising Qt's image format as well would let the X11 and Wayland
 // clipboards offer further image types that Qt encodes anew, on the GUI thread, for every paste.
-// Only the PNG is kept once it is made: an in-process reader of the image gets it decoded again,
-// in the picture's own pixel format, colour space and pixel ratio (lossless: the same pixels).
+// The picture may still be in the making when the content takes the clipboard: the formats are
+// known at once, and a request for the data waits until the picture is made and encoded (the X
+// selection protocol and Wayland's data offers both let the answer come late). Only the PNG is
+// kept once it is made: an in-process reader of the image gets it decoded again, in the picture's
+// own pixel format, colour space and pixel ratio (lossless: the same pixels). A picture that
+// comes out null gives empty data.
 #include <QColorSpace>
 #include <QFuture>
 #include <QImage>
@@ -16,17 +20,24 @@ class ImageMimeData : public QMimeData {
 public:
     using Encoder = std::function<QByteArray(const QImage &)>;
 
-    ImageMimeData(const QImage &image, Encoder encoder);
+    // `picture` is encoded on the thread pool once it is ready; this content is its only reader.
+    ImageMimeData(QFuture<QImage> picture, Encoder encoder);
 
     QStringList formats() const override;
     bool hasFormat(const QString &mimeType) const override;
+
+    // The PNG bytes, ready once encoded (empty for a null picture).
+    QFuture<QByteArray> png() const;
 
 protected:
     QVariant retrieveData(const QString &mimeType, QMetaType type) const override;
 
 private:
-    QImage::Format m_format;
-    qreal m_devicePixelRatio;
-    QColorSpace m_colorSpace;
-    QFuture<QByteArray> m_png;
+    struct Encoded {
+        QByteArray png;
+        QImage::Format format = QImage::Format_Invalid;
+        qreal devicePixelRatio = 1;
+        QColorSpace colorSpace;
+    };
+    QFuture<Encoded> m_encoded;
 };

@@ -1,6 +1,7 @@
 #include "platform/SystemClipboardImage.h"
 
 #include <QClipboard>
+#include <QFuture>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QStandardPaths>
@@ -30,9 +31,15 @@ void offerThroughWlCopy(const QByteArray &png) {
 bool SystemClipboardImage::publish(const QImage &picture) {
     if (picture.isNull())
         return false;
-    QGuiApplication::clipboard()->setMimeData(new ImageMimeData(picture, m_encoder), QClipboard::Clipboard);
+    publishWhenReady(QtFuture::makeReadyFuture(picture));
+    return true;
+}
+
+void SystemClipboardImage::publishWhenReady(QFuture<QImage> picture) {
+    auto *content = new ImageMimeData(std::move(picture), m_encoder);
+    QFuture<QByteArray> png = content->png();
+    QGuiApplication::clipboard()->setMimeData(content, QClipboard::Clipboard);
     if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")) &&
         !QGuiApplication::focusWindow())
-        offerThroughWlCopy(m_encoder(picture));
-    return true;
+        png.then(qApp, [](const QByteArray &bytes) { offerThroughWlCopy(bytes); });
 }

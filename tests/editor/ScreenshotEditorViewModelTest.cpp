@@ -85,7 +85,7 @@ TEST(EditorDefaultBackground, IsDecodedOnceForTheThumbnailAndTheCopyWhichIsTheSa
     WallpaperCache wallpapers{WallpaperSources{}};
     ScreenshotEditorViewModel model(solidImage(300, 200), wallpapers, path);
     QImage copied;
-    model.onCopy = [&](const QImage &image) { copied = image; };
+    model.onCopy = [&](const QFuture<QImage> &picture, double) { copied = picture.result(); };
     model.copyImage();
     model.copyImage();
     EXPECT_EQ(DecodedPictureCache::decodeCount(), before + 1);
@@ -364,31 +364,43 @@ TEST(EditorImport, AnEditorClosedDuringTheImportIsLeftAlone) {
     SUCCEED();
 }
 
-TEST(EditorExport, CopyPassesTheRenderOnAndSaysWhenThereIsNone) {
+TEST(EditorExport, CopyHandsTheRenderOnAtItsScaleOrSaysWhyThereIsNone) {
     auto model = plainModel(QSize(20, 10));
     int copies = 0;
     int failures = 0;
     QImage copied;
-    model->onCopy = [&](const QImage &image) {
+    double copiedScale = 0;
+    model->onCopy = [&](const QFuture<QImage> &picture, double scale) {
         ++copies;
-        copied = image;
+        copied = picture.result();
+        copiedScale = scale;
     };
     model->onCopyFailed = [&] { ++failures; };
     model->setRenderFunction(
-        [](const QImage &, const ScreenshotStyleConfig &) { return std::optional<QImage>(); });
+        [](const QImage &image, const ScreenshotStyleConfig &config, const std::optional<QImage> &) {
+            return std::optional<QImage>(solidImage(image.width() + int(config.padding), 7));
+        });
     model->copyImage();
-    EXPECT_EQ(copies, 0);
-    EXPECT_EQ(failures, 1);
-    EXPECT_EQ(model->renderedImage().size(), QSize(20, 10)); // the captured image instead
+    EXPECT_EQ(copies, 1);
+    EXPECT_EQ(failures, 0);
+    EXPECT_EQ(copied.size(), QSize(100, 7));
+    EXPECT_EQ(copiedScale, 2);
+    EXPECT_EQ(model->renderedImage().size(), QSize(100, 7));
 
-    model->setRenderFunction([](const QImage &image, const ScreenshotStyleConfig &config) {
-        return std::optional<QImage>(solidImage(image.width() + int(config.padding), 7));
-    });
+    // Too large for even one pixel per point: nothing is handed on, and the user is told.
+    ScreenshotStyleConfig huge = model->config();
+    huge.padding = 20000;
+    model->setConfig(huge);
     model->copyImage();
     EXPECT_EQ(copies, 1);
     EXPECT_EQ(failures, 1);
-    EXPECT_EQ(copied.size(), QSize(100, 7));
-    EXPECT_EQ(model->renderedImage().size(), QSize(100, 7));
+
+    // A render that gives nothing: Save As and Open With have no picture, the view's drag the capture.
+    model->setConfig(ScreenshotStyleConfig());
+    model->setRenderFunction([](const QImage &, const ScreenshotStyleConfig &,
+                                const std::optional<QImage> &) { return std::optional<QImage>(); });
+    EXPECT_FALSE(model->exportedImage());
+    EXPECT_EQ(model->renderedImage().size(), QSize(20, 10));
 }
 
 TEST(EditorGradient, RandomizeAppliesFiveSuccessiveChanges) {

@@ -28,14 +28,16 @@ struct ScreenshotEditorViewTest : ::testing::Test {
         QImage image(200, 100, QImage::Format_RGB32);
         image.fill(QColor(30, 120, 200));
         view = std::make_unique<ScreenshotEditorView>(
-            image, savedStyles, wallpapers, [this](const QImage &copied) { copies.append(copied); },
+            image, savedStyles, wallpapers,
+            [this](const QFuture<QImage> &copied, double) { copies.append(copied.result()); },
             [this] { ++closes; });
-        view->viewModel()->setRenderFunction([this](const QImage &, const ScreenshotStyleConfig &) {
-            ++renders;
-            QImage rendered(64, 48, QImage::Format_ARGB32_Premultiplied);
-            rendered.fill(QColor(10, 200, 30));
-            return std::optional<QImage>(rendered);
-        });
+        view->viewModel()->setRenderFunction(
+            [this](const QImage &, const ScreenshotStyleConfig &, const std::optional<QImage> &) {
+                ++renders;
+                QImage rendered(64, 48, QImage::Format_ARGB32_Premultiplied);
+                rendered.fill(QColor(10, 200, 30));
+                return std::optional<QImage>(rendered);
+            });
         view->setSavePathChooser([this](QWidget *, const QString &, QString *filter) {
             ++chooserCalls;
             *filter = chosenFilter;
@@ -130,7 +132,9 @@ TEST_F(ScreenshotEditorViewTest, OpenWithHandsAPrivatePngToTheDesktop) {
 
 TEST_F(ScreenshotEditorViewTest, ACanvasThatCannotBeDrawnIsNeitherSavedNorSharedAsTheBareCapture) {
     view->viewModel()->setRenderFunction(
-        [](const QImage &, const ScreenshotStyleConfig &) { return std::optional<QImage>(); });
+        [](const QImage &, const ScreenshotStyleConfig &, const std::optional<QImage> &) {
+            return std::optional<QImage>();
+        });
     chosenPath = dir.file("huge.png");
     EXPECT_FALSE(view->saveAs());
     EXPECT_FALSE(QFileInfo::exists(chosenPath));
