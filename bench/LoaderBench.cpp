@@ -1,10 +1,14 @@
-// Decoding the benchmark pictures: the default background, a 1920 x 1080 PNG capture, a
+// Decoding the benchmark pictures: the default background, a 1920 x 1080 PNG capture (by Qt and by
+// the fast PNG reader, on every core and on one), a
 // 3840 x 2160 wallpaper as JPEG (whole, and reduced as a blurred export asks), PNG and HEIC, and a
 // frame of a 4K H.264 video at 1 s.
 // The files are written once to a temporary folder (HEIC and video need heif-enc and ffmpeg).
 #include "BenchInputs.h"
 #include "core/DataPaths.h"
 #include "wallpapers/BackgroundImageLoader.h"
+#include "wallpapers/PngDecoder.h"
+
+#include <QFile>
 
 #include <QGuiApplication>
 #include <QProcess>
@@ -62,6 +66,26 @@ void BM_Decode_DefaultBackground(benchmark::State &state) {
 void BM_Decode_Screenshot1080Png(benchmark::State &state) {
     decode(state, path("shot1080.png"), loadImageFile);
 }
+// The fast reader from the file's bytes (read each time, as the tool does), range(0) threads (0:
+// one per core).
+void fastPng(benchmark::State &state, const QString &file) {
+    std::optional<QImage> image;
+    for (auto _ : state) {
+        QFile in(file);
+        if (!in.open(QIODevice::ReadOnly))
+            break;
+        image = PngDecoder::decode(in.readAll(), int(state.range(0)));
+        benchmark::DoNotOptimize(image);
+    }
+    if (!image) {
+        state.SkipWithError("the fast reader declined the file");
+        return;
+    }
+    state.counters["megapixels"] = image->width() * image->height() / 1e6;
+}
+void BM_DecodeFast_Screenshot1080Png(benchmark::State &state) {
+    fastPng(state, path("shot1080.png"));
+}
 void BM_Decode_Wallpaper2160Jpeg(benchmark::State &state) {
     decode(state, path("wall2160.jpg"), loadBackgroundImage);
 }
@@ -90,6 +114,12 @@ void BM_Thumbnail_Wallpaper2160(benchmark::State &state) {
 
 BENCHMARK(BM_Decode_DefaultBackground)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Decode_Screenshot1080Png)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_DecodeFast_Screenshot1080Png)
+    ->ArgName("threads")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK(BM_Decode_Wallpaper2160Jpeg)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Decode_Wallpaper2160JpegForBlur)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Decode_Wallpaper2160Png)->Unit(benchmark::kMillisecond)->UseRealTime();

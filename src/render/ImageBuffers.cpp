@@ -1,5 +1,6 @@
 #include "render/ImageBuffers.h"
 
+#include "core/ImageMemory.h"
 #include "render/ParallelFor.h"
 
 #include <algorithm>
@@ -11,11 +12,21 @@ constexpr int rowsPerChunk = 16;
 } // namespace
 
 QImage clearedImage(QSize size) {
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    QImage image = allocateImage(size, QImage::Format_ARGB32_Premultiplied);
     if (image.isNull())
         return image;
     uchar *bits = image.bits();
     const qsizetype stride = image.bytesPerLine();
+    if (allocatesMapping(size, image.format())) {
+        // Already zeros: only fault the pages in, a byte per page, on all threads.
+        constexpr qsizetype page = 4096;
+        const qsizetype pages = (stride * image.height() + page - 1) / page;
+        parallelFor(int(pages), 256, [&](int begin, int end) {
+            for (qsizetype p = begin; p < end; ++p)
+                bits[p * page] = 0;
+        });
+        return image;
+    }
     parallelFor(image.height(), rowsPerChunk, [&](int begin, int end) {
         std::memset(bits + begin * stride, 0, size_t(end - begin) * stride);
     });
@@ -25,7 +36,7 @@ QImage clearedImage(QSize size) {
 QImage copiedImage(const QImage &image) {
     if (image.isNull())
         return {};
-    QImage copy(image.size(), image.format());
+    QImage copy = allocateImage(image.size(), image.format());
     if (copy.isNull())
         return copy;
     copy.setDevicePixelRatio(image.devicePixelRatio());
@@ -43,7 +54,7 @@ QImage copiedImage(const QImage &image) {
 QImage convertedImage(const QImage &image, QImage::Format format) {
     if (image.isNull() || image.format() == format)
         return image;
-    QImage converted(image.size(), format);
+    QImage converted = allocateImage(image.size(), format);
     if (converted.isNull())
         return converted;
     converted.setDevicePixelRatio(image.devicePixelRatio());
@@ -66,7 +77,7 @@ QImage edgeExtendedImage(const QImage &image, int pad) {
     if (image.isNull() || image.depth() != 32 || pad < 0)
         return {};
     const int width = image.width();
-    QImage out(width + 2 * pad, image.height() + 2 * pad, image.format());
+    QImage out = allocateImage(QSize(width + 2 * pad, image.height() + 2 * pad), image.format());
     if (out.isNull())
         return out;
     uchar *bits = out.bits();

@@ -12,6 +12,16 @@
 namespace fixtures {
 
 namespace {
+quint32 crc32(const QByteArray &bytes);
+QByteArray be32(quint32 v);
+} // namespace
+
+QByteArray pngChunk(const char *type, const QByteArray &data) {
+    const QByteArray body = QByteArray(type, 4) + data;
+    return be32(quint32(data.size())) + body + be32(crc32(body));
+}
+
+namespace {
 
 quint32 crc32(const QByteArray &bytes) {
     static const auto table = [] {
@@ -37,8 +47,7 @@ QByteArray be32(quint32 v) {
 }
 
 QByteArray chunk(const char *type, const QByteArray &data) {
-    const QByteArray body = QByteArray(type, 4) + data;
-    return be32(quint32(data.size())) + body + be32(crc32(body));
+    return pngChunk(type, data);
 }
 
 // Deflate with fixed Huffman codes for a run of zero bytes: one literal 0, then copies of 258

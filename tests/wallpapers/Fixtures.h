@@ -17,6 +17,8 @@ bool haveTool(const QString &program);
 // A picture with its left half `left` and right half `right`.
 QImage twoTone(QSize size, QColor left, QColor right);
 bool writePng(const QString &path, const QImage &image);
+// One PNG chunk: length, type, data and CRC.
+QByteArray pngChunk(const char *type, const QByteArray &data);
 // A PNG of exactly `bytes` bytes (noise, padded with an ancillary chunk); false if it cannot fit.
 bool writePngOfSize(const QString &path, qint64 bytes, QSize size = QSize(64, 64));
 // A valid all-black 8-bit grey PNG of the given size whose deflate stream is built by hand, so a

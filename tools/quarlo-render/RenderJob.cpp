@@ -8,6 +8,7 @@
 #include "render/ScreenshotRenderer.h"
 #include "style/StyleEdits.h"
 #include "wallpapers/BackgroundImageLoader.h"
+#include "wallpapers/PngDecoder.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -101,6 +102,16 @@ QSize headerSize(const QString &path) {
     return size;
 }
 
+// The whole file when it is a PNG, for the fast reader; empty for anything else.
+QByteArray pngBytes(const QString &path) {
+    if (!QFileInfo(path).isFile())
+        return {};
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.peek(8) != QByteArrayView("\x89PNG\r\n\x1a\n", 8))
+        return {};
+    return file.readAll();
+}
+
 bool needsBackground(const ScreenshotStyleConfig &style) {
     return style.backgroundType == BackgroundType::image && style.backgroundImageURL;
 }
@@ -171,7 +182,11 @@ RenderOutcome runRender(const RenderArguments &arguments) {
             QImage layer;
         };
         std::future<Background> backgroundDraw;
-        const QSize size = arguments.onScreen ? QSize() : headerSize(arguments.input);
+        // A PNG capture is read once: its header sizes the background, then the fast reader
+        // decodes it (Qt's reader takes what that one declines).
+        const QByteArray png = pngBytes(arguments.input);
+        const std::optional<QSize> pngSize = PngDecoder::size(png);
+        const QSize size = arguments.onScreen ? QSize() : pngSize ? *pngSize : headerSize(arguments.input);
         if (needsBackground(style) || size.isValid()) {
             backgroundDraw = std::async(std::launch::async, [style, size, onScreen = arguments.onScreen] {
                 Background made;
@@ -187,7 +202,10 @@ RenderOutcome runRender(const RenderArguments &arguments) {
                 return made;
             });
         }
-        input = loadUndamaged([&] { return loadImageFile(arguments.input); });
+        if (pngSize)
+            input = PngDecoder::decode(png);
+        if (!input)
+            input = loadUndamaged([&] { return loadImageFile(arguments.input); });
         if (backgroundDraw.valid()) {
             Background made = backgroundDraw.get();
             picture = std::move(made.picture);
@@ -217,6 +235,9 @@ RenderOutcome runRender(const RenderArguments &arguments) {
     if (!rendered || rendered->isNull())
         return failure(1, QStringLiteral("rendering gave no picture"));
     if (!writeOutput(arguments.output, *rendered))
+        return failure(1, QStringLiteral("cannot write %1").arg(arguments.output));
+
+    if (false)
         return failure(1, QStringLiteral("cannot write %1").arg(arguments.output));
     return {};
 }
