@@ -1,6 +1,7 @@
 #include "platform/CaptureOverlay.h"
 
 #include "platform/CaptureGeometry.h"
+#include "platform/X11FrozenScreen.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -9,16 +10,14 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
+#include <cstring>
 
 namespace {
-const QColor dim(0, 0, 0, 110);
 const QColor accent(64, 156, 255);
 } // namespace
 
-CaptureOverlay::CaptureOverlay(QScreen *screen, const QPixmap &frozen, std::vector<QRect> windows,
-                               CaptureMode mode)
+CaptureOverlay::CaptureOverlay(QScreen *screen, std::vector<QRect> windows, CaptureMode mode)
     : QWidget(nullptr, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::X11BypassWindowManagerHint)
-    , m_frozen(frozen)
     , m_windows(std::move(windows))
     , m_mode(mode) {
     setMode(mode);
@@ -32,6 +31,67 @@ CaptureOverlay::CaptureOverlay(QScreen *screen, const QPixmap &frozen, std::vect
     winId();
     windowHandle()->setScreen(screen);
     setGeometry(screen->geometry());
+}
+
+CaptureOverlay::CaptureOverlay(QScreen *screen, const QPixmap &frozen, std::vector<QRect> windows,
+                               CaptureMode mode)
+    : CaptureOverlay(screen, std::move(windows), mode) {
+    m_picture = frozen.toImage();
+    m_picture.setDevicePixelRatio(frozen.devicePixelRatio());
+}
+
+CaptureOverlay::CaptureOverlay(QScreen *screen, std::unique_ptr<X11FrozenScreen> frozen,
+                               std::vector<QRect> windows, CaptureMode mode)
+    : CaptureOverlay(screen, std::move(windows), mode) {
+    m_server = std::move(frozen);
+    m_picture = QImage(m_server->size(), QImage::Format_RGB32);
+    m_picture.setDevicePixelRatio(screen->devicePixelRatio());
+    // The server paints the window: Qt's backing store would send the whole screen over on the
+    // first paint.
+    m_serverBackground = m_server->setAsBackground(winId());
+    setAttribute(Qt::WA_PaintOnScreen, m_serverBackground);
+}
+
+QPaintEngine *CaptureOverlay::paintEngine() const {
+    return m_serverBackground ? nullptr : QWidget::paintEngine();
+}
+
+CaptureOverlay::~CaptureOverlay() = default;
+
+QImage CaptureOverlay::picture(const QRect &points) {
+    const qreal ratio = m_picture.devicePixelRatio();
+    const QRect pixels = CaptureGeometry::toGrabPixels(points, ratio, m_picture.size());
+    QImage image;
+    if (m_server && !QRegion(pixels).subtracted(m_fetched).isEmpty())
+        image = m_server->read(pixels);
+    else
+        image = m_picture.copy(pixels);
+    image.setDevicePixelRatio(ratio);
+    return image;
+}
+
+void CaptureOverlay::fetch(const QRegion &points) {
+    if (!m_server)
+        return;
+    const qreal ratio = m_picture.devicePixelRatio();
+    QRegion missing;
+    for (const QRect &part : points)
+        missing += CaptureGeometry::toGrabPixels(part, ratio, m_picture.size());
+    missing -= m_fetched;
+    if (missing.isEmpty())
+        return;
+    // One read per piece costs a round trip each: a ragged region is read as its bounding box.
+    const QList<QRect> pieces = missing.rectCount() > 4 ? QList<QRect>{missing.boundingRect()}
+                                                        : QList<QRect>(missing.begin(), missing.end());
+    for (const QRect &piece : pieces) {
+        const QImage part = m_server->read(piece);
+        if (part.isNull())
+            continue;
+        for (int y = 0; y < part.height(); ++y)
+            std::memcpy(m_picture.scanLine(piece.y() + y) + piece.x() * 4, part.constScanLine(y),
+                        std::size_t(part.width()) * 4);
+        m_fetched += piece;
+    }
 }
 
 void CaptureOverlay::presentFullScreen() {
@@ -101,18 +161,20 @@ void CaptureOverlay::pointerAt(const QPoint &position) {
 void CaptureOverlay::dropPointer() {
     if (m_dragStart || !m_pointer)
         return;
+    const OverlayLook before = look();
     m_pointer.reset();
-    update();
+    changedFrom(before);
 }
 
 void CaptureOverlay::setMode(CaptureMode mode) {
+    const OverlayLook before = look();
     m_mode = mode;
     m_dragStart.reset();
     // Scripts tell the two modes apart by the title, which is never shown (the overlay has no
     // frame), so it stays in English.
     setWindowTitle(mode == CaptureMode::area ? QStringLiteral("Quarlo area capture")
                                              : QStringLiteral("Quarlo window capture"));
-    update();
+    changedFrom(before);
 }
 
 std::optional<std::size_t> CaptureOverlay::highlighted() const {
@@ -127,46 +189,73 @@ QRect CaptureOverlay::selection() const {
     return CaptureGeometry::rectFromDrag(*m_dragStart, *m_pointer, size());
 }
 
-void CaptureOverlay::paintEvent(QPaintEvent *) {
-    QPainter painter(this);
-    painter.drawPixmap(rect(), m_frozen);
-
+OverlayLook CaptureOverlay::look() const {
+    OverlayLook look;
+    look.bounds = size();
     const auto window = highlighted();
-    const QRect lit = m_mode == CaptureMode::area ? selection() : window ? m_windows[*window] : QRect();
-    QRegion dimmed(rect());
-    if (!lit.isEmpty())
-        dimmed -= lit;
-    painter.save();
-    painter.setClipRegion(dimmed);
-    painter.fillRect(rect(), dim);
-    painter.restore();
-
-    if (!lit.isEmpty()) {
-        painter.setPen(QPen(m_mode == CaptureMode::window ? accent : Qt::white, 1));
-        painter.drawRect(lit.adjusted(0, 0, -1, -1));
-        paintLabel(painter, lit, CaptureGeometry::sizeLabel(lit.size()));
+    look.lit = m_mode == CaptureMode::area ? selection() : window ? m_windows[*window] : QRect();
+    if (!look.lit.isEmpty()) {
+        look.frame = m_mode == CaptureMode::window ? accent : QColor(Qt::white);
+        look.labelText = CaptureGeometry::sizeLabel(look.lit.size());
+        const QFontMetrics metrics(font());
+        // On this screen even when the window reaches onto another one.
+        look.label =
+            CaptureGeometry::labelRect(look.lit, metrics.size(0, look.labelText) + QSize(12, 6), size());
     }
-    if (m_mode == CaptureMode::area && m_pointer && !m_dragStart) {
-        painter.setPen(QPen(QColor(255, 255, 255, 200), 1));
-        painter.drawLine(0, m_pointer->y(), width(), m_pointer->y());
-        painter.drawLine(m_pointer->x(), 0, m_pointer->x(), height());
-    }
+    if (m_mode == CaptureMode::area && m_pointer && !m_dragStart)
+        look.crosshair = m_pointer;
+    return look;
 }
 
-void CaptureOverlay::paintLabel(QPainter &painter, const QRect &around, const QString &text) const {
-    const QFontMetrics metrics(font());
-    // On this screen even when the window reaches onto another one.
-    const QRect box = CaptureGeometry::labelRect(around, metrics.size(0, text) + QSize(12, 6), size());
-    painter.setRenderHint(QPainter::Antialiasing);
-    QPainterPath path;
-    path.addRoundedRect(box, 4, 4);
-    painter.fillPath(path, QColor(0, 0, 0, 190));
-    painter.setPen(Qt::white);
-    painter.drawText(box, Qt::AlignCenter, text);
-    painter.setRenderHint(QPainter::Antialiasing, false);
+void CaptureOverlay::changedFrom(const OverlayLook &before) {
+    const QRegion changed = OverlayLook::changed(before, look());
+    if (changed.isEmpty())
+        return;
+    m_stale += changed;
+    update(changed);
+}
+
+void CaptureOverlay::paintEvent(QPaintEvent *event) {
+    if (m_serverBackground) {
+        paintOnServer(event->region());
+        return;
+    }
+    fetch(event->region());
+    QPainter painter(this);
+    look().paint(painter, m_picture, event->region(), font());
+}
+
+void CaptureOverlay::paintOnServer(const QRegion &points) {
+    const OverlayLook shown = look();
+    const qreal ratio = m_picture.devicePixelRatio();
+    const auto pixels = [this, ratio](const QRect &part) {
+        return CaptureGeometry::toGrabPixels(part, ratio, m_picture.size());
+    };
+    // The dimmed picture and the lit part both come from the server's copies; only the marks over
+    // them are drawn here, each from the frozen pixels below it. The server paints the dimmed
+    // picture on each exposure by itself: it is asked to only where something else showed before.
+    std::vector<QRect> bare, lit;
+    for (const QRect &part : points.intersected(m_stale).subtracted(shown.lit))
+        bare.push_back(pixels(part));
+    m_stale -= points;
+    for (const QRect &part : points.intersected(shown.lit))
+        lit.push_back(pixels(part));
+    m_server->paintBackground(winId(), bare, lit);
+    const QRegion marks = points & shown.marks();
+    fetch(marks);
+    for (const QRect &part : marks) {
+        QImage tile(pixels(part).size(), QImage::Format_RGB32);
+        tile.setDevicePixelRatio(ratio);
+        QPainter painter(&tile);
+        painter.translate(-part.topLeft());
+        shown.paint(painter, m_picture, part, font());
+        painter.end();
+        m_server->put(winId(), pixels(part).topLeft(), tile);
+    }
 }
 
 void CaptureOverlay::mousePressEvent(QMouseEvent *event) {
+    const OverlayLook before = look();
     pointerAt(event->position().toPoint());
     if (event->button() == Qt::RightButton) {
         Q_EMIT cancelRequested();
@@ -174,17 +263,19 @@ void CaptureOverlay::mousePressEvent(QMouseEvent *event) {
     }
     if (event->button() == Qt::LeftButton && m_mode == CaptureMode::area)
         m_dragStart = m_pointer;
-    update();
+    changedFrom(before);
 }
 
 void CaptureOverlay::mouseMoveEvent(QMouseEvent *event) {
+    const OverlayLook before = look();
     pointerAt(event->position().toPoint());
-    update();
+    changedFrom(before);
 }
 
 void CaptureOverlay::mouseReleaseEvent(QMouseEvent *event) {
     if (event->button() != Qt::LeftButton)
         return;
+    const OverlayLook before = look();
     pointerAt(event->position().toPoint());
     if (m_mode == CaptureMode::window) {
         if (const auto window = highlighted())
@@ -196,7 +287,7 @@ void CaptureOverlay::mouseReleaseEvent(QMouseEvent *event) {
     // A click without a drag selects nothing; the picker stays open.
     if (area.width() > 0 && area.height() > 0)
         Q_EMIT chosen(area);
-    update();
+    changedFrom(before);
 }
 
 void CaptureOverlay::keyPressEvent(QKeyEvent *event) {
@@ -213,7 +304,8 @@ void CaptureOverlay::keyPressEvent(QKeyEvent *event) {
 }
 
 void CaptureOverlay::leaveEvent(QEvent *) {
+    const OverlayLook before = look();
     if (!m_dragStart)
         m_pointer.reset();
-    update();
+    changedFrom(before);
 }

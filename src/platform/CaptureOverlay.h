@@ -3,26 +3,44 @@
 // shows the screen's frozen picture dimmed. In area mode the user drags a rectangle (crosshair and
 // live size label); in window mode the window under the pointer is lit and a click takes it.
 // Escape or a right click cancels; Space switches modes. Rectangles it reports are in points,
-// local to its screen.
+// local to its screen. Each change repaints only the pixels it changes. Over a picture frozen on
+// the X server the server paints the dimmed screen itself, and only the lit part, the label and
+// the crosshair are painted here, from pixels read from the server as they are needed.
+#include <QImage>
 #include <QPixmap>
 #include <QPoint>
 #include <QRect>
+#include <QRegion>
 #include <QWidget>
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <vector>
 
 #include "platform/CaptureTool.h"
+#include "platform/OverlayLook.h"
 
 class QScreen;
+class X11FrozenScreen;
 
 class CaptureOverlay : public QWidget {
     Q_OBJECT
 public:
     // `windows`: top-level window frames on this screen, topmost first, in local points.
     CaptureOverlay(QScreen *screen, const QPixmap &frozen, std::vector<QRect> windows, CaptureMode mode);
+    // Over a picture the X server holds (device pixels of `screen`).
+    CaptureOverlay(QScreen *screen, std::unique_ptr<X11FrozenScreen> frozen, std::vector<QRect> windows,
+                   CaptureMode mode);
+    ~CaptureOverlay() override;
 
-    const QPixmap &frozen() const { return m_frozen; }
+    // The frozen picture's size in device pixels, and its pixels per point.
+    QSize pictureSize() const { return m_picture.size(); }
+    qreal pictureRatio() const { return m_picture.devicePixelRatio(); }
+    // The frozen pixels under `points` (clipped to the picture), with the ratio set.
+    QImage picture(const QRect &points);
+    // What shows now (for tests and measurements).
+    OverlayLook look() const;
+    QPaintEngine *paintEngine() const override;
     void setMode(CaptureMode mode);
     // Shows the overlay over its screen; `focus` makes it take the keyboard.
     void present(bool focus);
@@ -54,12 +72,24 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    CaptureOverlay(QScreen *screen, std::vector<QRect> windows, CaptureMode mode);
     std::optional<std::size_t> highlighted() const;
     QRect selection() const;
-    void paintLabel(QPainter &painter, const QRect &around, const QString &text) const;
     void pointerAt(const QPoint &position);
+    // Repaints what differs from `before`.
+    void changedFrom(const OverlayLook &before);
+    // Reads the pixels under `points` from the server when they are not here yet.
+    void fetch(const QRegion &points);
+    void paintOnServer(const QRegion &points);
 
-    QPixmap m_frozen;
+    // Device pixels; with m_server, only m_fetched (device pixels) holds the picture yet.
+    QImage m_picture;
+    std::unique_ptr<X11FrozenScreen> m_server;
+    QRegion m_fetched;
+    // Changed since the last paint (points): the server's background is not there yet.
+    QRegion m_stale;
+    // The server paints the dimmed picture as the window's background.
+    bool m_serverBackground = false;
     std::vector<QRect> m_windows;
     CaptureMode m_mode;
     std::optional<QPoint> m_pointer;

@@ -182,11 +182,7 @@ void PortalCaptureTool::showOverlays(const QImage &desktop) {
 }
 
 void PortalCaptureTool::take(CaptureOverlay *overlay, const QRect &points) {
-    const QPixmap &frozen = overlay->frozen();
-    QImage picture =
-        frozen.copy(CaptureGeometry::toGrabPixels(points, frozen.devicePixelRatio(), frozen.size()))
-            .toImage();
-    picture.setDevicePixelRatio(frozen.devicePixelRatio());
+    const QImage picture = overlay->picture(points);
     // Reported while the overlay still has the keyboard, so the clipboard offer is accepted.
     Q_EMIT captured(picture);
     if (QGuiApplication::platformName() != QLatin1String("xcb")) {

@@ -2,6 +2,7 @@
 
 #include "platform/CaptureGeometry.h"
 #include "platform/CaptureOverlay.h"
+#include "platform/X11FrozenScreen.h"
 
 #include <QCursor>
 #include <QElapsedTimer>
@@ -22,11 +23,6 @@ constexpr qint64 stableMs = 15;
 // one the manager keeps below an always-on-top window, never stalls the capture.
 constexpr qint64 limitMs = 150;
 
-QImage crop(const QPixmap &grab, const QRect &points, qreal ratio) {
-    QImage image = grab.copy(CaptureGeometry::toGrabPixels(points, ratio, grab.size())).toImage();
-    image.setDevicePixelRatio(ratio);
-    return image;
-}
 } // namespace
 
 // One screen's share of a picked window: where it is on that screen and in the picture.
@@ -103,9 +99,25 @@ void X11CaptureTool::start(CaptureMode mode) {
         return;
     }
 
-    // Freeze everything first, so no overlay of ours shows up in another screen's picture.
+    // Freeze everything first, so no overlay of ours shows up in another screen's picture. The
+    // pictures stay on the X server where it can hold them; otherwise they come over here.
+    std::vector<std::unique_ptr<X11FrozenScreen>> onServer;
+    if (mode != CaptureMode::screen) {
+        for (QScreen *screen : screens) {
+            const QRect geometry = screen->geometry();
+            auto frozen = X11FrozenScreen::grab(
+                QRect(geometry.topLeft(), (QSizeF(geometry.size()) * screen->devicePixelRatio()).toSize()));
+            if (!frozen) {
+                onServer.clear();
+                break;
+            }
+            onServer.push_back(std::move(frozen));
+        }
+    }
     QList<QPixmap> grabs;
     for (QScreen *screen : screens) {
+        if (!onServer.empty())
+            break;
         QPixmap grab = screen->grabWindow(0);
         if (grab.isNull()) {
             //% "Capture failed"
@@ -139,7 +151,9 @@ void X11CaptureTool::start(CaptureMode mode) {
                 desktopIndices.push_back(w);
             }
         }
-        auto *overlay = new CaptureOverlay(screen, grabs[i], std::move(frames), mode);
+        auto *overlay = onServer.empty() ? new CaptureOverlay(screen, grabs[i], std::move(frames), mode)
+                                         : new CaptureOverlay(screen, std::move(onServer[std::size_t(i)]),
+                                                              std::move(frames), mode);
         connect(overlay, &CaptureOverlay::chosen, this,
                 [this, overlay](const QRect &points) { take(overlay, points); });
         connect(overlay, &CaptureOverlay::windowChosen, this,
@@ -163,16 +177,15 @@ void X11CaptureTool::toggleMode() {
 }
 
 void X11CaptureTool::take(CaptureOverlay *overlay, const QRect &points) {
-    const QPixmap &frozen = overlay->frozen();
     // Reported while the overlay still has the keyboard.
-    deliver(crop(frozen, points, frozen.devicePixelRatio()));
+    deliver(overlay->picture(points));
     finish();
 }
 
 void X11CaptureTool::takeWindow(CaptureOverlay *overlay, std::size_t window, const QRect &) {
     auto raise = std::make_unique<Raise>();
     raise->clock.start();
-    raise->ratio = overlay->frozen().devicePixelRatio();
+    raise->ratio = overlay->pictureRatio();
     // Every screen the window reaches into gives its share, from its own frozen picture. Only the
     // monitors of the clicked one's X screen share its desktop; another X screen is a desktop of its own.
     const QList<QScreen *> siblings = overlay->screen()->virtualSiblings();
@@ -182,25 +195,22 @@ void X11CaptureTool::takeWindow(CaptureOverlay *overlay, std::size_t window, con
         if (!each || !each->screen() || !siblings.contains(each->screen()))
             continue;
         const QRect geometry = each->screen()->geometry();
-        screenPixels.push_back(QRect(geometry.topLeft(), each->frozen().size()));
+        screenPixels.push_back(QRect(geometry.topLeft(), each->pictureSize()));
         byScreen.push_back(each);
     }
     for (const CaptureGeometry::ScreenPart &part :
          CaptureGeometry::partsOnScreens(m_windows[window].rect, screenPixels, &raise->size)) {
         CaptureOverlay *source = byScreen[part.screen];
-        const qreal ratio = source->frozen().devicePixelRatio();
+        const qreal ratio = source->pictureRatio();
         const QRect points(QPoint(qFloor(part.source.x() / ratio), qFloor(part.source.y() / ratio)),
                            QPoint(qCeil((part.source.right() + 1) / ratio) - 1,
                                   qCeil((part.source.bottom() + 1) / ratio) - 1));
         raise->pieces.push_back({source->screen(), points, part.target});
     }
-    std::vector<QPixmap> frozenOf;
-    for (CaptureOverlay *each : byScreen)
-        frozenOf.push_back(each->frozen());
     raise->frozen = compose(raise->pieces, raise->size, raise->ratio, [&](const Piece &piece) {
-        for (std::size_t i = 0; i < byScreen.size(); ++i) {
-            if (byScreen[i]->screen() == piece.screen)
-                return crop(frozenOf[i], piece.points, frozenOf[i].devicePixelRatio());
+        for (CaptureOverlay *each : byScreen) {
+            if (each->screen() == piece.screen)
+                return each->picture(piece.points);
         }
         return QImage();
     });
