@@ -5,6 +5,7 @@
 #include "core/DataPaths.h"
 #include "render/PngEncoder.h"
 #include "render/ScreenshotRenderer.h"
+#include "wallpapers/BackgroundImageLoader.h"
 
 #include <QBuffer>
 #include <QGuiApplication>
@@ -20,7 +21,9 @@ QImage renderExport(QSize capture) {
         style.backgroundType = BackgroundType::image;
         style.backgroundImageURL = QUrl::fromLocalFile(background);
     }
-    ScreenshotRenderer renderer(benchinputs::screenshot(capture), style);
+    ScreenshotRenderer renderer(benchinputs::screenshot(capture), style,
+                                style.backgroundImageURL ? loadBackgroundForURL(*style.backgroundImageURL)
+                                                         : std::nullopt);
     return renderer.render().value_or(QImage());
 }
 

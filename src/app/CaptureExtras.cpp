@@ -4,6 +4,7 @@
 #include "editor/PicturesFolder.h"
 #include "render/ScreenshotRenderer.h"
 #include "style/SavedStyles.h"
+#include "wallpapers/BackgroundImageLoader.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -21,7 +22,13 @@ std::optional<ScreenshotStyleConfig> CaptureExtras::copyStyle(const Preferences 
 }
 
 QImage CaptureExtras::composed(const QImage &capture, const ScreenshotStyleConfig &style) {
-    ScreenshotRenderer renderer(capture, style);
+    std::optional<QImage> background;
+    if (style.backgroundType == BackgroundType::image && style.backgroundImageURL) {
+        const QSizeF points = capture.isNull() ? QSizeF(0, 0) : capture.deviceIndependentSize();
+        background = loadBackgroundForURL(*style.backgroundImageURL,
+                                          ScreenshotRenderer::backgroundSizeNeeded(style, points));
+    }
+    ScreenshotRenderer renderer(capture, style, std::move(background));
     const std::optional<QImage> image = renderer.render();
     return image && !image->isNull() ? *image : capture;
 }

@@ -33,8 +33,7 @@ QImage thumbnailOf(const QImage &image) {
 
 std::optional<QImage> renderWithExportRenderer(const QImage &image, const ScreenshotStyleConfig &config,
                                                const std::optional<QImage> &background) {
-    ScreenshotRenderer renderer(image, config);
-    renderer.setPreloadedBackground(background);
+    ScreenshotRenderer renderer(image, config, background);
     return renderer.render();
 }
 

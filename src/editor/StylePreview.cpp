@@ -74,8 +74,7 @@ QImage StylePreview::render(const ScreenshotStyleConfig &style, const QImage &ca
     reduced.screenshotOffset = {style.screenshotOffset.width * factor,
                                 style.screenshotOffset.height * factor};
     reduced.gradientConfig.blurAmount *= factor;
-    ScreenshotRenderer renderer(sample, reduced);
-    renderer.setPreloadedBackground(backgroundThumbnail(style));
+    ScreenshotRenderer renderer(sample, reduced, backgroundThumbnail(style));
     const std::optional<QImage> composed = renderer.render();
     if (!composed || composed->isNull())
         return {};

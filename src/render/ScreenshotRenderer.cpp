@@ -3,7 +3,6 @@
 #include "render/CanvasCompositor.h"
 #include "render/CanvasGeometry.h"
 #include "render/GaussianBlur.h"
-#include "wallpapers/BackgroundImageLoader.h"
 
 #include <algorithm>
 #include <cmath>
@@ -47,9 +46,11 @@ double ScreenshotRenderer::exportScaleFor(const ScreenshotStyleConfig &config, Q
     return scale >= 1 ? scale : 0;
 }
 
-ScreenshotRenderer::ScreenshotRenderer(QImage image, ScreenshotStyleConfig config)
+ScreenshotRenderer::ScreenshotRenderer(QImage image, ScreenshotStyleConfig config,
+                                       std::optional<QImage> background)
     : m_image(std::move(image))
-    , m_config(std::move(config)) {}
+    , m_config(std::move(config))
+    , m_background(std::move(background)) {}
 
 QSize ScreenshotRenderer::backgroundSizeNeeded(const ScreenshotStyleConfig &config, QSizeF imagePointSize) {
     const double scale = exportScaleFor(config, imagePointSize);
@@ -62,19 +63,6 @@ QSize ScreenshotRenderer::backgroundSizeNeeded(const ScreenshotStyleConfig &conf
     // period of sigma / 2) comes through the blur at exp(-8 pi^2) of its strength, which is nothing.
     const double span = sigma / 4;
     return QSize(int(std::ceil(pixels->width() / span)), int(std::ceil(pixels->height() / span)));
-}
-
-void ScreenshotRenderer::setPreloadedBackground(std::optional<QImage> picture) {
-    m_backgroundGiven = true;
-    m_background = std::move(picture);
-}
-
-QImage ScreenshotRenderer::prepareBackground(const ScreenshotStyleConfig &config, QSizeF imagePointSize) {
-    std::optional<QImage> picture;
-    if (hasBackgroundPicture(config))
-        picture =
-            loadBackgroundForURL(*config.backgroundImageURL, backgroundSizeNeeded(config, imagePointSize));
-    return prepareBackground(config, imagePointSize, std::move(picture));
 }
 
 QImage ScreenshotRenderer::prepareBackground(const ScreenshotStyleConfig &config, QSizeF imagePointSize,
@@ -98,7 +86,7 @@ std::optional<QImage> ScreenshotRenderer::render() {
     CanvasInput input = exportInput(m_config, scale);
     input.screenshot = m_image;
     QImage prepared = std::exchange(m_prepared, QImage());
-    // A layer made for another capture size is of no use; the picture is then loaded as usual.
+    // A layer made for another capture size is of no use; the picture is then drawn as usual.
     const auto pixels =
         CanvasGeometry::canvasPixelSize(CanvasGeometry::compositionSize(input.config, points), scale);
     if (!prepared.isNull() && pixels && prepared.size() == *pixels) {
@@ -109,10 +97,7 @@ std::optional<QImage> ScreenshotRenderer::render() {
         return canvas;
     }
     if (hasBackgroundPicture(input.config))
-        input.backgroundImage = m_backgroundGiven
-                                    ? m_background
-                                    : loadBackgroundForURL(*input.config.backgroundImageURL,
-                                                           backgroundSizeNeeded(input.config, points));
+        input.backgroundImage = m_background;
 
     // Nothing is kept from one export to the next.
     QImage canvas = CanvasCompositor::composeOnce(input);

@@ -2,27 +2,25 @@
 // Renders the export: the canvas composed for export (no checkerboard) at 2 pixels per point
 // (fewer for a canvas too large for that, see exportScaleFor). The result's device pixel ratio is
 // that scale and its point size is the canvas size (compositionSize), whatever the rotation and
-// scale. Main thread; one renderer per export.
+// scale. The renderer reads no files: a background picture comes decoded from the caller (the
+// picture the editor's canvas shows, or one a loader gave). Any one thread; one renderer per
+// export.
 #include "style/ScreenshotStyleConfig.h"
 #include <QImage>
 #include <optional>
 
 class ScreenshotRenderer {
 public:
-    ScreenshotRenderer(QImage image, ScreenshotStyleConfig config);
+    // `background` is the style's background picture, decoded (at least backgroundSizeNeeded);
+    // nothing when the style draws none or its file gave none (the canvas then draws what an
+    // image background without its picture draws).
+    ScreenshotRenderer(QImage image, ScreenshotStyleConfig config, std::optional<QImage> background);
     virtual ~ScreenshotRenderer() = default;
 
-    // The background picture, already decoded by the caller (e.g. alongside the capture);
-    // render() then uses it instead of loading the style's backgroundImageURL itself. Nothing
-    // stands for a file that gave no picture.
-    void setPreloadedBackground(std::optional<QImage> picture);
-
-    // The export's background layer for a capture of `imagePointSize` points, its picture loaded
-    // and drawn without the capture's pixels, so a caller that decodes the capture itself can
-    // have both at once. Handed back with setPreparedBackground (moved in, so that render() paints
-    // onto it without copying the canvas), render() paints onto it.
-    static QImage prepareBackground(const ScreenshotStyleConfig &config, QSizeF imagePointSize);
-    // The same with the background picture the caller loaded (nothing: the file gave none).
+    // The export's background layer for a capture of `imagePointSize` points, drawn with the
+    // background picture but without the capture's pixels, so a caller that decodes the capture
+    // itself can have both at once. Handed back with setPreparedBackground (moved in, so that
+    // render() paints onto it without copying the canvas), render() paints onto it.
     static QImage prepareBackground(const ScreenshotStyleConfig &config, QSizeF imagePointSize,
                                     std::optional<QImage> picture);
     void setPreparedBackground(QImage layer);
@@ -45,6 +43,5 @@ private:
     QImage m_image;
     ScreenshotStyleConfig m_config;
     QImage m_prepared;
-    bool m_backgroundGiven = false;
     std::optional<QImage> m_background;
 };

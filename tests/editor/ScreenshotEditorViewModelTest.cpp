@@ -2,6 +2,7 @@
 #include "TestSupport.h"
 #include "render/ScreenshotRenderer.h"
 #include "style/PresetCatalogues.h"
+#include "wallpapers/BackgroundImageLoader.h"
 #include "wallpapers/DecodedPictureCache.h"
 #include "wallpapers/WallpaperCache.h"
 
@@ -89,8 +90,9 @@ TEST(EditorDefaultBackground, IsDecodedOnceForTheThumbnailAndTheCopyWhichIsTheSa
     model.copyImage();
     model.copyImage();
     EXPECT_EQ(DecodedPictureCache::decodeCount(), before + 1);
-    // Exactly what the renderer gives when it reads the file itself.
-    ScreenshotRenderer renderer(solidImage(300, 200), model.config());
+    // Exactly what the renderer gives with the file decoded afresh.
+    ScreenshotRenderer renderer(solidImage(300, 200), model.config(),
+                                loadBackgroundForURL(*model.config().backgroundImageURL));
     const std::optional<QImage> direct = renderer.render();
     ASSERT_TRUE(direct);
     EXPECT_EQ(copied, *direct);

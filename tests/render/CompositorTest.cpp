@@ -246,7 +246,7 @@ TEST(Compositor, CaptureEdgesKeepTheirOwnColour) {
     for (const Case c : {Case{100, 0}, Case{200, 60}, Case{137, 40}}) {
         style.imageScale = c.imageScale;
         style.padding = c.padding;
-        const auto image = ScreenshotRenderer(shot, style).render();
+        const auto image = ScreenshotRenderer(shot, style, std::nullopt).render();
         ASSERT_TRUE(image.has_value());
         // The capture's first and last export rows, two pixels per point.
         const double drawn = 100 * c.imageScale / 100 * 2;
@@ -454,14 +454,14 @@ TEST(ScreenshotRenderer, ACanvasTooLargeForTwoPixelsPerPointComesAsSharpAsItFits
     style.backgroundType = BackgroundType::color;
     QImage wide(16500, 20, QImage::Format_RGB32);
     wide.fill(Qt::blue);
-    const auto image = ScreenshotRenderer(wide, style).render();
+    const auto image = ScreenshotRenderer(wide, style, std::nullopt).render();
     ASSERT_TRUE(image.has_value());
     EXPECT_DOUBLE_EQ(image->devicePixelRatio(), 1.98);
     EXPECT_EQ(image->size(), QSize(32670, 40));
     EXPECT_EQ(image->pixelColor(16000, 20), QColor(Qt::blue));
     QImage tooWide(33000, 2, QImage::Format_RGB32);
     tooWide.fill(Qt::blue);
-    EXPECT_FALSE(ScreenshotRenderer(tooWide, style).render().has_value());
+    EXPECT_FALSE(ScreenshotRenderer(tooWide, style, std::nullopt).render().has_value());
 }
 
 TEST(ScreenshotRenderer, ExportsTheCanvasAtTwoPixelsPerPoint) {
@@ -475,7 +475,7 @@ TEST(ScreenshotRenderer, ExportsTheCanvasAtTwoPixelsPerPoint) {
         for (double scale : {0.5, 1.0, 2.0}) {
             style.rotation = rotation;
             style.scale = scale;
-            const auto image = ScreenshotRenderer(shot, style).render();
+            const auto image = ScreenshotRenderer(shot, style, std::nullopt).render();
             ASSERT_TRUE(image.has_value());
             EXPECT_EQ(image->size(), QSize(240, 200)) << rotation << " " << scale;
             EXPECT_EQ(image->devicePixelRatio(), 2);
@@ -487,7 +487,7 @@ TEST(ScreenshotRenderer, ExportsTheCanvasAtTwoPixelsPerPoint) {
     // the canvas and nothing is cut off or banded with transparency.
     style.rotation = 90;
     style.scale = 1;
-    const auto turned = ScreenshotRenderer(shot, style).render();
+    const auto turned = ScreenshotRenderer(shot, style, std::nullopt).render();
     ASSERT_TRUE(turned.has_value());
     for (QPoint edge : {QPoint(120, 1), QPoint(120, 198), QPoint(1, 100), QPoint(238, 100)})
         EXPECT_EQ(turned->pixelColor(edge), QColor(Qt::white)) << edge.x() << "," << edge.y();
@@ -506,7 +506,7 @@ TEST(ScreenshotRenderer, ExportsTheCanvasAtTwoPixelsPerPoint) {
         input.config = style;
         composed = compositor.compose(input);
         composed.setDevicePixelRatio(2);
-        EXPECT_EQ(*ScreenshotRenderer(shot, style).render(), composed) << blur;
+        EXPECT_EQ(*ScreenshotRenderer(shot, style, std::nullopt).render(), composed) << blur;
     }
     style.gradientConfig.blurAmount = 0;
 
@@ -529,36 +529,31 @@ TEST(ScreenshotRenderer, ExportsTheCanvasAtTwoPixelsPerPoint) {
     style = ScreenshotStyleConfig();
     style.padding = 20;
     style.backgroundType = BackgroundType::transparent;
-    const auto transparent = ScreenshotRenderer(shot, style).render();
+    const auto transparent = ScreenshotRenderer(shot, style, std::nullopt).render();
     ASSERT_TRUE(transparent.has_value());
     EXPECT_EQ(transparent->pixelColor(20, 100).alpha(), 0);
     EXPECT_EQ(transparent->pixelColor(120, 100), QColor(Qt::blue));
 
-    // A background picture decoded beforehand replaces the load of the URL; nothing given means
-    // the file gave nothing.
+    // The background picture comes decoded from the caller, whatever the URL names; nothing
+    // given (the file gave nothing) shows the colour fallback.
     style.backgroundType = BackgroundType::image;
     style.customColor = {0, 1, 0, 1};
     style.backgroundImageURL = QUrl::fromLocalFile(QStringLiteral("/nonexistent/wallpaper.png"));
-    ScreenshotRenderer given(shot, style);
     QImage grey(64, 64, QImage::Format_Grayscale8);
     grey.fill(128);
-    given.setPreloadedBackground(grey);
-    EXPECT_EQ(given.render()->pixelColor(20, 100), QColor(128, 128, 128));
-    ScreenshotRenderer none(shot, style);
-    none.setPreloadedBackground(std::nullopt);
-    EXPECT_EQ(none.render()->pixelColor(20, 100), QColor(Qt::green));
-
-    // An image background whose file is missing shows the colour fallback.
-    const auto fallback = ScreenshotRenderer(shot, style).render();
+    EXPECT_EQ(ScreenshotRenderer(shot, style, grey).render()->pixelColor(20, 100), QColor(128, 128, 128));
+    const auto fallback = ScreenshotRenderer(shot, style, std::nullopt).render();
     ASSERT_TRUE(fallback.has_value());
     EXPECT_EQ(fallback->pixelColor(20, 100), QColor(Qt::green));
 
-    EXPECT_FALSE(ScreenshotRenderer(QImage(),
-                                    [] {
-                                        ScreenshotStyleConfig s;
-                                        s.padding = 0;
-                                        return s;
-                                    }())
+    EXPECT_FALSE(ScreenshotRenderer(
+                     QImage(),
+                     [] {
+                         ScreenshotStyleConfig s;
+                         s.padding = 0;
+                         return s;
+                     }(),
+                     std::nullopt)
                      .render()
                      .has_value());
 }

@@ -2,6 +2,7 @@
 // renderer's picture, pixel for pixel.
 #include "TestSupport.h"
 #include "render/ScreenshotRenderer.h"
+#include "wallpapers/BackgroundImageLoader.h"
 
 #include <QColorSpace>
 #include <QImage>
@@ -48,8 +49,13 @@ TEST(RenderTool, ExportEqualsTheRenderersPicture) {
         ASSERT_TRUE(tool.waitForFinished(60000));
         ASSERT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
 
+        const QImage shot(dir.file(QStringLiteral("shot.png")));
         const auto expected =
-            ScreenshotRenderer(QImage(dir.file(QStringLiteral("shot.png"))), style).render();
+            ScreenshotRenderer(
+                shot, style,
+                loadBackgroundForURL(*style.backgroundImageURL, ScreenshotRenderer::backgroundSizeNeeded(
+                                                                    style, shot.deviceIndependentSize())))
+                .render();
         ASSERT_TRUE(expected.has_value());
         QImage written(dir.file(QStringLiteral("out.png")));
         ASSERT_EQ(written.size(), expected->size());

@@ -225,11 +225,9 @@ RenderOutcome runRender(const RenderArguments &arguments) {
     if (arguments.onScreen) {
         rendered = renderOnScreen(*input, style, arguments.scale, picture);
     } else {
-        ScreenshotRenderer renderer(*input, style);
+        ScreenshotRenderer renderer(*input, style, needsBackground(style) ? picture : std::nullopt);
         // A layer made for a size the header misstated is dropped and drawn again.
         renderer.setPreparedBackground(std::move(layer));
-        if (needsBackground(style))
-            renderer.setPreloadedBackground(picture);
         rendered = renderer.render();
     }
     if (!rendered || rendered->isNull())
