@@ -37,7 +37,7 @@ AppDelegate::AppDelegate(std::unique_ptr<CaptureTool> tool, std::unique_ptr<Clip
                                   [](const QImage &image) { return encodePng(image); }))
     , m_captureTool(tool ? std::move(tool) : createCaptureTool(currentSessionType()))
     , m_editor(m_savedStyles, m_wallpapers, m_clipboard.get(), m_toastManager.get())
-    , m_pipeline(*m_captureTool, *m_clipboard, *this, m_settings, m_savedStyles) {
+    , m_pipeline(*m_captureTool, *m_clipboard, *this, m_settings, m_savedStyles, m_hotkeyManager) {
     m_toastManager->setEditAction([this](const QImage &image) { m_editor.showEditor(image); });
     m_toastManager->setNotifier(m_notifier.get());
 }
@@ -216,7 +216,8 @@ void AppDelegate::performCapture(InstanceAction action, int delaySeconds) {
 
 void AppDelegate::openSettings() {
     if (!m_settingsWindow) {
-        auto *window = new SettingsWindow(m_settings, m_permissions, m_shortcutAvailability, m_sounds);
+        auto *window =
+            new SettingsWindow(m_settings, m_permissions, m_shortcutAvailability, m_hotkeyManager, m_sounds);
         window->setAttribute(Qt::WA_DeleteOnClose);
         //% "Preferences"
         window->setWindowTitle(qtTrId("Preferences"));

@@ -44,13 +44,14 @@ bool CapturePipeline::takesPickerKey(const HotkeyConfiguration &shortcut) {
 
 CapturePipeline::CapturePipeline(CaptureTool &tool, ClipboardImage &clipboard, CaptureEffects &effects,
                                  const SettingsStore &settings, const SavedStylesStore &savedStyles,
-                                 QObject *parent)
+                                 HotkeyManager &hotkeys, QObject *parent)
     : QObject(parent)
     , m_tool(tool)
     , m_clipboard(clipboard)
     , m_effects(effects)
     , m_settings(settings)
-    , m_savedStyles(savedStyles) {}
+    , m_savedStyles(savedStyles)
+    , m_hotkeys(hotkeys) {}
 
 bool CapturePipeline::countDown(int seconds) {
     for (int left = seconds; left > 0; --left) {
@@ -100,7 +101,7 @@ void CapturePipeline::run(const CaptureKind &kind, std::optional<int> delaySecon
     const bool yieldKeys =
         takesPickerKey(pickSettings.hotkey) || takesPickerKey(pickSettings.tabCaptureHotkey);
     if (yieldKeys)
-        HotkeyManager::setAllSuspended(true);
+        m_hotkeys.setSuspended(true);
     const Preferences preferences = m_settings.preferences();
     const std::optional<ScreenshotStyleConfig> style =
         copy ? CaptureExtras::copyStyle(preferences, m_savedStyles.load(),
@@ -143,7 +144,7 @@ void CapturePipeline::run(const CaptureKind &kind, std::optional<int> delaySecon
     if (!outcome)
         m_tool.cancel();
     if (yieldKeys)
-        HotkeyManager::setAllSuspended(false);
+        m_hotkeys.setSuspended(false);
     m_running = false;
     if (!outcome)
         return;

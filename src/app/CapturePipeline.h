@@ -19,6 +19,7 @@
 #include <optional>
 
 class ClipboardImage;
+class HotkeyManager;
 class QEventLoop;
 class SavedStylesStore;
 class SettingsStore;
@@ -37,10 +38,11 @@ class CapturePipeline : public QObject {
     Q_OBJECT
 public:
     // Every reference outlives the pipeline; the settings, the preferences and the style marked
-    // for new captures are read from the stores at each capture.
+    // for new captures are read from the stores at each capture. `hotkeys` is suspended while
+    // the picker needs the keys of its shortcuts (see takesPickerKey).
     CapturePipeline(CaptureTool &tool, ClipboardImage &clipboard, CaptureEffects &effects,
                     const SettingsStore &settings, const SavedStylesStore &savedStyles,
-                    QObject *parent = nullptr);
+                    HotkeyManager &hotkeys, QObject *parent = nullptr);
 
     // `delaySeconds` (else the delay of the preferences) passes first, with a countdown.
     void run(const CaptureKind &kind, std::optional<int> delaySeconds = std::nullopt);
@@ -67,6 +69,7 @@ private:
     CaptureEffects &m_effects;
     const SettingsStore &m_settings;
     const SavedStylesStore &m_savedStyles;
+    HotkeyManager &m_hotkeys;
     bool m_running = false;
     QEventLoop *m_countdown = nullptr; // the second being waited for, while counting down
 };

@@ -10,12 +10,14 @@
 #include <QVBoxLayout>
 
 AppSettingsView::AppSettingsView(SettingsStore &store, PermissionModel &model,
-                                 ShortcutAvailability &shortcuts, SoundManager &sounds,
-                                 SettingsTab initialTab, bool sidebarVisible, QWidget *parent)
+                                 ShortcutAvailability &shortcuts, HotkeyManager &hotkeys,
+                                 SoundManager &sounds, SettingsTab initialTab, bool sidebarVisible,
+                                 QWidget *parent)
     : QWidget(parent)
     , m_store(store)
     , m_model(model)
     , m_shortcuts(shortcuts)
+    , m_hotkeys(hotkeys)
     , m_sounds(sounds)
     , m_selectedTab(initialTab) {
     m_sidebar = new QListWidget;
@@ -98,7 +100,7 @@ void AppSettingsView::showDetail() {
     } else {
         //% "Preferences"
         m_title->setText(qtTrId("Preferences"));
-        m_content = new SettingsContentView(m_store, m_model, m_shortcuts, m_sounds);
+        m_content = new SettingsContentView(m_store, m_model, m_shortcuts, m_hotkeys, m_sounds);
     }
     m_detailLayout->addWidget(m_content, 1);
 }

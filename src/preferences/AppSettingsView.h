@@ -5,6 +5,7 @@
 #include "preferences/SettingsTab.h"
 #include <QWidget>
 
+class HotkeyManager;
 class PermissionModel;
 class SettingsStore;
 class ShortcutAvailability;
@@ -22,7 +23,7 @@ public:
 
     // The application's objects (see SettingsWindow) outlive the view.
     AppSettingsView(SettingsStore &store, PermissionModel &model, ShortcutAvailability &shortcuts,
-                    SoundManager &sounds, SettingsTab initialTab, bool sidebarVisible,
+                    HotkeyManager &hotkeys, SoundManager &sounds, SettingsTab initialTab, bool sidebarVisible,
                     QWidget *parent = nullptr);
 
     SettingsTab selectedTab() const { return m_selectedTab; }
@@ -38,6 +39,7 @@ private:
     SettingsStore &m_store;
     PermissionModel &m_model;
     ShortcutAvailability &m_shortcuts;
+    HotkeyManager &m_hotkeys;
     SoundManager &m_sounds;
     SettingsTab m_selectedTab;
     QListWidget *m_sidebar = nullptr;

@@ -13,22 +13,23 @@
 #include <QVBoxLayout>
 
 HotKeySectionView::HotKeySectionView(SettingsEditor &editor, const ShortcutAvailability &availability,
-                                     QWidget *parent)
+                                     HotkeyManager &hotkeys, QWidget *parent)
     : HotKeySectionView({&Settings::hotkey,
                          //% "Area capture shortcut"
                          QT_TRID_NOOP("Global Shortcut"),
                          //% "Click the box above, then type the key combination you want"
                          QT_TRID_NOOP("Click the area above then type the desired key combination")},
-                        editor, availability, parent) {}
+                        editor, availability, hotkeys, parent) {}
 
 HotKeySectionView::HotKeySectionView(const Variant &variant, SettingsEditor &editor,
-                                     const ShortcutAvailability &availability, QWidget *parent)
+                                     const ShortcutAvailability &availability, HotkeyManager &hotkeys,
+                                     QWidget *parent)
     : QGroupBox(qtTrId(variant.titleKey), parent)
     , m_editor(editor)
     , m_availability(availability)
     , m_field(variant.field) {
     setObjectName(QString::fromUtf8(variant.titleKey));
-    m_recorder = new ShortcutRecorder(editor.store(), variant.field, this);
+    m_recorder = new ShortcutRecorder(editor.store(), variant.field, hotkeys, this);
 
     auto *layout = new QVBoxLayout(this);
     layout->setSpacing(12);

@@ -11,6 +11,7 @@
 #include <optional>
 
 class HotKeyView;
+class HotkeyManager;
 class QLabel;
 class SettingsEditor;
 class ShortcutAvailability;
@@ -19,9 +20,10 @@ class ShortcutRecorder;
 class HotKeySectionView : public QGroupBox {
     Q_OBJECT
 public:
-    // `availability` (the application's) tells which shortcuts another program holds.
+    // `availability` (the application's) tells which shortcuts another program holds; a
+    // recording suspends the shortcuts of `hotkeys`, and one box handed it records at a time.
     HotKeySectionView(SettingsEditor &editor, const ShortcutAvailability &availability,
-                      QWidget *parent = nullptr);
+                      HotkeyManager &hotkeys, QWidget *parent = nullptr);
     ~HotKeySectionView() override;
 
     HotKeyView *hotKeyView() const { return m_hotKeyView; }
@@ -37,7 +39,7 @@ protected:
         const char *explanationKey;
     };
     HotKeySectionView(const Variant &variant, SettingsEditor &editor,
-                      const ShortcutAvailability &availability, QWidget *parent);
+                      const ShortcutAvailability &availability, HotkeyManager &hotkeys, QWidget *parent);
 
     void hideEvent(QHideEvent *event) override;
 

@@ -18,8 +18,8 @@
 #include <QVBoxLayout>
 
 SettingsContentView::SettingsContentView(SettingsStore &store, PermissionModel &model,
-                                         ShortcutAvailability &shortcuts, SoundManager &sounds,
-                                         QWidget *parent)
+                                         ShortcutAvailability &shortcuts, HotkeyManager &hotkeys,
+                                         SoundManager &sounds, QWidget *parent)
     : QWidget(parent)
     , m_model(model)
     , m_editor(new SettingsEditor(store, this)) {
@@ -40,8 +40,8 @@ SettingsContentView::SettingsContentView(SettingsStore &store, PermissionModel &
     }
     m_saveFailed->hide();
     m_form->addWidget(m_saveFailed);
-    m_form->addWidget(new HotKeySectionView(*m_editor, shortcuts));
-    m_form->addWidget(new TabCaptureHotKeySectionView(*m_editor, shortcuts));
+    m_form->addWidget(new HotKeySectionView(*m_editor, shortcuts, hotkeys));
+    m_form->addWidget(new TabCaptureHotKeySectionView(*m_editor, shortcuts, hotkeys));
     m_form->addWidget(new AppearanceSectionView(*m_editor));
     m_form->addWidget(new GeneralSectionView(*m_editor));
     m_form->addWidget(new SoundSectionView(*m_editor, sounds));

@@ -6,6 +6,7 @@
 // the permissions section goes once delivery works.
 #include <QWidget>
 
+class HotkeyManager;
 class PermissionModel;
 class PermissionsSectionView;
 class QLabel;
@@ -20,7 +21,7 @@ class SettingsContentView : public QWidget {
 public:
     // The application's objects (see SettingsWindow); they outlive the form.
     SettingsContentView(SettingsStore &store, PermissionModel &model, ShortcutAvailability &shortcuts,
-                        SoundManager &sounds, QWidget *parent = nullptr);
+                        HotkeyManager &hotkeys, SoundManager &sounds, QWidget *parent = nullptr);
 
     SettingsEditor &editor() const { return *m_editor; }
     PermissionsSectionView *permissionsSection() const { return m_permissions; }

@@ -7,12 +7,12 @@
 #include <QVBoxLayout>
 
 SettingsWindow::SettingsWindow(SettingsStore &store, PermissionModel &model, ShortcutAvailability &shortcuts,
-                               SoundManager &sounds, QWidget *parent)
+                               HotkeyManager &hotkeys, SoundManager &sounds, QWidget *parent)
     : QWidget(parent) {
     //% "Preferences"
     setWindowTitle(qtTrId("Preferences"));
     setObjectName(QStringLiteral("Preferences"));
-    m_content = new AppSettingsView(store, model, shortcuts, sounds, SettingsTab::settings, true);
+    m_content = new AppSettingsView(store, model, shortcuts, hotkeys, sounds, SettingsTab::settings, true);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_content);

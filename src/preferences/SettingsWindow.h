@@ -6,6 +6,7 @@
 #include <QWidget>
 
 class AppSettingsView;
+class HotkeyManager;
 class PermissionModel;
 class SettingsStore;
 class ShortcutAvailability;
@@ -14,10 +15,11 @@ class SoundManager;
 class SettingsWindow : public QWidget {
     Q_OBJECT
 public:
-    // The application's settings store, permission model, shortcut availability and sound
-    // manager; they outlive the window.
+    // The application's settings store, permission model, shortcut availability, shortcut
+    // manager (which the shortcut boxes suspend while they record) and sound manager; they
+    // outlive the window.
     SettingsWindow(SettingsStore &store, PermissionModel &model, ShortcutAvailability &shortcuts,
-                   SoundManager &sounds, QWidget *parent = nullptr);
+                   HotkeyManager &hotkeys, SoundManager &sounds, QWidget *parent = nullptr);
 
     AppSettingsView *content() const { return m_content; }
 

@@ -7,5 +7,5 @@ class TabCaptureHotKeySectionView : public HotKeySectionView {
     Q_OBJECT
 public:
     TabCaptureHotKeySectionView(SettingsEditor &editor, const ShortcutAvailability &availability,
-                                QWidget *parent = nullptr);
+                                HotkeyManager &hotkeys, QWidget *parent = nullptr);
 };

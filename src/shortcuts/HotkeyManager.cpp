@@ -7,24 +7,12 @@
 #include "shortcuts/LocalKeyMonitor.h"
 #include "shortcuts/ShortcutAvailability.h"
 #include "shortcuts/ShortcutMatching.h"
+#include "shortcuts/ShortcutRecorder.h"
 #include "shortcuts/ShortcutRules.h"
 
-#include <QSet>
-#include <algorithm>
 #include <cstdio>
-#include <vector>
 
 namespace {
-
-std::vector<HotkeyManager *> &liveManagers() {
-    static std::vector<HotkeyManager *> managers;
-    return managers;
-}
-
-int &suspendCount() {
-    static int count = 0;
-    return count;
-}
 
 // "Shift+Alt+4": the combination in the names a Linux desktop uses for the modifier keys.
 QString describe(const HotkeyConfiguration &configuration) {
@@ -52,19 +40,16 @@ HotkeyManager::HotkeyManager(const SettingsStore &settings, KeyGrabber &grabber,
     , m_settings(settings)
     , m_grabber(grabber)
     , m_availability(availability)
-    , m_localMonitor(new LocalKeyMonitor(this)) {
-    liveManagers().push_back(this);
-}
+    , m_localMonitor(new LocalKeyMonitor(this)) {}
 
 HotkeyManager::~HotkeyManager() {
-    std::erase(liveManagers(), this);
     unregisterHotkeys();
 }
 
 void HotkeyManager::registerHotkeys() {
     unregisterHotkeys();
     m_wantsRegistration = true;
-    if (suspendCount() > 0)
+    if (isSuspended())
         return;
     // The stored record, not what the slot held, is what gets installed.
     install(screenshotHandler, m_settings.settings().hotkey);
@@ -139,13 +124,11 @@ void HotkeyManager::uninstall(std::optional<HotkeyHandler> &slot) {
     slot->localMonitor.reset();
 }
 
-void HotkeyManager::reportTakenElsewhere(const HotkeyConfiguration &configuration) const {
-    // Once per combination and run: re-registration happens often and must not repeat it.
-    static QSet<QString> reported;
+void HotkeyManager::reportTakenElsewhere(const HotkeyConfiguration &configuration) {
     const QString combination = describe(configuration);
-    if (reported.contains(combination))
+    if (m_reportedTakenElsewhere.contains(combination))
         return;
-    reported.insert(combination);
+    m_reportedTakenElsewhere.insert(combination);
     //% "%1 is already taken by another program; Quarlo leaves that shortcut off."
     const QString message =
         qtTrId("%1 is already taken by another program; Quarlo leaves that shortcut off.").arg(combination);
@@ -156,23 +139,34 @@ std::size_t HotkeyManager::localMonitorCount() const {
     return m_localMonitor->count();
 }
 
-void HotkeyManager::setAllSuspended(bool suspended) {
-    int &count = suspendCount();
+void HotkeyManager::setSuspended(bool suspended) {
     if (suspended) {
-        if (count++ > 0)
+        if (m_suspendCount++ > 0)
             return;
-        for (HotkeyManager *manager : liveManagers()) {
-            const bool wanted = manager->m_wantsRegistration;
-            manager->unregisterHotkeys();
-            manager->m_wantsRegistration = wanted;
-        }
+        const bool wanted = m_wantsRegistration;
+        unregisterHotkeys();
+        m_wantsRegistration = wanted;
         return;
     }
-    if (count == 0 || --count > 0)
+    if (m_suspendCount == 0 || --m_suspendCount > 0)
         return;
-    const std::vector<HotkeyManager *> managers = liveManagers();
-    for (HotkeyManager *manager : managers) {
-        if (manager->m_wantsRegistration)
-            manager->registerHotkeys();
-    }
+    if (m_wantsRegistration)
+        registerHotkeys();
+}
+
+void HotkeyManager::beginRecording(ShortcutRecorder &recorder) {
+    if (m_recorder == &recorder)
+        return;
+    // Suspended before the other recording ends, so its shortcuts don't come back in between.
+    setSuspended(true);
+    if (m_recorder)
+        m_recorder->cancel(); // ends through endRecording, which clears m_recorder
+    m_recorder = &recorder;
+}
+
+void HotkeyManager::endRecording(ShortcutRecorder &recorder) {
+    if (m_recorder != &recorder)
+        return;
+    m_recorder = nullptr;
+    setSuspended(false);
 }

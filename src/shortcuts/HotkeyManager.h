@@ -9,17 +9,24 @@
 // another program already holds. The outcome of every grab is recorded in the given
 // ShortcutAvailability.
 //
+// The manager is also where its shortcuts step aside: a capture's picker suspends them while it
+// needs their keys, and a ShortcutRecorder holds them down while it records, one recorder at a
+// time. Both act on this manager alone; another manager is not touched.
+//
 //   HotkeyManager manager(settingsStore, keyGrabber, shortcutAvailability);
 //   manager.screenshotHandler = HotkeyHandler{settingsStore.settings().hotkey, [this] { captureArea(); }};
 //   manager.registerHotkeys();
 #include "shortcuts/HotkeyHandler.h"
 #include <QObject>
+#include <QSet>
+#include <QString>
 #include <optional>
 
 class KeyGrabber;
 class LocalKeyMonitor;
 class SettingsStore;
 class ShortcutAvailability;
+class ShortcutRecorder;
 
 class HotkeyManager : public QObject {
     Q_OBJECT
@@ -36,10 +43,20 @@ public:
     void registerHotkeys();
     void unregisterHotkeys();
 
-    // While a shortcut recorder runs, every manager's shortcuts are taken down so that pressing
-    // the current shortcut records it; resuming registers them again. Calls nest: each suspend
-    // needs its resume. A registerHotkeys during the suspension takes effect at the resume.
-    static void setAllSuspended(bool suspended);
+    // Takes this manager's shortcuts down; resuming registers them again. Calls nest: each
+    // suspend needs its resume, and a resume without a suspend is ignored. A registerHotkeys
+    // during the suspension takes effect at the resume.
+    void setSuspended(bool suspended);
+    bool isSuspended() const { return m_suspendCount > 0; }
+
+    // `recorder` starts recording: the shortcuts stay suspended until its endRecording, so that
+    // pressing the current shortcut records it. One recorder records at a time: the one recording
+    // before is cancelled. endRecording of a recorder that is not the one recording does nothing.
+    // The recorder must end its recording before it is destroyed.
+    void beginRecording(ShortcutRecorder &recorder);
+    void endRecording(ShortcutRecorder &recorder);
+    // The recorder recording now, if any.
+    ShortcutRecorder *recordingRecorder() const { return m_recorder; }
 
     // Local monitors currently installed (for tests and diagnostics).
     std::size_t localMonitorCount() const;
@@ -47,7 +64,7 @@ public:
 private:
     void install(std::optional<HotkeyHandler> &slot, const HotkeyConfiguration &configuration);
     void uninstall(std::optional<HotkeyHandler> &slot);
-    void reportTakenElsewhere(const HotkeyConfiguration &configuration) const;
+    void reportTakenElsewhere(const HotkeyConfiguration &configuration);
 
     const SettingsStore &m_settings;
     KeyGrabber &m_grabber;
@@ -55,4 +72,8 @@ private:
     LocalKeyMonitor *m_localMonitor;
     // registerHotkeys was called and not undone by unregisterHotkeys; a resume restores it.
     bool m_wantsRegistration = false;
+    int m_suspendCount = 0;
+    ShortcutRecorder *m_recorder = nullptr;
+    // The combinations already said on stderr: re-registration happens often and must not repeat it.
+    QSet<QString> m_reportedTakenElsewhere;
 };

@@ -4,27 +4,14 @@
 #include "shortcuts/HotkeyManager.h"
 #include "shortcuts/ShortcutRecorderMonitor.h"
 
-#include <vector>
-
-namespace {
-int s_runningRecordings = 0;
-
-std::vector<ShortcutRecorder *> &liveRecorders() {
-    static std::vector<ShortcutRecorder *> recorders;
-    return recorders;
-}
-} // namespace
-
 ShortcutRecorder::ShortcutRecorder(SettingsStore &settings, HotkeyConfiguration Settings::*field,
-                                   QObject *parent)
+                                   HotkeyManager &hotkeys, QObject *parent)
     : QObject(parent)
     , m_settings(settings)
-    , m_field(field) {
-    liveRecorders().push_back(this);
-}
+    , m_field(field)
+    , m_hotkeys(hotkeys) {}
 
 ShortcutRecorder::~ShortcutRecorder() {
-    std::erase(liveRecorders(), this);
     // The owner is being torn down: no signals to half-destroyed listeners.
     stop(false);
 }
@@ -33,23 +20,13 @@ bool ShortcutRecorder::isPassThroughKey(std::uint16_t keyCode) {
     return keyCode >= 54 && keyCode <= 63;
 }
 
-int ShortcutRecorder::runningRecordings() {
-    return s_runningRecordings;
-}
-
 void ShortcutRecorder::start() {
-    // One box records at a time: starting here ends a recording in any other box.
-    const std::vector<ShortcutRecorder *> others = liveRecorders();
-    for (ShortcutRecorder *other : others) {
-        if (other != this && other->isRecording())
-            other->cancel();
-    }
     // A click during a recording restarts it: the old monitor goes before the new one comes.
     removeMonitor();
     if (!m_recording) {
+        // One box records at a time: this ends a recording in any other box.
+        m_hotkeys.beginRecording(*this);
         m_recording = true;
-        if (s_runningRecordings++ == 0)
-            HotkeyManager::setAllSuspended(true);
         Q_EMIT recordingChanged(true);
     }
     setCurrentModifiers(0);
@@ -76,8 +53,7 @@ void ShortcutRecorder::stop(bool notify) {
         return;
     m_recording = false;
     m_currentModifiers = 0;
-    if (--s_runningRecordings == 0)
-        HotkeyManager::setAllSuspended(false);
+    m_hotkeys.endRecording(*this);
     if (notify) {
         Q_EMIT currentModifiersChanged(0);
         Q_EMIT recordingChanged(false);

@@ -10,10 +10,11 @@
 // Escape cancels and is swallowed;
 // modifier keys, Caps Lock and Fn pass on and only update currentModifiers.
 //
-// At most one monitor exists per recorder: start() during a recording restarts it, and starting
-// one recorder cancels a recording of any other, so one box records at a time. While any
-// recording runs, the global shortcuts are suspended so the current shortcut can be recorded;
-// they come back when the last recording ends. Destroying the recorder ends its recording.
+// At most one monitor exists per recorder: start() during a recording restarts it. A recording
+// goes through the given HotkeyManager (beginRecording), which suspends its global shortcuts so
+// the current shortcut can be recorded and cancels the recording of any other recorder handed
+// the same manager, so one box records at a time; the shortcuts come back when the recording
+// ends. Destroying the recorder ends its recording.
 #include "settings/HotkeyConfiguration.h"
 #include "settings/Settings.h"
 #include "shortcuts/ShortcutRules.h"
@@ -31,6 +32,7 @@ struct RecorderEvent {
     bool operator==(const RecorderEvent &) const = default;
 };
 
+class HotkeyManager;
 class SettingsStore;
 class ShortcutRecorderMonitor;
 
@@ -39,8 +41,9 @@ class ShortcutRecorder : public QObject {
 public:
     static constexpr std::uint16_t escapeKeyCode = 53;
 
-    // Records into `field` of the record of `settings`, which outlives the recorder.
-    ShortcutRecorder(SettingsStore &settings, HotkeyConfiguration Settings::*field,
+    // Records into `field` of the record of `settings`; a recording suspends the shortcuts of
+    // `hotkeys`. Both outlive the recorder.
+    ShortcutRecorder(SettingsStore &settings, HotkeyConfiguration Settings::*field, HotkeyManager &hotkeys,
                      QObject *parent = nullptr);
     ~ShortcutRecorder() override;
 
@@ -60,9 +63,6 @@ public:
     // The modifier keys (54-63, Caps Lock and Fn among them), whose presses never end a recording.
     static bool isPassThroughKey(std::uint16_t keyCode);
 
-    // Number of recordings running in the whole program.
-    static int runningRecordings();
-
 Q_SIGNALS:
     void recordingChanged(bool recording);
     void currentModifiersChanged(std::uint64_t modifiers);
@@ -76,6 +76,7 @@ private:
 
     SettingsStore &m_settings;
     HotkeyConfiguration Settings::*m_field;
+    HotkeyManager &m_hotkeys;
     bool m_recording = false;
     std::uint64_t m_currentModifiers = 0;
     ShortcutRecorderMonitor *m_monitor = nullptr;

@@ -6,9 +6,12 @@
 #include "app/CapturePipeline.h"
 #include "platform/CaptureTool.h"
 #include "platform/FakeClipboardImage.h"
+#include "platform/KeyGrabber.h"
 #include "settings/Preferences.h"
 #include "settings/SavedStylesStore.h"
 #include "settings/SettingsStore.h"
+#include "shortcuts/HotkeyManager.h"
+#include "shortcuts/ShortcutAvailability.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -77,7 +80,10 @@ protected:
     PictureTool tool;
     FakeClipboardImage clipboard;
     Toasts toasts;
-    CapturePipeline pipeline{tool, clipboard, toasts, store, savedStyles};
+    NullKeyGrabber keys;
+    ShortcutAvailability availability;
+    HotkeyManager hotkeys{store, keys, availability};
+    CapturePipeline pipeline{tool, clipboard, toasts, store, savedStyles, hotkeys};
 };
 
 } // namespace

@@ -119,7 +119,10 @@ protected:
     ScriptedTool tool;
     FakeClipboardImage clipboard;
     RecordingEffects effects;
-    CapturePipeline pipeline{tool, clipboard, effects, store, savedStyles};
+    RecordingKeyGrabber grabber;
+    ShortcutAvailability availability;
+    HotkeyManager hotkeys{store, grabber, availability};
+    CapturePipeline pipeline{tool, clipboard, effects, store, savedStyles, hotkeys};
 };
 
 QString area(const char *what) {
@@ -280,6 +283,8 @@ TEST_F(CapturePipelineTest, ShortcutsOnThePickersKeysGiveWayWhileItIsOpen) {
         bool yields;
     };
     const quint64 shiftOption = 0xA0000, control = 0x40000;
+    // Each registration installs the stored shortcut of the row.
+    hotkeys.screenshotHandler = HotkeyHandler{{}, [] {}};
     for (const Row &row : {Row{{53, shiftOption}, true}, Row{{49, control}, true}, Row{{53, 0}, true},
                            Row{{21, shiftOption}, false}}) {
         SCOPED_TRACE(testing::Message() << row.area.keyCode << " " << row.area.modifiers);
@@ -288,11 +293,7 @@ TEST_F(CapturePipelineTest, ShortcutsOnThePickersKeysGiveWayWhileItIsOpen) {
         store.save(settings);
         EXPECT_EQ(CapturePipeline::takesPickerKey(row.area), row.yields);
 
-        RecordingKeyGrabber grabber;
-        ShortcutAvailability availability;
-        HotkeyManager manager(store, grabber, availability);
-        manager.screenshotHandler = HotkeyHandler{row.area, [] {}};
-        manager.registerHotkeys();
+        hotkeys.registerHotkeys();
         const std::vector<RecordingKeyGrabber::Grab> before = grabber.liveGrabs();
         std::optional<std::size_t> grabsDuringPick;
         tool.outcome = Outcome::cancel;

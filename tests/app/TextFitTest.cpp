@@ -133,7 +133,7 @@ TEST_P(TextFit, SettingsWindowAtItsMinimumSize) {
     const Speaking speaking(language());
     probe.trusted = false; // the permissions section shows too
     probe.screen = false;
-    SettingsWindow window(store, model, shortcuts, sounds);
+    SettingsWindow window(store, model, shortcuts, hotkeys, sounds);
     window.show();
     window.resize(window.minimumSizeHint());
     settle();

@@ -1,12 +1,15 @@
 #pragma once
 // Shared by the settings-window tests: a settings store on a private folder, a probe the test
-// controls, the shortcut availability and sound manager the window is handed, and a log of every signal of
-// the store and the permission model (by name) with the stored record at the moment it was emitted.
+// controls, the shortcut availability, shortcut manager (on a grabber without global grabs) and sound
+// manager the window is handed, and a log of every signal of the store and the permission model (by
+// name) with the stored record at the moment it was emitted.
 #include "TestSupport.h"
 #include "feedback/SoundManager.h"
+#include "platform/KeyGrabber.h"
 #include "platform/PermissionModel.h"
 #include "platform/PermissionProbe.h"
 #include "settings/SettingsStore.h"
+#include "shortcuts/HotkeyManager.h"
 #include "shortcuts/ShortcutAvailability.h"
 
 #include <QCoreApplication>
@@ -72,6 +75,8 @@ protected:
     FakeProbe probe;
     PermissionModel model{probe};
     ShortcutAvailability shortcuts;
+    NullKeyGrabber keys;
+    HotkeyManager hotkeys{store, keys, shortcuts};
     SoundManager sounds;
     QObject context;
     QStringList posted;

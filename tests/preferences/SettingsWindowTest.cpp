@@ -38,7 +38,7 @@ namespace {
 class SettingsWindowTest : public PreferencesTest {
 protected:
     std::unique_ptr<SettingsWindow> open() {
-        auto window = std::make_unique<SettingsWindow>(store, model, shortcuts, sounds);
+        auto window = std::make_unique<SettingsWindow>(store, model, shortcuts, hotkeys, sounds);
         window->show();
         return window;
     }
@@ -277,7 +277,8 @@ TEST_F(SettingsWindowTest, OneBoxRecordsAtATime) {
     EXPECT_FALSE(area->recorder()->isRecording());
     EXPECT_FALSE(area->hotKeyView()->isActive());
     EXPECT_TRUE(tab->recorder()->isRecording());
-    EXPECT_EQ(ShortcutRecorder::runningRecordings(), 1);
+    EXPECT_EQ(hotkeys.recordingRecorder(), tab->recorder());
+    EXPECT_TRUE(hotkeys.isSuspended());
 }
 
 // The caption under a box is in the platform's small font, not larger than the section title.
@@ -346,17 +347,19 @@ TEST_F(SettingsWindowTest, ClosingEndsARecordingAndLeavesNoMonitor) {
     auto *area = window->findChild<HotKeySectionView *>(QStringLiteral("Global Shortcut"));
     mouseClick(area->hotKeyView());
     mouseClick(area->hotKeyView()); // a second click restarts
-    EXPECT_EQ(ShortcutRecorder::runningRecordings(), 1);
+    EXPECT_EQ(hotkeys.recordingRecorder(), area->recorder());
     window->close();
     EXPECT_TRUE(closed);
     EXPECT_FALSE(area->isVisible());
-    EXPECT_EQ(ShortcutRecorder::runningRecordings(), 0);
+    EXPECT_EQ(hotkeys.recordingRecorder(), nullptr);
+    EXPECT_FALSE(hotkeys.isSuspended());
     EXPECT_FALSE(area->recorder()->hasMonitor());
     EXPECT_EQ(store.settings(), Settings()) << "nothing recorded";
 
     mouseClick(area->hotKeyView());
     window.reset(); // destroyed mid-recording
-    EXPECT_EQ(ShortcutRecorder::runningRecordings(), 0);
+    EXPECT_EQ(hotkeys.recordingRecorder(), nullptr);
+    EXPECT_FALSE(hotkeys.isSuspended());
 }
 
 } // namespace

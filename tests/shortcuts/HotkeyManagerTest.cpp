@@ -221,7 +221,7 @@ TEST_F(HotkeyManagerTest, LocalMonitorSwallowsAMatchEvenWithoutCallback) {
 
 TEST_F(HotkeyManagerTest, SuspensionTakesEverythingDownUntilResumed) {
     manager.registerHotkeys();
-    HotkeyManager::setAllSuspended(true);
+    manager.setSuspended(true);
     EXPECT_TRUE(grabber.liveGrabs().empty());
     EXPECT_EQ(manager.localMonitorCount(), 0u);
 
@@ -232,26 +232,43 @@ TEST_F(HotkeyManagerTest, SuspensionTakesEverythingDownUntilResumed) {
     manager.registerHotkeys();
     EXPECT_TRUE(grabber.liveGrabs().empty());
 
-    HotkeyManager::setAllSuspended(false);
+    manager.setSuspended(false);
     EXPECT_EQ(grabber.liveGrabs(), (std::vector<Grab>{{KEY_3, ShiftOption}, {KEY_T, ShiftOption}}));
     EXPECT_EQ(manager.localMonitorCount(), 2u);
 }
 
-TEST_F(HotkeyManagerTest, SuspensionNestsAndLeavesUnregisteredManagersAlone) {
-    HotkeyManager::setAllSuspended(true);
-    HotkeyManager::setAllSuspended(true);
-    HotkeyManager::setAllSuspended(false);
+TEST_F(HotkeyManagerTest, SuspensionNestsAndLeavesAnUnregisteredManagerOff) {
+    manager.setSuspended(true);
+    manager.setSuspended(true);
+    manager.setSuspended(false);
     manager.registerHotkeys();
     EXPECT_TRUE(grabber.liveGrabs().empty());
-    HotkeyManager::setAllSuspended(false);
+    EXPECT_TRUE(manager.isSuspended());
+    manager.setSuspended(false);
+    EXPECT_FALSE(manager.isSuspended());
     EXPECT_EQ(grabber.liveGrabs().size(), 2u);
 
     manager.unregisterHotkeys();
-    HotkeyManager::setAllSuspended(true);
-    HotkeyManager::setAllSuspended(false);
+    manager.setSuspended(true);
+    manager.setSuspended(false);
     EXPECT_TRUE(grabber.liveGrabs().empty());
-    HotkeyManager::setAllSuspended(false); // an unmatched resume is ignored
+    manager.setSuspended(false); // an unmatched resume is ignored
+    EXPECT_FALSE(manager.isSuspended());
     EXPECT_TRUE(grabber.liveGrabs().empty());
+}
+
+TEST_F(HotkeyManagerTest, SuspendingOneManagerLeavesAnotherAlone) {
+    RecordingKeyGrabber otherGrabber;
+    HotkeyManager other(store, otherGrabber, availability);
+    other.screenshotHandler = HotkeyHandler{{21, ShiftOption}, [] {}};
+    manager.registerHotkeys();
+    other.registerHotkeys();
+    manager.setSuspended(true);
+    EXPECT_TRUE(grabber.liveGrabs().empty());
+    EXPECT_FALSE(other.isSuspended());
+    EXPECT_EQ(otherGrabber.liveGrabs(), (std::vector<Grab>{{KEY_4, ShiftOption}}));
+    manager.setSuspended(false);
+    EXPECT_EQ(grabber.liveGrabs().size(), 2u);
 }
 
 TEST_F(HotkeyManagerTest, CallbackMayReRegisterWhileFiring) {

@@ -34,6 +34,9 @@ protected:
 
     test::ScratchDir scratch;
     SettingsStore store{scratch.path()};
+    RecordingKeyGrabber grabber;
+    ShortcutAvailability availability;
+    HotkeyManager hotkeys{store, grabber, availability};
     QObject context;
     QStringList posted;
     std::optional<Settings> storedAtHotkeyPost;
@@ -52,7 +55,7 @@ class RecorderEvents : public ShortcutRecorderTest, public testing::WithParamInt
 
 TEST_P(RecorderEvents, DecidesPerEvent) {
     const EventCase &c = GetParam();
-    ShortcutRecorder recorder(store, &Settings::hotkey);
+    ShortcutRecorder recorder(store, &Settings::hotkey, hotkeys);
     std::optional<HotkeyConfiguration> announced;
     QObject::connect(&recorder, &ShortcutRecorder::configurationRecorded,
                      [&](const HotkeyConfiguration &configuration) { announced = configuration; });
@@ -130,7 +133,7 @@ TEST_F(ShortcutRecorderTest, WritesOnlyItsOwnField) {
     store.save(stored);
     posted.clear();
 
-    ShortcutRecorder recorder(store, &Settings::tabCaptureHotkey);
+    ShortcutRecorder recorder(store, &Settings::tabCaptureHotkey, hotkeys);
     recorder.start();
     EXPECT_TRUE(recorder.handle({Type::keyDown, 14, ModifierFlag::Command}));
 
@@ -142,7 +145,7 @@ TEST_F(ShortcutRecorderTest, WritesOnlyItsOwnField) {
 }
 
 TEST_F(ShortcutRecorderTest, IdleRecorderIgnoresEverything) {
-    ShortcutRecorder recorder(store, &Settings::hotkey);
+    ShortcutRecorder recorder(store, &Settings::hotkey, hotkeys);
     EXPECT_FALSE(recorder.handle({Type::keyDown, 21, kShiftOption}));
     EXPECT_FALSE(recorder.handle({Type::keyDown, 53, 0}));
     EXPECT_FALSE(recorder.isRecording());
@@ -151,23 +154,24 @@ TEST_F(ShortcutRecorderTest, IdleRecorderIgnoresEverything) {
 
 TEST_F(ShortcutRecorderTest, OneMonitorPerRecorderAndNoneLeftBehind) {
     {
-        ShortcutRecorder recorder(store, &Settings::hotkey);
+        ShortcutRecorder recorder(store, &Settings::hotkey, hotkeys);
         recorder.start();
         recorder.handle({Type::flagsChanged, 56, ModifierFlag::Shift});
         recorder.start(); // a second click restarts cleanly
         EXPECT_TRUE(recorder.isRecording());
         EXPECT_EQ(recorder.currentModifiers(), 0u);
-        EXPECT_EQ(ShortcutRecorder::runningRecordings(), 1);
+        EXPECT_EQ(hotkeys.recordingRecorder(), &recorder);
 
         // One box records at a time: the other box's start ends this recording.
-        ShortcutRecorder other(store, &Settings::tabCaptureHotkey);
+        ShortcutRecorder other(store, &Settings::tabCaptureHotkey, hotkeys);
         other.start();
-        EXPECT_EQ(ShortcutRecorder::runningRecordings(), 1);
+        EXPECT_EQ(hotkeys.recordingRecorder(), &other);
         EXPECT_FALSE(recorder.isRecording());
         EXPECT_FALSE(recorder.hasMonitor());
         EXPECT_TRUE(other.isRecording());
     }
-    EXPECT_EQ(ShortcutRecorder::runningRecordings(), 0);
+    EXPECT_EQ(hotkeys.recordingRecorder(), nullptr);
+    EXPECT_FALSE(hotkeys.isSuspended());
     EXPECT_TRUE(posted.isEmpty());
 }
 
@@ -191,7 +195,7 @@ bool deliver(QObject *receiver, QEvent::Type type, int key, Qt::KeyboardModifier
 
 TEST_F(ShortcutRecorderTest, MonitorTranslatesRealKeyEvents) {
     KeyWindow window;
-    ShortcutRecorder recorder(store, &Settings::hotkey);
+    ShortcutRecorder recorder(store, &Settings::hotkey, hotkeys);
     recorder.start();
 
     deliver(&window, QEvent::KeyPress, Qt::Key_Shift, Qt::NoModifier, 50);
@@ -216,7 +220,7 @@ TEST_F(ShortcutRecorderTest, MonitorTranslatesRealKeyEvents) {
 
 TEST_F(ShortcutRecorderTest, MonitorSwallowsEscapeAndReleasesModifiers) {
     KeyWindow window;
-    ShortcutRecorder recorder(store, &Settings::hotkey);
+    ShortcutRecorder recorder(store, &Settings::hotkey, hotkeys);
     recorder.start();
     deliver(&window, QEvent::KeyPress, Qt::Key_Control, Qt::NoModifier, 37);
     EXPECT_EQ(recorder.currentModifiers(), ModifierFlag::Control);
@@ -231,7 +235,7 @@ TEST_F(ShortcutRecorderTest, MonitorSwallowsEscapeAndReleasesModifiers) {
 TEST_F(ShortcutRecorderTest, MonitorDecidesOnceAtTheWindow) {
     // The same press travels on to widgets below the window; only the window's copy counts.
     QObject widgetLike;
-    ShortcutRecorder recorder(store, &Settings::hotkey);
+    ShortcutRecorder recorder(store, &Settings::hotkey, hotkeys);
     recorder.start();
     deliver(&widgetLike, QEvent::KeyPress, Qt::Key_4, Qt::NoModifier, 13);
     EXPECT_TRUE(recorder.isRecording());
@@ -282,7 +286,7 @@ TEST(ShortcutRecorderMonitor, ModifierKeysCountByTheirPosition) {
 // A typing key without Ctrl, Alt or Super is swallowed and refused; the recording goes on and
 // stores the next combination that may be taken.
 TEST_F(ShortcutRecorderTest, TypingKeysAloneAreRefusedAndTheRecordingGoesOn) {
-    ShortcutRecorder recorder(store, &Settings::hotkey);
+    ShortcutRecorder recorder(store, &Settings::hotkey, hotkeys);
     QList<HotkeyConfiguration> refused;
     QObject::connect(&recorder, &ShortcutRecorder::refused,
                      [&](const HotkeyConfiguration &c, ShortcutRefusal) { refused << c; });
@@ -298,14 +302,11 @@ TEST_F(ShortcutRecorderTest, TypingKeysAloneAreRefusedAndTheRecordingGoesOn) {
 }
 
 TEST_F(ShortcutRecorderTest, GlobalShortcutsAreSuspendedWhileRecording) {
-    RecordingKeyGrabber grabber;
-    ShortcutAvailability availability;
-    HotkeyManager manager(store, grabber, availability);
-    manager.screenshotHandler = HotkeyHandler{store.settings().hotkey, [] {}};
-    manager.registerHotkeys();
+    hotkeys.screenshotHandler = HotkeyHandler{store.settings().hotkey, [] {}};
+    hotkeys.registerHotkeys();
     ASSERT_FALSE(grabber.liveGrabs().empty());
 
-    ShortcutRecorder recorder(store, &Settings::hotkey);
+    ShortcutRecorder recorder(store, &Settings::hotkey, hotkeys);
     recorder.start();
     EXPECT_TRUE(grabber.liveGrabs().empty()) << "the current shortcut must reach the recorder";
     recorder.handle({Type::keyDown, 23, kShiftOption});
