@@ -7,6 +7,9 @@
 #include <QtEndian>
 #include <algorithm>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <libdeflate.h>
 #include <thread>
 #include <vector>
@@ -109,6 +112,92 @@ inline uchar paeth(int a, int b, int c) {
     return uchar(pa <= pb && pa <= pc ? a : pb <= pc ? b : c);
 }
 
+#if defined(__SSE2__)
+// Sub, Average and Paeth depend on the pixel to the left, so they run a pixel at a time, its
+// channels side by side in 16-bit lanes (as libpng's own SSE2 filters do).
+// Pixels move through general registers: a three-byte copy through memory would make each load
+// wait for the stores before it.
+template<int bpp> inline __m128i loadPixel(const uchar *p) {
+    quint32 v;
+    if constexpr (bpp == 4)
+        std::memcpy(&v, p, 4);
+    else
+        v = quint32(p[0]) | quint32(p[1]) << 8 | quint32(p[2]) << 16;
+    return _mm_unpacklo_epi8(_mm_cvtsi32_si128(int(v)), _mm_setzero_si128());
+}
+
+template<int bpp> inline void storePixel(uchar *p, __m128i v) {
+    const auto bytes = quint32(_mm_cvtsi128_si32(_mm_packus_epi16(v, v)));
+    if constexpr (bpp == 4) {
+        std::memcpy(p, &bytes, 4);
+    } else {
+        p[0] = uchar(bytes);
+        p[1] = uchar(bytes >> 8);
+        p[2] = uchar(bytes >> 16);
+    }
+}
+
+inline __m128i absolute(__m128i v) {
+    return _mm_max_epi16(v, _mm_sub_epi16(_mm_setzero_si128(), v));
+}
+
+inline __m128i select(__m128i mask, __m128i yes, __m128i no) {
+    return _mm_or_si128(_mm_and_si128(mask, yes), _mm_andnot_si128(mask, no));
+}
+
+// Lanes hold bytes, so a sum modulo 256 is an 8-bit add (the high bytes stay zero).
+template<int bpp> void unfilterSub(uchar *row, int length) {
+    __m128i a = _mm_setzero_si128();
+    for (int i = 0; i < length; i += bpp) {
+        a = _mm_add_epi8(loadPixel<bpp>(row + i), a);
+        storePixel<bpp>(row + i, a);
+    }
+}
+
+template<int bpp> void unfilterAverage(uchar *row, const uchar *prior, int length) {
+    __m128i a = _mm_setzero_si128();
+    for (int i = 0; i < length; i += bpp) {
+        const __m128i average = _mm_srli_epi16(_mm_add_epi16(a, loadPixel<bpp>(prior + i)), 1);
+        a = _mm_add_epi8(loadPixel<bpp>(row + i), average);
+        storePixel<bpp>(row + i, a);
+    }
+}
+
+template<int bpp> void unfilterPaeth(uchar *row, const uchar *prior, int length) {
+    __m128i a = _mm_setzero_si128(), c = _mm_setzero_si128();
+    for (int i = 0; i < length; i += bpp) {
+        const __m128i b = loadPixel<bpp>(prior + i);
+        const __m128i bc = _mm_sub_epi16(b, c), ac = _mm_sub_epi16(a, c);
+        const __m128i pa = absolute(bc), pb = absolute(ac), pc = absolute(_mm_add_epi16(bc, ac));
+        const __m128i smallest = _mm_min_epi16(pc, _mm_min_epi16(pa, pb));
+        const __m128i nearest =
+            select(_mm_cmpeq_epi16(smallest, pa), a, select(_mm_cmpeq_epi16(smallest, pb), b, c));
+        a = _mm_add_epi8(loadPixel<bpp>(row + i), nearest);
+        storePixel<bpp>(row + i, a);
+        c = b;
+    }
+}
+#else
+template<int bpp> void unfilterSub(uchar *row, int length) {
+    for (int i = bpp; i < length; ++i)
+        row[i] = uchar(row[i] + row[i - bpp]);
+}
+
+template<int bpp> void unfilterAverage(uchar *row, const uchar *prior, int length) {
+    for (int i = 0; i < bpp; ++i)
+        row[i] = uchar(row[i] + (prior[i] >> 1));
+    for (int i = bpp; i < length; ++i)
+        row[i] = uchar(row[i] + ((row[i - bpp] + prior[i]) >> 1));
+}
+
+template<int bpp> void unfilterPaeth(uchar *row, const uchar *prior, int length) {
+    for (int i = 0; i < bpp; ++i)
+        row[i] = uchar(row[i] + prior[i]);
+    for (int i = bpp; i < length; ++i)
+        row[i] = uchar(row[i] + paeth(row[i - bpp], prior[i], prior[i - bpp]));
+}
+#endif
+
 // Undoes the filter of one row in place; `prior` is the row above, already unfiltered (zeros
 // for the first row, as PNG defines).
 template<int bpp> bool unfilter(uchar filter, uchar *row, const uchar *prior, int length) {
@@ -116,24 +205,17 @@ template<int bpp> bool unfilter(uchar filter, uchar *row, const uchar *prior, in
     case 0:
         return true;
     case 1:
-        for (int i = bpp; i < length; ++i)
-            row[i] = uchar(row[i] + row[i - bpp]);
+        unfilterSub<bpp>(row, length);
         return true;
     case 2:
         for (int i = 0; i < length; ++i)
             row[i] = uchar(row[i] + prior[i]);
         return true;
     case 3:
-        for (int i = 0; i < bpp; ++i)
-            row[i] = uchar(row[i] + (prior[i] >> 1));
-        for (int i = bpp; i < length; ++i)
-            row[i] = uchar(row[i] + ((row[i - bpp] + prior[i]) >> 1));
+        unfilterAverage<bpp>(row, prior, length);
         return true;
     case 4:
-        for (int i = 0; i < bpp; ++i)
-            row[i] = uchar(row[i] + prior[i]);
-        for (int i = bpp; i < length; ++i)
-            row[i] = uchar(row[i] + paeth(row[i - bpp], prior[i], prior[i - bpp]));
+        unfilterPaeth<bpp>(row, prior, length);
         return true;
     default:
         return false;
