@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <libdeflate.h>
 #include <thread>
 #include <vector>
 #include <zlib.h>
@@ -32,8 +33,8 @@ QByteArray chunk(const char *type, const QByteArray &data) {
     putBigEndian(out, quint32(data.size()));
     out.append(type, 4);
     out.append(data);
-    uLong crc = crc32(0, reinterpret_cast<const Bytef *>(type), 4);
-    crc = crc32(crc, reinterpret_cast<const Bytef *>(data.constData()), uInt(data.size()));
+    quint32 crc = libdeflate_crc32(0, type, 4);
+    crc = libdeflate_crc32(crc, data.constData(), size_t(data.size()));
     putBigEndian(out, quint32(crc));
     return out;
 }
@@ -76,7 +77,6 @@ inline int cost(int v) {
 
 // Sixteen bytes widened to 16 bits, so differences and the Paeth sums cannot overflow.
 typedef qint16 Shorts16 __attribute__((vector_size(32)));
-typedef qint32 Ints16 __attribute__((vector_size(64)));
 typedef quint8 Bytes16 __attribute__((vector_size(16)));
 constexpr int vectorBytes = 16;
 
@@ -87,10 +87,12 @@ __attribute__((always_inline)) inline void widen(const uchar *p, Shorts16 &out) 
     out = __builtin_convertvector(bytes, Shorts16);
 }
 
-__attribute__((always_inline)) inline void addCost(const Shorts16 &filtered, Ints16 &sum) {
+// Each lane adds at most 128 a step, so 16-bit sums hold 255 steps before they must be emptied.
+__attribute__((always_inline)) inline void addCost(const Shorts16 &filtered, Shorts16 &sum) {
     const Shorts16 v = filtered & 0xff;
-    sum += __builtin_convertvector(v < 128 ? v : 256 - v, Ints16);
+    sum += v < 128 ? v : 256 - v;
 }
+constexpr int stepsPerFlush = 255;
 
 __attribute__((always_inline)) inline void paethPredictor(const Shorts16 &a, const Shorts16 &b,
                                                           const Shorts16 &c, Shorts16 &out) {
@@ -123,8 +125,10 @@ QUARLO_AVX2_CLONES void filterRow(const uchar *row, const uchar *prior, int leng
     }
     int i = head;
     {
-        Ints16 sums[5] = {};
+        int *totals[5] = {&none, &sub, &up, &avg, &pae};
+        Shorts16 sums[5] = {};
         Shorts16 x, a, b, c, p;
+        int steps = 0;
         for (; i + vectorBytes <= length; i += vectorBytes) {
             widen(row + i, x);
             widen(row + i - bpp, a);
@@ -136,11 +140,15 @@ QUARLO_AVX2_CLONES void filterRow(const uchar *row, const uchar *prior, int leng
             addCost(x - b, sums[2]);
             addCost(x - ((a + b) >> 1), sums[3]);
             addCost(x - p, sums[4]);
+            if (++steps == stepsPerFlush || i + 2 * vectorBytes > length) {
+                for (int f = 0; f < 5; ++f) {
+                    for (int lane = 0; lane < vectorBytes; ++lane)
+                        *totals[f] += sums[f][lane];
+                    sums[f] = Shorts16{};
+                }
+                steps = 0;
+            }
         }
-        int *totals[5] = {&none, &sub, &up, &avg, &pae};
-        for (int f = 0; f < 5; ++f)
-            for (int lane = 0; lane < vectorBytes; ++lane)
-                *totals[f] += sums[f][lane];
     }
     for (; i < length; ++i) {
         const int x = row[i], a = row[i - bpp], b = prior[i], c = prior[i - bpp];
@@ -242,8 +250,8 @@ void encodeBlock(const QImage &image, int bpp, int level, Block &block, bool las
     if (!filterRows(image, bpp, block.firstRow, block.rows, w.filtered))
         return;
     block.rawBytes = w.filtered.size();
-    block.adler =
-        adler32(1, reinterpret_cast<const Bytef *>(w.filtered.constData()), uInt(w.filtered.size()));
+    // libdeflate's checksums give zlib's values several times faster.
+    block.adler = libdeflate_adler32(1, w.filtered.constData(), size_t(w.filtered.size()));
 
     if (!w.ready) {
         if (deflateInit2(&w.z, level, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) != Z_OK)
@@ -272,9 +280,8 @@ void encodeBlock(const QImage &image, int bpp, int level, Block &block, bool las
     const int result = deflate(&w.z, last ? Z_FINISH : Z_SYNC_FLUSH);
     block.ok = last ? result == Z_STREAM_END : (result == Z_OK && w.z.avail_in == 0);
     block.compressed = QByteArray(w.out.constData(), qsizetype(w.z.total_out));
-    block.crc =
-        crc32(crc32(0, reinterpret_cast<const Bytef *>("IDAT"), 4),
-              reinterpret_cast<const Bytef *>(block.compressed.constData()), uInt(block.compressed.size()));
+    block.crc = libdeflate_crc32(libdeflate_crc32(0, "IDAT", 4), block.compressed.constData(),
+                                 size_t(block.compressed.size()));
 }
 
 // Runs job(index, worker) for every index on `threads` threads, the caller being worker 0.
