@@ -45,9 +45,49 @@ std::vector<Span> spansFor(int from, int to) {
 }
 } // namespace
 
+namespace {
+// A grey picture (the default background is one) reduced on its one channel: the same sums the
+// colour path makes on each of its three equal channels, so the same RGB32 result, without first
+// widening the whole picture to four bytes a pixel.
+QImage reducedGreyImage(const QImage &image, QSize size) {
+    QImage out(size, QImage::Format_RGB32);
+    if (out.isNull())
+        return out;
+    const std::vector<Span> columns = spansFor(image.width(), size.width());
+    const std::vector<Span> rows = spansFor(image.height(), size.height());
+    uchar *bits = out.bits();
+    const qsizetype stride = out.bytesPerLine();
+    parallelFor(size.height(), 8, [&](int begin, int end) {
+        std::vector<float> line(size_t(image.width()));
+        for (int y = begin; y < end; ++y) {
+            std::fill(line.begin(), line.end(), 0.0f);
+            const Span &row = rows[size_t(y)];
+            for (size_t k = 0; k < row.weights.size(); ++k) {
+                const float w = row.weights[k];
+                const uchar *in = image.constScanLine(row.first + int(k));
+                for (size_t i = 0; i < line.size(); ++i)
+                    line[i] += w * float(in[i]);
+            }
+            auto *o = reinterpret_cast<quint32 *>(bits + y * stride);
+            for (int x = 0; x < size.width(); ++x) {
+                const Span &column = columns[size_t(x)];
+                float acc = 0;
+                for (size_t k = 0; k < column.weights.size(); ++k)
+                    acc += column.weights[k] * line[size_t(column.first + int(k))];
+                const quint32 grey = uchar(std::clamp(acc + 0.5f, 0.0f, 255.0f));
+                o[x] = 0xff000000u | grey << 16 | grey << 8 | grey;
+            }
+        }
+    });
+    return out;
+}
+} // namespace
+
 QImage reducedImage(const QImage &source, QSize size) {
     if (source.isNull() || size.isEmpty())
         return {};
+    if (source.format() == QImage::Format_Grayscale8)
+        return reducedGreyImage(source, size);
     const QImage::Format format =
         source.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
     const QImage image = convertedImage(source, format);
