@@ -126,15 +126,15 @@ QImage drawBackgroundBase(const BackgroundBaseKey &key, const QImage *picture) {
         return image;
     case BackgroundType::image:
         if (picture && key.imageKey != 0) {
-            // Converting once here keeps every strip on Qt's fast premultiplied path.
-            const QImage source = picture->format() == QImage::Format_ARGB32_Premultiplied ||
-                                          picture->format() == QImage::Format_RGB32
-                                      ? *picture
-                                      : convertedImage(*picture, picture->hasAlphaChannel()
-                                                                     ? QImage::Format_ARGB32_Premultiplied
-                                                                     : QImage::Format_RGB32);
-            const QRectF target = aspectFillRect(QSizeF(source.size()), area.size());
-            const QImage drawn = pictureForDrawing(source, target.size());
+            const QRectF target = aspectFillRect(QSizeF(picture->size()), area.size());
+            // A reduction comes in a 32-bit format from any source; a picture drawn at its size
+            // or larger is converted once here, which keeps every strip on Qt's fast
+            // premultiplied path.
+            QImage drawn = pictureForDrawing(*picture, target.size());
+            if (drawn.format() != QImage::Format_ARGB32_Premultiplied &&
+                drawn.format() != QImage::Format_RGB32)
+                drawn = convertedImage(drawn, drawn.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                                      : QImage::Format_RGB32);
             paintInStrips(image, [&](QPainter &p, int, int) {
                 p.setRenderHint(QPainter::SmoothPixmapTransform);
                 p.drawImage(target, drawn);

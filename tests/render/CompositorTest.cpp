@@ -121,6 +121,24 @@ TEST(Compositor, ImageBackgroundFillsAndFallsBack) {
     expectColor(compose(input), bgLeft, QColor(255, 128, 0), 1, "fallback while loading");
 }
 
+TEST(Compositor, GreyPictureDrawsAsItsColourCopy) {
+    // A grey picture is reduced on its one channel; the canvas must not tell it from its RGB32
+    // copy, whether the picture is drawn smaller (a big picture) or larger (a small one).
+    for (const QSize size : {QSize(700, 500), QSize(70, 50)}) {
+        QImage grey(size, QImage::Format_Grayscale8);
+        for (int y = 0; y < size.height(); ++y)
+            for (int x = 0; x < size.width(); ++x)
+                grey.scanLine(y)[x] = uchar((x * 7 + y * 13) % 256);
+        CanvasInput input = baseInput();
+        input.config.backgroundType = BackgroundType::image;
+        input.config.backgroundImageURL = QUrl::fromLocalFile(QStringLiteral("/tmp/grey.png"));
+        input.backgroundImage = grey;
+        const QImage fromGrey = compose(input);
+        input.backgroundImage = grey.convertToFormat(QImage::Format_RGB32);
+        EXPECT_EQ(fromGrey, compose(input)) << size.width() << " x " << size.height();
+    }
+}
+
 TEST(Compositor, AdjustmentsPerBackgroundKind) {
     struct Case {
         const char *name;
