@@ -87,6 +87,10 @@ std::optional<QImage> loadBackground(const QString &path, QSize minimumSize) {
         QImageReader strict(path, format);
         strict.setDecideFormatFromContent(false);
         strict.setAutoDetectImageFormat(false);
+        // Content of another format under this extension (the default picture is a JPEG under
+        // its old PNG name) goes straight to the plain load, without the decoder failing noisily.
+        if (!strict.canRead())
+            return loadImageFile(path);
         if (minimumSize.isValid() && (format == "jpg" || format == "jpeg") &&
             strict.supportsOption(QImageIOHandler::ScaledSize)) {
             const QSize stored = strict.size();

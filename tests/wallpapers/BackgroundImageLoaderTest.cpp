@@ -125,9 +125,21 @@ TEST_F(LoaderFiles, JpegDecodesSmallerOnlyAsFarAsAsked) {
 }
 
 TEST_F(LoaderFiles, PictureUnderAWrongExtensionFallsBackToThePlainLoad) {
-    const auto image = loadBackgroundImage(path("disguised.jpg"));
-    ASSERT_TRUE(image);
-    EXPECT_EQ(image->size(), QSize(64, 32));
+    // A JPEG under a PNG name too, as the default background is: read by its content, and the
+    // decoder the extension names is not left to fail and complain.
+    ASSERT_TRUE(fixtures::twoTone(QSize(64, 32), red, blue).save(path("disguised.png"), "JPEG", 90));
+    static QStringList warnings;
+    warnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext &, const QString &text) { warnings.append(text); });
+    for (const char *name : {"disguised.jpg", "disguised.png"}) {
+        const auto image = loadBackgroundImage(path(name));
+        ASSERT_TRUE(image) << name;
+        EXPECT_EQ(image->size(), QSize(64, 32)) << name;
+        EXPECT_TRUE(fixtures::near(image->pixelColor(8, 16), red, 8)) << name;
+    }
+    qInstallMessageHandler(previous);
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.join(u'\n').toStdString();
 }
 
 TEST_F(LoaderFiles, BrokenFilesGiveNothingFromEveryLoader) {
