@@ -10,7 +10,9 @@
 #include "editor/ScreenshotEditorView.h"
 #include "editor/ScreenshotEditorViewModel.h"
 #include "editor/ScreenshotEditorWindow.h"
+#include "editor/ZoomRules.h"
 #include "platform/SystemClipboardImage.h"
+#include "render/CanvasGeometry.h"
 #include "render/PngEncoder.h"
 #include "settings/SavedStylesStore.h"
 #include "settings/SettingsStore.h"
@@ -57,6 +59,16 @@ ScreenshotEditorView *openEditor(Session &session, const QImage &capture) {
 bool settled(ScreenshotEditorView *view) {
     const auto &config = view->viewModel()->config();
     return config.zoom < 100 && (!config.backgroundImageURL || view->canvas()->loadedBackgroundImage());
+}
+
+// Stricter: at exactly the zoom that fits the canvas area it has now, and its picture drawn.
+bool finishedCanvas(ScreenshotEditorView *view) {
+    const ScreenshotEditorViewModel &model = *view->viewModel();
+    const ScreenshotStyleConfig &config = model.config();
+    const double fit = ZoomRules::fitZoom(model.canvasSize(),
+                                          CanvasGeometry::compositionSize(config, model.imagePointSize()));
+    return model.canvasSize().width > 0 && config.zoom == fit &&
+           (!config.backgroundImageURL || view->canvas()->loadedBackgroundImage());
 }
 
 long residentKiB() {
@@ -118,48 +130,70 @@ void BM_CopyToPngPasted(benchmark::State &state, Session &session) {
     }
 }
 
-// Edit to the first paint of the canvas with its background picture and at its fitted zoom. Each
-// iteration starts with no picture decoded, as the first editor of a run does.
+// Watches the editor canvas's paint events from Edit on: when each one ended and whether the
+// canvas it drew was finished.
+class CanvasPaintWatch : public QObject {
+public:
+    QElapsedTimer clock;
+    int paints = 0;
+    int paintsUntilFinished = 0;
+    qint64 finishedAtNs = -1;
+
+protected:
+    bool eventFilter(QObject *object, QEvent *event) override {
+        auto *canvas = event->type() == QEvent::Paint ? qobject_cast<EditorCanvas *>(object) : nullptr;
+        if (!canvas)
+            return false;
+        auto *view = qobject_cast<ScreenshotEditorView *>(canvas->parentWidget());
+        const bool finished = view && finishedCanvas(view);
+        // Painted here, as the event's own delivery would, so that its end can be timed.
+        static_cast<QObject *>(canvas)->event(event);
+        ++paints;
+        if (finishedAtNs < 0) {
+            paintsUntilFinished = paints;
+            if (finished)
+                finishedAtNs = clock.nsecsElapsed();
+        }
+        return true;
+    }
+};
+
+// The toast's Edit to the end of the first canvas paint that shows the finished canvas (fitted,
+// with its background picture). Counters: canvas paints up to that one (1 when the first paint is
+// already finished) and all canvas paints until the editor is quiet, the delayed fit included.
+// Each iteration starts with no picture decoded, as the first editor of a run does.
 void BM_EditToFirstFinishedPaint(benchmark::State &state, Session &session) {
     const QImage capture = benchinputs::screenshot(captureSize);
-    int unfinished = 0;
+    double untilFinished = 0, paints = 0;
     for (auto _ : state) {
         state.PauseTiming();
         session.editor.closeEditor();
         pumpUntil([] { return false; }, 20);
         DecodedPictureCache::clear();
+        session.editor.setLastCapture(capture);
+        CanvasPaintWatch watch;
+        QApplication::instance()->installEventFilter(&watch);
+        watch.clock.start();
         state.ResumeTiming();
-        ScreenshotEditorView *view = openEditor(session, capture);
-        // The first paint is the one after the window maps: the events queued by then.
-        QApplication::processEvents();
-        QImage target(view->canvas()->size(), QImage::Format_ARGB32_Premultiplied);
-        view->canvas()->render(&target);
+        session.editor.editLastCapture();
+        pumpUntil([&] { return watch.finishedAtNs >= 0; });
         state.PauseTiming();
-        if (!settled(view))
-            ++unfinished;
+        if (watch.finishedAtNs < 0) {
+            state.SkipWithError("the editor never showed the finished canvas");
+            break;
+        }
+        state.SetIterationTime(double(watch.finishedAtNs) / 1e9);
+        // Past the delayed fit, to count any paint still to come.
+        pumpUntil([] { return false; }, ScreenshotEditorViewModel::fitDelayMs + 100);
+        QApplication::instance()->removeEventFilter(&watch);
+        untilFinished += watch.paintsUntilFinished;
+        paints += watch.paints;
         state.ResumeTiming();
     }
     session.editor.closeEditor();
-    state.counters["unfinished"] = unfinished;
-}
-
-// Edit to the canvas settled (fitted, its picture drawn) and painted, however many paints that
-// takes: what the user sees as the editor being ready.
-void BM_EditToSettledPaint(benchmark::State &state, Session &session) {
-    const QImage capture = benchinputs::screenshot(captureSize);
-    for (auto _ : state) {
-        state.PauseTiming();
-        session.editor.closeEditor();
-        pumpUntil([] { return false; }, 20);
-        DecodedPictureCache::clear();
-        state.ResumeTiming();
-        ScreenshotEditorView *view = openEditor(session, capture);
-        QApplication::processEvents();
-        pumpUntil([&] { return settled(view); });
-        QImage target(view->canvas()->size(), QImage::Format_ARGB32_Premultiplied);
-        view->canvas()->render(&target);
-    }
-    session.editor.closeEditor();
+    state.counters["paintsUntilFinished"] =
+        benchmark::Counter(untilFinished, benchmark::Counter::kAvgIterations);
+    state.counters["paints"] = benchmark::Counter(paints, benchmark::Counter::kAvgIterations);
 }
 
 // Five captures copied and five editor sessions ended with Ctrl+C, then idle: the resident size
@@ -205,8 +239,11 @@ int main(int argc, char **argv) {
     };
     add("BM_CopyToClipboardOwned", BM_CopyToClipboardOwned);
     add("BM_CopyToPngPasted", BM_CopyToPngPasted);
-    add("BM_EditToFirstFinishedPaint", BM_EditToFirstFinishedPaint);
-    add("BM_EditToSettledPaint", BM_EditToSettledPaint);
+    // Timed by the paint it waits for, not by the loop around it.
+    benchmark::RegisterBenchmark("BM_EditToFirstFinishedPaint", BM_EditToFirstFinishedPaint,
+                                 std::ref(session))
+        ->Unit(benchmark::kMillisecond)
+        ->UseManualTime();
     add("BM_ResidentAfterSession", BM_ResidentAfterSession)->Iterations(1);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
