@@ -1,5 +1,6 @@
 #include "render/CanvasCompositor.h"
 
+#include "core/ImageMemory.h"
 #include "render/CanvasClip.h"
 #include "render/CanvasGeometry.h"
 #include "render/GlassPlate.h"
@@ -81,7 +82,7 @@ QImage CanvasCompositor::draw(const CanvasInput &input, bool keepBackground, QIm
 
     QImage canvas;
     if (keepBackground) {
-        canvas = QImage(*pixels, QImage::Format_ARGB32_Premultiplied);
+        canvas = allocateImage(*pixels, QImage::Format_ARGB32_Premultiplied);
         if (canvas.isNull())
             return {};
         const size_t rowBytes = size_t(canvas.width()) * 4;

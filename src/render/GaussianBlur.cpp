@@ -1,5 +1,6 @@
 #include "render/GaussianBlur.h"
 
+#include "core/ImageMemory.h"
 #include "render/ImageBuffers.h"
 #include "render/ParallelFor.h"
 #include "render/TargetClones.h"
@@ -9,6 +10,7 @@
 #include <complex>
 #include <cstring>
 #include <memory>
+#include <new>
 #include <vector>
 
 namespace {
@@ -223,16 +225,23 @@ Scratch &scratchFor(const Plan &plan, int length) {
 // Premultiplied pixels as 16-bit fixed point with 8 fractional bits, channels in QImage's memory
 // order (B, G, R, A). Between the passes and at reduced size this keeps the rounding far below
 // one 8-bit step.
+// Four 16-bit channels a pixel: the layout of RGBA64, whose image memory (huge pages for a large
+// plane) spares the threads of a pass contending for the page tables while they fault it in.
 struct Plane {
     int width = 0;
     int height = 0;
-    std::unique_ptr<quint16[]> data;
+    QImage storage;
+    quint16 *data = nullptr;
     Plane(int w, int h)
         : width(w)
         , height(h)
-        , data(new quint16[size_t(w) * size_t(h) * 4]) {}
-    quint16 *row(int y) { return data.get() + size_t(y) * size_t(width) * 4; }
-    const quint16 *row(int y) const { return data.get() + size_t(y) * size_t(width) * 4; }
+        , storage(allocateImage(QSize(w, h), QImage::Format_RGBA64)) {
+        if (storage.isNull())
+            throw std::bad_alloc();
+        data = reinterpret_cast<quint16 *>(storage.bits());
+    }
+    quint16 *row(int y) { return data + size_t(y) * size_t(width) * 4; }
+    const quint16 *row(int y) const { return data + size_t(y) * size_t(width) * 4; }
 };
 
 inline quint16 toFixed(float v) {
@@ -579,7 +588,7 @@ QImage gaussianBlur(const QImage &source, double sigma, BlurEdges edges) {
     const QImage image = convertedImage(source, QImage::Format_ARGB32_Premultiplied);
     if (image.isNull() || !(sigma > 0.2))
         return image;
-    QImage result(image.size(), QImage::Format_ARGB32_Premultiplied);
+    QImage result = allocateImage(image.size(), QImage::Format_ARGB32_Premultiplied);
     if (result.isNull())
         return {};
     blurInto(image, sigma, result, edges);
@@ -608,7 +617,7 @@ QImage gaussianBlurReduced(const QImage &source, double sigma, int factor, BlurE
     Plane blurred = reducedBlur(image, sigma, factor, edges);
     if (edges == BlurEdges::extended)
         blurred = withoutEdgeRing(blurred);
-    QImage result(blurred.width, blurred.height, QImage::Format_ARGB32_Premultiplied);
+    QImage result = allocateImage(QSize(blurred.width, blurred.height), QImage::Format_ARGB32_Premultiplied);
     if (result.isNull())
         return {};
     parallelFor(blurred.height, 16, [&](int begin, int end) {
@@ -631,7 +640,7 @@ QImage gaussianBlurEnlarged(const QImage &reduced, double sigma, int factor, QSi
     if (image.isNull() || size.isEmpty() || image.width() != (size.width() + factor - 1) / factor ||
         image.height() != (size.height() + factor - 1) / factor)
         return {};
-    QImage result(size, QImage::Format_ARGB32_Premultiplied);
+    QImage result = allocateImage(size, QImage::Format_ARGB32_Premultiplied);
     if (result.isNull())
         return {};
     Plane small(image.width(), image.height());
