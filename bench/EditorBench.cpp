@@ -2,7 +2,9 @@
 // 1600 x 1000 editor (zoom fitted to 40 %), the default background picture, on one render thread.
 // Each iteration makes a change and paints the canvas widget once (frame + blit), so the figure is
 // what a drag, a rotation or a blur-slider step costs before the next frame can show. Time is the
-// wall time with every thread bound to one CPU, CPU the main thread's own.
+// wall time with every thread bound to one CPU, CPU the main thread's own; the counters repeat
+// both (wallMs, mainCpuMs) beside processCpuMs, the work of every thread, which load from other
+// programs on that CPU leaves alone.
 #include "BenchInputs.h"
 #include "PinnedThreads.h"
 #include "core/MemoryRelease.h"
@@ -24,6 +26,7 @@
 
 namespace {
 
+using benchpin::CpuCounters;
 using benchpin::OneThread;
 
 void pumpUntil(const std::function<bool()> &done, int timeoutMs) {
@@ -84,6 +87,8 @@ template<typename Change> void screenshotLayerFrames(benchmark::State &state, Ch
     Editor editor;
     editor.paint();
     bool flip = false;
+    CpuCounters cpu(state);
+    cpu.start();
     for (auto _ : state) {
         flip = !flip;
         ScreenshotStyleConfig style = editor.model()->config();
@@ -91,6 +96,7 @@ template<typename Change> void screenshotLayerFrames(benchmark::State &state, Ch
         editor.model()->setConfig(style);
         editor.paint();
     }
+    cpu.stop();
     reportZoom(state, editor);
 }
 
@@ -120,11 +126,14 @@ void BM_CanvasFrameAfterDrag(benchmark::State &state) {
     }
     editor.paint();
     bool flip = false;
+    CpuCounters cpu(state);
+    cpu.start();
     for (auto _ : state) {
         flip = !flip;
         editor.mouse(QEvent::MouseMove, start + QPointF(flip ? 20 : 24, 6));
         editor.paint();
     }
+    cpu.stop();
     editor.mouse(QEvent::MouseButtonRelease, start, Qt::NoButton);
     reportZoom(state, editor);
 }
@@ -141,11 +150,14 @@ void blurSliderFrames(benchmark::State &state, Editor &editor) {
     editor.paint();
     const int base = track->value();
     bool flip = false;
+    CpuCounters cpu(state);
+    cpu.start();
     for (auto _ : state) {
         flip = !flip;
         track->setValue(flip ? base + 1 : base); // the slider writes the style, the panels follow
         editor.paint();
     }
+    cpu.stop();
     state.counters["blur"] = editor.model()->config().gradientConfig.blurAmount;
     reportZoom(state, editor);
 }

@@ -2,6 +2,7 @@
 // background cached and after a blur change, the blur alone, and an editor-sized canvas on one
 // thread. Run with --benchmark_filter to pick cases; times are wall-clock milliseconds.
 #include "BenchInputs.h"
+#include "PinnedThreads.h"
 #include "core/DataPaths.h"
 #include "render/CanvasCompositor.h"
 #include "render/GaussianBlur.h"
@@ -104,12 +105,15 @@ void onScreenFrames(benchmark::State &state, CanvasInput input, double scale, Ch
     compositor.compose(input);
     bool flip = false;
     QImage canvas;
+    benchpin::CpuCounters cpu(state);
+    cpu.start();
     for (auto _ : state) {
         flip = !flip;
         change(input, flip);
         canvas = compositor.compose(input);
         benchmark::DoNotOptimize(canvas.constBits());
     }
+    cpu.stop();
     state.counters["megapixels"] = canvas.width() * canvas.height() / 1e6;
 }
 
@@ -131,12 +135,10 @@ void BM_OnScreenBlurChange(benchmark::State &state) {
     onScreenFrames(state, wallpaperInput(captureSize(state)), 0.5, reblur);
 }
 
-// The editor: a 2880 x 1800 capture shown in a 1600 x 1000 area (scale about 0.45), one thread.
-struct OneThread {
-    int saved = QThreadPool::globalInstance()->maxThreadCount();
-    OneThread() { QThreadPool::globalInstance()->setMaxThreadCount(1); }
-    ~OneThread() { QThreadPool::globalInstance()->setMaxThreadCount(saved); }
-};
+// The editor: a 2880 x 1800 capture shown in a 1600 x 1000 area (scale about 0.45), on one
+// thread: the pool's single thread and the main thread share one CPU, so the wall time is the
+// whole frame's work (see PinnedThreads.h).
+using benchpin::OneThread;
 void BM_EditorDragOneThread(benchmark::State &state) {
     OneThread one;
     onScreenFrames(state, wallpaperInput({2880, 1800}), 0.45, drag);
