@@ -161,8 +161,10 @@ protected:
 // The toast's Edit to the end of the first canvas paint that shows the finished canvas (fitted,
 // with its background picture). Counters: canvas paints up to that one (1 when the first paint is
 // already finished) and all canvas paints until the editor is quiet, the delayed fit included.
-// Each iteration starts with no picture decoded, as the first editor of a run does.
+// Argument 0: each iteration starts with nothing decoded, as the first editor of a run does;
+// 1: as a later editor does, the pictures gone with the editor before and the thumbnails kept.
 void BM_EditToFirstFinishedPaint(benchmark::State &state, Session &session) {
+    const bool firstOfRun = state.range(0) == 0;
     const QImage capture = benchinputs::screenshot(captureSize);
     double untilFinished = 0, paints = 0;
     for (auto _ : state) {
@@ -170,6 +172,8 @@ void BM_EditToFirstFinishedPaint(benchmark::State &state, Session &session) {
         session.editor.closeEditor();
         pumpUntil([] { return false; }, 20);
         DecodedPictureCache::clear();
+        if (firstOfRun)
+            DecodedPictureCache::clearThumbnails();
         session.editor.setLastCapture(capture);
         CanvasPaintWatch watch;
         QApplication::instance()->installEventFilter(&watch);
@@ -242,6 +246,8 @@ int main(int argc, char **argv) {
     // Timed by the paint it waits for, not by the loop around it.
     benchmark::RegisterBenchmark("BM_EditToFirstFinishedPaint", BM_EditToFirstFinishedPaint,
                                  std::ref(session))
+        ->Arg(0)
+        ->Arg(1)
         ->Unit(benchmark::kMillisecond)
         ->UseManualTime();
     add("BM_ResidentAfterSession", BM_ResidentAfterSession)->Iterations(1);

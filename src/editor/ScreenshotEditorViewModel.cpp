@@ -27,8 +27,10 @@ namespace {
 
 const QSize thumbnailBox(400, 300);
 
-QImage thumbnailOf(const QImage &image) {
-    return resizedToFit(image, thumbnailBox).value_or(image);
+// Made once per run from the decode the canvas takes too, or the full picture when no thumbnail
+// can be made.
+QImage thumbnailOf(const QUrl &url, const QImage &picture) {
+    return DecodedPictureCache::thumbnail(url, thumbnailBox).value_or(picture);
 }
 
 std::optional<QImage> renderWithExportRenderer(const QImage &image, const ScreenshotStyleConfig &config,
@@ -77,7 +79,7 @@ ScreenshotEditorViewModel::ScreenshotEditorViewModel(const QImage &image, Wallpa
             style.backgroundType = BackgroundType::image;
             m_selectedWallpaperURL = url;
             m_defaultBackgroundURL = url;
-            m_wallpaperImages = {WallpaperItem{url, thumbnailOf(background)}};
+            m_wallpaperImages = {WallpaperItem{url, thumbnailOf(url, background)}};
         }
     }
     m_config = style;
@@ -320,12 +322,17 @@ void ScreenshotEditorViewModel::selectBackgroundImage() {
     QPointer<ScreenshotEditorViewModel> self(this);
     QThreadPool::globalInstance()->start([self, absolute, ticket, backgroundAtStart] {
         QImage thumbnail;
-        // A still picture is decoded once, for its thumbnail and the canvas alike.
-        const std::optional<QImage> image = isVideoPath(absolute)
-                                                ? loadImageFile(absolute)
-                                                : DecodedPictureCache::load(QUrl::fromLocalFile(absolute));
-        if (image && !image->isNull())
-            thumbnail = thumbnailOf(*image);
+        if (isVideoPath(absolute)) {
+            if (const std::optional<QImage> image = loadImageFile(absolute))
+                thumbnail = resizedToFit(*image, thumbnailBox).value_or(*image);
+        } else {
+            // A still picture is decoded once, for its thumbnail and the canvas alike.
+            const QUrl url = QUrl::fromLocalFile(absolute);
+            if (const std::optional<QImage> made = DecodedPictureCache::thumbnail(url, thumbnailBox))
+                thumbnail = *made;
+            else if (const std::optional<QImage> image = DecodedPictureCache::load(url))
+                thumbnail = *image;
+        }
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),
             [self, absolute, ticket, backgroundAtStart, thumbnail] {

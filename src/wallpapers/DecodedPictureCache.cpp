@@ -15,6 +15,9 @@ namespace {
 // and a picture near the decode cap (400 MB) is never kept.
 constexpr std::size_t maxEntries = 3;
 constexpr qsizetype maxBytes = 160 * 1024 * 1024;
+// Thumbnails are kept up to the size of a 400 x 300 one, under half a megabyte each.
+constexpr std::size_t maxThumbnails = 8;
+constexpr qsizetype maxThumbnailBytes = 400 * 300 * 4;
 
 struct Key {
     QString path;
@@ -36,14 +39,21 @@ qsizetype keptBytes(const std::list<Entry> &list) {
     return total;
 }
 
+struct Thumbnail {
+    Key key;
+    QSize box;
+    QImage image;
+};
+
 struct Pending {
     Key key;
     std::shared_future<std::optional<QImage>> picture;
 };
 
 QMutex mutex;
-std::list<Entry> entries;   // most recently used first
-std::list<Pending> pending; // decodes under way, which a second asker waits for
+std::list<Entry> entries;        // most recently used first
+std::list<Pending> pending;      // decodes under way, which a second asker waits for
+std::list<Thumbnail> thumbnails; // most recently used first; clear() keeps them
 int decodes = 0;
 int generation = 0; // counts clear(): a decode begun before it is not kept
 
@@ -116,6 +126,33 @@ std::optional<QImage> load(const QUrl &url, QSize minimumSize) {
     return picture;
 }
 
+std::optional<QImage> thumbnail(const QUrl &url, QSize box) {
+    const std::optional<Key> key = keyFor(url, QSize());
+    if (key) {
+        QMutexLocker lock(&mutex);
+        for (auto it = thumbnails.begin(); it != thumbnails.end(); ++it) {
+            if (it->key == *key && it->box == box) {
+                thumbnails.splice(thumbnails.begin(), thumbnails, it);
+                return thumbnails.front().image;
+            }
+        }
+    }
+    const std::optional<QImage> picture = load(url);
+    if (!picture)
+        return std::nullopt;
+    std::optional<QImage> made = resizedToFit(*picture, box);
+    if (!made || !key || made->sizeInBytes() > maxThumbnailBytes)
+        return made;
+    QMutexLocker lock(&mutex);
+    // One thumbnail per file and box: one of the file as it was before goes.
+    thumbnails.remove_if(
+        [&](const Thumbnail &thumbnail) { return thumbnail.key.path == key->path && thumbnail.box == box; });
+    thumbnails.push_front(Thumbnail{*key, box, *made});
+    while (thumbnails.size() > maxThumbnails)
+        thumbnails.pop_back();
+    return made;
+}
+
 void clear() {
     std::list<Entry> gone;
     {
@@ -123,6 +160,12 @@ void clear() {
         gone.swap(entries);
         ++generation;
     }
+}
+
+void clearThumbnails() {
+    std::list<Thumbnail> gone;
+    QMutexLocker lock(&mutex);
+    gone.swap(thumbnails);
 }
 
 int decodeCount() {

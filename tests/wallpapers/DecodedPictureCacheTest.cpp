@@ -105,4 +105,57 @@ TEST_F(DecodedPictures, OnlyAFewPicturesAreKeptTheLeastRecentlyUsedGoingFirst) {
     EXPECT_TRUE(DecodedPictureCache::find(url("d.png")));
 }
 
+TEST_F(DecodedPictures, AThumbnailIsMadeOnceFromTheKeptDecodeAndOutlivesClear) {
+    ASSERT_TRUE(fixtures::writePng(path("wide.png"), fixtures::twoTone(QSize(640, 320), red, blue)));
+    const QSize box(400, 300);
+    const int before = DecodedPictureCache::decodeCount();
+    const auto thumbnail = DecodedPictureCache::thumbnail(url("wide.png"), box);
+    ASSERT_TRUE(thumbnail);
+    EXPECT_EQ(*thumbnail, *resizedToFit(*loadBackgroundForURL(url("wide.png")), box));
+    // Made from the decode that is kept for the canvas, not from one of its own.
+    EXPECT_TRUE(DecodedPictureCache::find(url("wide.png")));
+    EXPECT_EQ(DecodedPictureCache::decodeCount(), before + 1);
+
+    // The editor closing lets the picture go; its thumbnail stays for the next editor.
+    DecodedPictureCache::clear();
+    EXPECT_EQ(DecodedPictureCache::thumbnail(url("wide.png"), box)->cacheKey(), thumbnail->cacheKey());
+    EXPECT_EQ(DecodedPictureCache::decodeCount(), before + 1);
+
+    // Another box is another thumbnail; a changed file gets a new one.
+    EXPECT_EQ(DecodedPictureCache::thumbnail(url("wide.png"), QSize(100, 100))->size(), QSize(100, 50));
+    ASSERT_TRUE(fixtures::writePng(path("wide.png"), fixtures::twoTone(QSize(320, 320), blue, red)));
+    const struct timeval later[2] = {{2000000000, 0}, {2000000000, 0}};
+    ASSERT_EQ(::utimes(QFile::encodeName(path("wide.png")).constData(), later), 0);
+    const auto changed = DecodedPictureCache::thumbnail(url("wide.png"), box);
+    ASSERT_TRUE(changed);
+    EXPECT_EQ(changed->size(), QSize(300, 300));
+    EXPECT_TRUE(fixtures::near(changed->pixelColor(10, 150), blue, 2));
+
+    EXPECT_FALSE(DecodedPictureCache::thumbnail(url("missing.png"), box));
+}
+
+TEST_F(DecodedPictures, OnlyAFewSmallThumbnailsAreKept) {
+    const QSize box(40, 30);
+    for (int i = 0; i < 9; ++i) {
+        const QString name = QStringLiteral("%1.png").arg(i);
+        ASSERT_TRUE(fixtures::writePng(dir.file(name), fixtures::twoTone(QSize(64, 32), red, blue)));
+        ASSERT_TRUE(DecodedPictureCache::thumbnail(QUrl::fromLocalFile(dir.file(name)), box));
+    }
+    DecodedPictureCache::clear();
+    const int before = DecodedPictureCache::decodeCount();
+    // The eight latest are kept; the first one's is made again, from a new decode.
+    for (int i = 8; i >= 1; --i)
+        ASSERT_TRUE(DecodedPictureCache::thumbnail(
+            QUrl::fromLocalFile(dir.file(QStringLiteral("%1.png").arg(i))), box));
+    EXPECT_EQ(DecodedPictureCache::decodeCount(), before);
+    ASSERT_TRUE(DecodedPictureCache::thumbnail(url("0.png"), box));
+    EXPECT_EQ(DecodedPictureCache::decodeCount(), before + 1);
+
+    // One larger than a 400 x 300 thumbnail is made but not kept.
+    ASSERT_TRUE(DecodedPictureCache::thumbnail(url("0.png"), QSize(1280, 640)));
+    DecodedPictureCache::clear();
+    ASSERT_TRUE(DecodedPictureCache::thumbnail(url("0.png"), QSize(1280, 640)));
+    EXPECT_EQ(DecodedPictureCache::decodeCount(), before + 2);
+}
+
 } // namespace
