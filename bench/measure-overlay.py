@@ -3,6 +3,7 @@
 on one private desktop (Xvfb 1920x1080, openbox), and prints the medians.
 
     bench/measure-overlay.py [--quarlo build/bin/quarlo] [--floor build/bin/overlay_floor] [--runs 9]
+                             [--baseline OTHER/build/bin/quarlo]
     taskset -c 0-3 bench/measure-overlay.py ...      # the same on four cores
 
 Figures, each the median of --runs runs, the programs taking turns on the same X server:
@@ -10,7 +11,11 @@ Figures, each the median of --runs runs, the programs taking turns on the same X
 - command -> painted: `quarlo --capture-area` started to the same;
 - floor: build/bin/overlay_floor (a bare Xlib program that copies the screen into a pixmap, dims it
   with RENDER and maps an override-redirect window with it as the background) measured the same
-  way: its own shortcut (Shift+Alt+5) while it runs, and `overlay_floor --now` started.
+  way: its own shortcut (Shift+Alt+5) while it runs, and `overlay_floor --now` started;
+- "first shortcut": the first pick after the program started (the figures without "first" are
+  of the picks after it);
+- with --baseline, another build of Quarlo (an earlier commit's) measured the same way, taking
+  turns with this one (each run starts each build afresh).
 "Painted" is the first moment a read of the root window (XGetImage of one pixel, polled in this
 process) shows the dimmed desktop colour away from the crosshair; "mapped" is the MapNotify.
 This is a measuring tool, not a test."""
@@ -102,17 +107,19 @@ def main():
     parser.add_argument("--quarlo", default=os.path.join(HERE, "..", "build", "bin", "quarlo"))
     parser.add_argument("--floor", default=os.path.join(HERE, "..", "build", "bin", "overlay_floor"))
     parser.add_argument("--runs", type=int, default=9)
+    parser.add_argument("--baseline", help="another quarlo build to measure beside this one")
     args = parser.parse_args()
     quarlo, floor = os.path.abspath(args.quarlo), os.path.abspath(args.floor)
 
+    builds = [("quarlo", quarlo)]
+    if args.baseline:
+        builds.append(("baseline", os.path.abspath(args.baseline)))
     results = {}
     with Desktop(sound=False) as d:
-        d.quarlo_bin = quarlo
         d.set_background(DESKTOP)
         x = shell.X(d.display)
         probe = Probe(x)
         log = open(os.path.join(d.root, "bench.log"), "ab")
-        d.start_quarlo()
         resident = subprocess.Popen([floor], env=d.env, stdout=log, stderr=log)
         try:
             time.sleep(1.0)
@@ -125,12 +132,18 @@ def main():
             def key(keysym):
                 return lambda: x.key([XK_SHIFT_L, XK_ALT_L, keysym])
 
-            # A first capture warms Quarlo up as a user's first would not: measure the warm case.
-            measure(x, probe, desktop, key(XK_4), "warm-up", {})
             for run in range(args.runs):
-                measure(x, probe, desktop, key(XK_4), "quarlo shortcut", results)
+                for name, binary in builds:
+                    d.quarlo_bin = binary
+                    running = d.start_quarlo()
+                    time.sleep(0.5)
+                    # The first pick after start, then the usual case: one after another.
+                    measure(x, probe, desktop, key(XK_4), name + " first shortcut", results)
+                    measure(x, probe, desktop, key(XK_4), name + " shortcut", results)
+                    measure(x, probe, desktop, command([binary, "--capture-area"]), name + " command", results)
+                    running.stop()
+                    time.sleep(0.5)
                 measure(x, probe, desktop, key(XK_5), "floor shortcut", results)
-                measure(x, probe, desktop, command([quarlo, "--capture-area"]), "quarlo command", results)
                 measure(x, probe, desktop, command([floor, "--now"]), "floor command", results)
                 print("run %d: %s" % (run + 1, {k: round(v[-1], 1) for k, v in results.items()}), flush=True)
         finally:
@@ -143,9 +156,10 @@ def main():
         subprocess.run(["uptime"], capture_output=True, text=True).stdout.strip()))
     for key in sorted(results):
         print("  %-26s %7.1f ms" % (key, statistics.median(results[key])))
-    for how in ("shortcut", "command"):
-        ours, base = (statistics.median(results["%s %s painted" % (who, how)]) for who in ("quarlo", "floor"))
-        print("  %-26s %7.2f x the floor" % ("quarlo %s painted" % how, ours / base))
+    for name, _ in builds:
+        for how in ("shortcut", "command"):
+            ours, base = (statistics.median(results["%s %s painted" % (who, how)]) for who in (name, "floor"))
+            print("  %-26s %7.2f x the floor" % ("%s %s painted" % (name, how), ours / base))
 
 
 if __name__ == "__main__":

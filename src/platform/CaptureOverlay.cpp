@@ -31,24 +31,29 @@ CaptureOverlay::CaptureOverlay(QScreen *screen, std::vector<QRect> windows, Capt
     winId();
     windowHandle()->setScreen(screen);
     setGeometry(screen->geometry());
+    m_backgroundFits = X11FrozenScreen::fitsWindow(winId());
 }
 
 CaptureOverlay::CaptureOverlay(QScreen *screen, const QPixmap &frozen, std::vector<QRect> windows,
                                CaptureMode mode)
     : CaptureOverlay(screen, std::move(windows), mode) {
+    setFrozen(frozen);
+}
+
+void CaptureOverlay::setFrozen(const QPixmap &frozen) {
     m_picture = frozen.toImage();
     m_picture.setDevicePixelRatio(frozen.devicePixelRatio());
 }
 
-CaptureOverlay::CaptureOverlay(QScreen *screen, std::unique_ptr<X11FrozenScreen> frozen,
-                               std::vector<QRect> windows, CaptureMode mode)
-    : CaptureOverlay(screen, std::move(windows), mode) {
+void CaptureOverlay::setFrozen(std::unique_ptr<X11FrozenScreen> frozen) {
     m_server = std::move(frozen);
     m_picture = QImage(m_server->size(), QImage::Format_RGB32);
-    m_picture.setDevicePixelRatio(screen->devicePixelRatio());
+    m_picture.setDevicePixelRatio(screen()->devicePixelRatio());
     // The server paints the window: Qt's backing store would send the whole screen over on the
     // first paint.
-    m_serverBackground = m_server->setAsBackground(winId());
+    m_serverBackground = m_backgroundFits;
+    if (m_serverBackground)
+        m_server->setAsBackground(winId());
     setAttribute(Qt::WA_PaintOnScreen, m_serverBackground);
 }
 
@@ -57,6 +62,11 @@ QPaintEngine *CaptureOverlay::paintEngine() const {
 }
 
 CaptureOverlay::~CaptureOverlay() = default;
+
+std::unique_ptr<X11FrozenScreen> CaptureOverlay::takeFrozen() {
+    hide();
+    return std::move(m_server);
+}
 
 QImage CaptureOverlay::picture(const QRect &points) {
     const qreal ratio = m_picture.devicePixelRatio();
@@ -217,7 +227,8 @@ void CaptureOverlay::changedFrom(const OverlayLook &before) {
 
 void CaptureOverlay::paintEvent(QPaintEvent *event) {
     if (m_serverBackground) {
-        paintOnServer(event->region());
+        if (m_server)
+            paintOnServer(event->region());
         return;
     }
     fetch(event->region());

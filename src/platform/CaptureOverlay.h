@@ -28,16 +28,23 @@ class CaptureOverlay : public QWidget {
 public:
     // `windows`: top-level window frames on this screen, topmost first, in local points.
     CaptureOverlay(QScreen *screen, const QPixmap &frozen, std::vector<QRect> windows, CaptureMode mode);
-    // Over a picture the X server holds (device pixels of `screen`).
-    CaptureOverlay(QScreen *screen, std::unique_ptr<X11FrozenScreen> frozen, std::vector<QRect> windows,
-                   CaptureMode mode);
+    // Without its picture yet: the window exists, unmapped, before the screen is frozen, and
+    // setFrozen() gives the picture before present().
+    CaptureOverlay(QScreen *screen, std::vector<QRect> windows, CaptureMode mode);
     ~CaptureOverlay() override;
+
+    void setFrozen(const QPixmap &frozen);
+    // A picture the X server holds (device pixels of the overlay's screen).
+    void setFrozen(std::unique_ptr<X11FrozenScreen> frozen);
 
     // The frozen picture's size in device pixels, and its pixels per point.
     QSize pictureSize() const { return m_picture.size(); }
     qreal pictureRatio() const { return m_picture.devicePixelRatio(); }
     // The frozen pixels under `points` (clipped to the picture), with the ratio set.
     QImage picture(const QRect &points);
+    // Hands the picture held on the X server back (null when there is none); the overlay is
+    // done with it and shows nothing any more.
+    std::unique_ptr<X11FrozenScreen> takeFrozen();
     // What shows now (for tests and measurements).
     OverlayLook look() const;
     QPaintEngine *paintEngine() const override;
@@ -72,7 +79,6 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    CaptureOverlay(QScreen *screen, std::vector<QRect> windows, CaptureMode mode);
     std::optional<std::size_t> highlighted() const;
     QRect selection() const;
     void pointerAt(const QPoint &position);
@@ -88,7 +94,9 @@ private:
     QRegion m_fetched;
     // Changed since the last paint (points): the server's background is not there yet.
     QRegion m_stale;
-    // The server paints the dimmed picture as the window's background.
+    // The window can take a server-held picture as its background (asked when it was made, while
+    // the server was not busy), and does.
+    bool m_backgroundFits = false;
     bool m_serverBackground = false;
     std::vector<QRect> m_windows;
     CaptureMode m_mode;

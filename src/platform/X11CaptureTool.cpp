@@ -22,6 +22,8 @@ constexpr qint64 stableMs = 15;
 // From the click on: past this, what the screen shows is taken, so a busy or animated window, or
 // one the manager keeps below an always-on-top window, never stalls the capture.
 constexpr qint64 limitMs = 150;
+// How long the last pick's pictures stay on the X server for the next one.
+constexpr int keepMs = 60 * 1000;
 
 } // namespace
 
@@ -73,6 +75,9 @@ X11CaptureTool::X11CaptureTool(QObject *parent)
     connect(qGuiApp, &QGuiApplication::screenRemoved, this, &X11CaptureTool::cancel);
     m_settleTimer.setInterval(pollMs);
     connect(&m_settleTimer, &QTimer::timeout, this, &X11CaptureTool::settle);
+    m_keepTimer.setSingleShot(true);
+    m_keepTimer.setInterval(keepMs);
+    connect(&m_keepTimer, &QTimer::timeout, this, [this] { m_kept.clear(); });
 }
 
 X11CaptureTool::~X11CaptureTool() {
@@ -99,14 +104,33 @@ void X11CaptureTool::start(CaptureMode mode) {
         return;
     }
 
-    // Freeze everything first, so no overlay of ours shows up in another screen's picture. The
-    // pictures stay on the X server where it can hold them; otherwise they come over here.
+    // Everything that asks the server comes before the freeze: an answer waits until the server
+    // has copied the screens, and the overlays are made meanwhile. Their windows, not shown yet,
+    // are in no picture.
+    QScreen *pointerScreen = QGuiApplication::screenAt(QCursor::pos());
+    if (!pointerScreen)
+        pointerScreen = QGuiApplication::primaryScreen();
+    if (mode != CaptureMode::screen) {
+        m_mode = mode;
+        m_windows = X11WindowStack::topDown();
+        for (QScreen *screen : screens)
+            m_overlays << makeOverlay(screen);
+    }
+
+    // Every screen is frozen before any overlay shows. The pictures stay on the X server where it
+    // can hold them; otherwise they come over here.
     std::vector<std::unique_ptr<X11FrozenScreen>> onServer;
     if (mode != CaptureMode::screen) {
+        m_keepTimer.stop();
+        auto kept = std::exchange(m_kept, {});
         for (QScreen *screen : screens) {
             const QRect geometry = screen->geometry();
+            std::unique_ptr<X11FrozenScreen> reuse;
+            if (onServer.size() < kept.size())
+                reuse = std::move(kept[onServer.size()]);
             auto frozen = X11FrozenScreen::grab(
-                QRect(geometry.topLeft(), (QSizeF(geometry.size()) * screen->devicePixelRatio()).toSize()));
+                QRect(geometry.topLeft(), (QSizeF(geometry.size()) * screen->devicePixelRatio()).toSize()),
+                std::move(reuse));
             if (!frozen) {
                 onServer.clear();
                 break;
@@ -120,6 +144,7 @@ void X11CaptureTool::start(CaptureMode mode) {
             break;
         QPixmap grab = screen->grabWindow(0);
         if (grab.isNull()) {
+            finish();
             //% "Capture failed"
             Q_EMIT failed(qtTrId("error"));
             return;
@@ -127,45 +152,44 @@ void X11CaptureTool::start(CaptureMode mode) {
         grab.setDevicePixelRatio(screen->devicePixelRatio());
         grabs << grab;
     }
-    QScreen *pointerScreen = QGuiApplication::screenAt(QCursor::pos());
-    if (!pointerScreen)
-        pointerScreen = QGuiApplication::primaryScreen();
     if (mode == CaptureMode::screen) {
         // Nothing to pick: the screen under the pointer as it is now.
         const qsizetype index = std::max<qsizetype>(0, screens.indexOf(pointerScreen));
         Q_EMIT captured(grabs[index].toImage());
         return;
     }
-    m_windows = X11WindowStack::topDown();
 
-    m_mode = mode;
-    for (qsizetype i = 0; i < screens.size(); ++i) {
-        QScreen *screen = screens[i];
-        std::vector<QRect> frames;
-        std::vector<std::size_t> desktopIndices;
-        for (std::size_t w = 0; w < m_windows.size(); ++w) {
-            const QRect local = CaptureGeometry::desktopPixelsToLocalPoints(
-                m_windows[w].rect, screen->geometry(), screen->devicePixelRatio());
-            if (local.intersects(QRect(QPoint(), screen->size()))) {
-                frames.push_back(local);
-                desktopIndices.push_back(w);
-            }
-        }
-        auto *overlay = onServer.empty() ? new CaptureOverlay(screen, grabs[i], std::move(frames), mode)
-                                         : new CaptureOverlay(screen, std::move(onServer[std::size_t(i)]),
-                                                              std::move(frames), mode);
-        connect(overlay, &CaptureOverlay::chosen, this,
-                [this, overlay](const QRect &points) { take(overlay, points); });
-        connect(overlay, &CaptureOverlay::windowChosen, this,
-                [this, overlay, desktopIndices](std::size_t window, const QRect &points) {
-                    takeWindow(overlay, desktopIndices[window], points);
-                });
-        connect(overlay, &CaptureOverlay::cancelRequested, this, &X11CaptureTool::cancel);
-        connect(overlay, &CaptureOverlay::modeToggleRequested, this, &X11CaptureTool::toggleMode);
-        m_overlays << overlay;
+    for (qsizetype i = 0; i < m_overlays.size(); ++i) {
+        if (onServer.empty())
+            m_overlays[i]->setFrozen(grabs[i]);
+        else
+            m_overlays[i]->setFrozen(std::move(onServer[std::size_t(i)]));
     }
     for (const auto &overlay : std::as_const(m_overlays))
         overlay->present(overlay->screen() == pointerScreen);
+}
+
+CaptureOverlay *X11CaptureTool::makeOverlay(QScreen *screen) {
+    std::vector<QRect> frames;
+    std::vector<std::size_t> desktopIndices;
+    for (std::size_t w = 0; w < m_windows.size(); ++w) {
+        const QRect local = CaptureGeometry::desktopPixelsToLocalPoints(m_windows[w].rect, screen->geometry(),
+                                                                        screen->devicePixelRatio());
+        if (local.intersects(QRect(QPoint(), screen->size()))) {
+            frames.push_back(local);
+            desktopIndices.push_back(w);
+        }
+    }
+    auto *overlay = new CaptureOverlay(screen, std::move(frames), m_mode);
+    connect(overlay, &CaptureOverlay::chosen, this,
+            [this, overlay](const QRect &points) { take(overlay, points); });
+    connect(overlay, &CaptureOverlay::windowChosen, this,
+            [this, overlay, desktopIndices](std::size_t window, const QRect &points) {
+                takeWindow(overlay, desktopIndices[window], points);
+            });
+    connect(overlay, &CaptureOverlay::cancelRequested, this, &X11CaptureTool::cancel);
+    connect(overlay, &CaptureOverlay::modeToggleRequested, this, &X11CaptureTool::toggleMode);
+    return overlay;
 }
 
 void X11CaptureTool::toggleMode() {
@@ -312,8 +336,12 @@ void X11CaptureTool::finish() {
     const auto overlays = std::exchange(m_overlays, {});
     for (const auto &overlay : overlays) {
         if (overlay) {
+            if (auto frozen = overlay->takeFrozen())
+                m_kept.push_back(std::move(frozen));
             overlay->hide();
             overlay->deleteLater();
         }
     }
+    if (!m_kept.empty())
+        m_keepTimer.start();
 }

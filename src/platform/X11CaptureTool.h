@@ -8,7 +8,8 @@
 // the frozen picture is cut instead; after the grab the windows that covered it are put back over
 // it. The picture (device pixels, with the screen's device pixel
 // ratio set) is reported with captured() while the overlays are still up. start() fails when a
-// screen cannot be grabbed.
+// screen cannot be grabbed. The frozen pictures on the X server are kept for a minute after a
+// pick, so that the next one writes into memory the server already has.
 #include "platform/CaptureTool.h"
 #include "platform/X11WindowStack.h"
 
@@ -19,6 +20,8 @@
 #include <vector>
 
 class CaptureOverlay;
+class QScreen;
+class X11FrozenScreen;
 
 class X11CaptureTool : public CaptureTool {
     Q_OBJECT
@@ -37,6 +40,7 @@ public:
 private:
     struct Raise;
 
+    CaptureOverlay *makeOverlay(QScreen *screen);
     void take(CaptureOverlay *overlay, const QRect &points);
     void takeWindow(CaptureOverlay *overlay, std::size_t window, const QRect &points);
     void settle();
@@ -51,4 +55,7 @@ private:
     std::vector<X11WindowStack::TopLevel> m_windows;
     std::unique_ptr<Raise> m_raise;
     QTimer m_settleTimer;
+    // The last pick's pictures on the X server, one per screen, until m_keepTimer fires.
+    std::vector<std::unique_ptr<X11FrozenScreen>> m_kept;
+    QTimer m_keepTimer;
 };

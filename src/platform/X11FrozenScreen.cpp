@@ -62,58 +62,72 @@ xcb_render_pictformat_t rootVisualFormat(xcb_connection_t *connection, const xcb
 
 } // namespace
 
-std::unique_ptr<X11FrozenScreen> X11FrozenScreen::grab(const QRect &pixels) {
+std::unique_ptr<X11FrozenScreen> X11FrozenScreen::grab(const QRect &pixels,
+                                                       std::unique_ptr<X11FrozenScreen> reuse) {
     xcb_connection_t *connection = X11Connection::applicationConnection();
-    if (!connection || pixels.isEmpty())
+    // X sizes are 16-bit; the pixmap is twice the screen's height.
+    if (!connection || pixels.isEmpty() || pixels.width() > 32767 || 2 * pixels.height() > 32767)
         return nullptr;
     // Which root a Qt screen belongs to is not told: with several X screens, none is taken.
     if (xcb_setup_roots_length(xcb_get_setup(connection)) != 1)
         return nullptr;
     const xcb_screen_t *screen = firstScreen(connection);
-    const xcb_query_extension_reply_t *render = xcb_get_extension_data(connection, &xcb_render_id);
-    if (!screen || !render || !render->present || !rgb32Layout(connection, screen))
+    if (!screen)
         return nullptr;
-    const xcb_render_pictformat_t format = rootVisualFormat(connection, screen);
-    if (!format)
-        return nullptr;
-
-    std::unique_ptr<X11FrozenScreen> frozen(new X11FrozenScreen);
-    frozen->m_size = pixels.size();
-    frozen->m_depth = screen->root_depth;
     const auto width = uint16_t(pixels.width());
     const auto height = uint16_t(pixels.height());
-    frozen->m_picture = xcb_generate_id(connection);
-    xcb_create_pixmap(connection, screen->root_depth, frozen->m_picture, screen->root, width, height);
-    frozen->m_dimmed = xcb_generate_id(connection);
-    xcb_create_pixmap(connection, screen->root_depth, frozen->m_dimmed, screen->root, width, height);
+
+    std::unique_ptr<X11FrozenScreen> frozen;
+    if (reuse && reuse->m_rect == pixels) {
+        frozen = std::move(reuse);
+    } else {
+        const xcb_query_extension_reply_t *render = xcb_get_extension_data(connection, &xcb_render_id);
+        if (!render || !render->present || !rgb32Layout(connection, screen))
+            return nullptr;
+        const xcb_render_pictformat_t format = rootVisualFormat(connection, screen);
+        if (!format)
+            return nullptr;
+        frozen.reset(new X11FrozenScreen);
+        frozen->m_rect = pixels;
+        frozen->m_size = pixels.size();
+        frozen->m_depth = screen->root_depth;
+        frozen->m_format = format;
+        // One pixmap, the dimmed picture above the picture itself: as a window's background it
+        // shows its top.
+        frozen->m_pixmap = xcb_generate_id(connection);
+        xcb_create_pixmap(connection, screen->root_depth, frozen->m_pixmap, screen->root, width,
+                          uint16_t(2 * height));
+        // Painting onto the overlay: its own children (none) are not painted over.
+        frozen->m_gc = xcb_generate_id(connection);
+        xcb_create_gc(connection, frozen->m_gc, frozen->m_pixmap, 0, nullptr);
+    }
 
     // The windows on the screen, not only the root's own background.
     const xcb_gcontext_t gc = xcb_generate_id(connection);
     const uint32_t includeInferiors = XCB_SUBWINDOW_MODE_INCLUDE_INFERIORS;
-    xcb_create_gc(connection, gc, frozen->m_picture, XCB_GC_SUBWINDOW_MODE, &includeInferiors);
-    xcb_copy_area(connection, screen->root, frozen->m_picture, gc, int16_t(pixels.x()), int16_t(pixels.y()),
-                  0, 0, width, height);
-    xcb_copy_area(connection, frozen->m_picture, frozen->m_dimmed, gc, 0, 0, 0, 0, width, height);
+    xcb_create_gc(connection, gc, frozen->m_pixmap, XCB_GC_SUBWINDOW_MODE, &includeInferiors);
+    xcb_copy_area(connection, screen->root, frozen->m_pixmap, gc, int16_t(pixels.x()), int16_t(pixels.y()), 0,
+                  int16_t(height), width, height);
     xcb_free_gc(connection, gc);
-    // Painting onto the overlay: its own children (none) are not painted over.
-    frozen->m_gc = xcb_generate_id(connection);
-    xcb_create_gc(connection, frozen->m_gc, frozen->m_picture, 0, nullptr);
 
-    const xcb_render_picture_t target = xcb_generate_id(connection);
-    xcb_render_create_picture(connection, target, frozen->m_dimmed, format, 0, nullptr);
+    // The dimmed copy: black at 110/255 over the picture (RENDER's fill rounds as QPainter's does;
+    // a composite through a solid mask takes the server three times as long).
+    xcb_copy_area(connection, frozen->m_pixmap, frozen->m_pixmap, frozen->m_gc, 0, int16_t(height), 0, 0,
+                  width, height);
+    const xcb_render_picture_t both = xcb_generate_id(connection);
+    xcb_render_create_picture(connection, both, frozen->m_pixmap, frozen->m_format, 0, nullptr);
     // Premultiplied, 16 bits a channel: 110 * 257 is 110/255 exactly.
     const xcb_render_color_t dim{0, 0, 0, 110 * 257};
-    const xcb_rectangle_t all{0, 0, width, height};
-    xcb_render_fill_rectangles(connection, XCB_RENDER_PICT_OP_OVER, target, dim, 1, &all);
-    xcb_render_free_picture(connection, target);
+    const xcb_rectangle_t top{0, 0, width, height};
+    xcb_render_fill_rectangles(connection, XCB_RENDER_PICT_OP_OVER, both, dim, 1, &top);
+    xcb_render_free_picture(connection, both);
     xcb_flush(connection);
     return frozen;
 }
 
 X11FrozenScreen::~X11FrozenScreen() {
     if (xcb_connection_t *connection = X11Connection::applicationConnection()) {
-        xcb_free_pixmap(connection, m_picture);
-        xcb_free_pixmap(connection, m_dimmed);
+        xcb_free_pixmap(connection, m_pixmap);
         xcb_free_gc(connection, m_gc);
         xcb_flush(connection);
     }
@@ -124,11 +138,12 @@ QImage X11FrozenScreen::read(const QRect &rect) const {
     xcb_connection_t *connection = X11Connection::applicationConnection();
     if (!connection || area.isEmpty())
         return {};
-    const auto reply = owned(xcb_get_image_reply(
-        connection,
-        xcb_get_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, m_picture, int16_t(area.x()), int16_t(area.y()),
-                      uint16_t(area.width()), uint16_t(area.height()), ~0u),
-        nullptr));
+    const auto reply =
+        owned(xcb_get_image_reply(connection,
+                                  xcb_get_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, m_pixmap,
+                                                int16_t(area.x()), int16_t(area.y() + m_size.height()),
+                                                uint16_t(area.width()), uint16_t(area.height()), ~0u),
+                                  nullptr));
     if (!reply ||
         std::size_t(xcb_get_image_data_length(reply.get())) < std::size_t(area.width()) * area.height() * 4)
         return {};
@@ -144,19 +159,23 @@ QImage X11FrozenScreen::read(const QRect &rect) const {
     return image;
 }
 
-bool X11FrozenScreen::setAsBackground(std::uintptr_t window) const {
+bool X11FrozenScreen::fitsWindow(std::uintptr_t window) {
+    xcb_connection_t *connection = X11Connection::applicationConnection();
+    if (!connection || !window || xcb_setup_roots_length(xcb_get_setup(connection)) != 1)
+        return false;
+    const auto geometry = owned(
+        xcb_get_geometry_reply(connection, xcb_get_geometry(connection, xcb_window_t(window)), nullptr));
+    const xcb_screen_t *screen = firstScreen(connection);
+    return geometry && screen && geometry->depth == screen->root_depth;
+}
+
+void X11FrozenScreen::setAsBackground(std::uintptr_t window) const {
     xcb_connection_t *connection = X11Connection::applicationConnection();
     if (!connection || !window)
-        return false;
-    const auto id = xcb_window_t(window);
-    const auto geometry =
-        owned(xcb_get_geometry_reply(connection, xcb_get_geometry(connection, id), nullptr));
-    if (!geometry || geometry->depth != m_depth)
-        return false;
-    const uint32_t background = m_dimmed;
-    xcb_change_window_attributes(connection, id, XCB_CW_BACK_PIXMAP, &background);
+        return;
+    const uint32_t background = m_pixmap;
+    xcb_change_window_attributes(connection, xcb_window_t(window), XCB_CW_BACK_PIXMAP, &background);
     xcb_flush(connection);
-    return true;
 }
 
 void X11FrozenScreen::paintBackground(std::uintptr_t window, const std::vector<QRect> &dimmed,
@@ -169,7 +188,7 @@ void X11FrozenScreen::paintBackground(std::uintptr_t window, const std::vector<Q
         xcb_clear_area(connection, 0, id, int16_t(rect.x()), int16_t(rect.y()), uint16_t(rect.width()),
                        uint16_t(rect.height()));
     for (const QRect &rect : lit)
-        xcb_copy_area(connection, m_picture, id, m_gc, int16_t(rect.x()), int16_t(rect.y()),
+        xcb_copy_area(connection, m_pixmap, id, m_gc, int16_t(rect.x()), int16_t(rect.y() + m_size.height()),
                       int16_t(rect.x()), int16_t(rect.y()), uint16_t(rect.width()), uint16_t(rect.height()));
     xcb_flush(connection);
 }

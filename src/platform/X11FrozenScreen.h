@@ -21,8 +21,11 @@
 
 class X11FrozenScreen {
 public:
-    // `pixels`: the screen's rectangle on the root window, device pixels.
-    static std::unique_ptr<X11FrozenScreen> grab(const QRect &pixels);
+    // `pixels`: the screen's rectangle on the root window, device pixels. `reuse`, an earlier
+    // grab of the same rectangle, is frozen anew in place: the server's memory for a fresh
+    // pixmap is faulted in while it is first written, a few milliseconds per screen.
+    static std::unique_ptr<X11FrozenScreen> grab(const QRect &pixels,
+                                                 std::unique_ptr<X11FrozenScreen> reuse = {});
     ~X11FrozenScreen();
     X11FrozenScreen(const X11FrozenScreen &) = delete;
     X11FrozenScreen &operator=(const X11FrozenScreen &) = delete;
@@ -30,9 +33,11 @@ public:
     QSize size() const { return m_size; }
     // `rect` in the picture's device pixels, clipped to it.
     QImage read(const QRect &rect) const;
-    // Makes the dimmed picture the background of `window` (same depth as the screen's); false when
-    // the window cannot take it.
-    bool setAsBackground(std::uintptr_t window) const;
+    // Whether `window` can take a frozen picture as its background (it has the screen's depth); a
+    // round trip to the server.
+    static bool fitsWindow(std::uintptr_t window);
+    // Makes the dimmed picture the background of `window`, one that fitsWindow().
+    void setAsBackground(std::uintptr_t window) const;
     // Paints rectangles of `window` (device pixels, the picture's origin at the window's): `dimmed`
     // from the dimmed picture, `lit` from the picture itself.
     void paintBackground(std::uintptr_t window, const std::vector<QRect> &dimmed,
@@ -43,9 +48,11 @@ public:
 private:
     X11FrozenScreen() = default;
 
+    QRect m_rect;
     QSize m_size;
+    std::uint32_t m_format = 0;
     std::uint8_t m_depth = 0;
-    std::uint32_t m_picture = 0;
-    std::uint32_t m_dimmed = 0;
+    // The dimmed picture in the top half, the picture in the bottom half.
+    std::uint32_t m_pixmap = 0;
     std::uint32_t m_gc = 0;
 };
