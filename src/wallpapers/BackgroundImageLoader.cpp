@@ -3,12 +3,14 @@
 #include "wallpapers/DecodeLimits.h"
 #include "wallpapers/EncodedSizeCheck.h"
 #include "wallpapers/HeifDecoder.h"
+#include "wallpapers/JpegDecoder.h"
 #include "wallpapers/VideoFrameGrabber.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -44,6 +46,23 @@ std::optional<QImage> readWith(QImageReader &reader) {
     return nonNull(reader.read());
 }
 
+// A JPEG file read by libjpeg directly, at 1/reduce(stored size) of its size; nothing when that
+// reader declines it (Qt's reader then decides, with the same checks as below).
+std::optional<QImage> fastJpeg(const QString &path, const std::function<int(QSize)> &reduce) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.peek(2) != QByteArrayView("\xff\xd8", 2))
+        return std::nullopt;
+    const QByteArray bytes = file.readAll();
+    const std::optional<QSize> stored = JpegDecoder::size(bytes);
+    if (!stored || !declaredSizeFitsFile("jpeg", bytes.left(64), *stored, bytes.size()))
+        return std::nullopt;
+    return JpegDecoder::decode(bytes, reduce(*stored));
+}
+
+int noReduction(QSize) {
+    return 1;
+}
+
 } // namespace
 
 bool isVideoPath(const QString &path) {
@@ -61,6 +80,8 @@ std::optional<QImage> loadImageFile(const QString &path) {
         return std::nullopt;
     if (isHeifPath(path))
         return decodeHeif(path);
+    if (auto image = fastJpeg(path, noReduction))
+        return image;
     QImageReader reader(path);
     return readWith(reader);
 }
@@ -83,6 +104,13 @@ std::optional<QImage> loadBackground(const QString &path, QSize minimumSize) {
         return decodeHeif(path);
     // The image-source step: the decoder named by the extension, without guessing from content.
     const QByteArray format = QFileInfo(path).suffix().toLower().toLatin1();
+    if (format == "jpg" || format == "jpeg") {
+        const auto reduce = [&](QSize stored) {
+            return minimumSize.isValid() ? jpegReduction(stored, minimumSize) : 1;
+        };
+        if (auto image = fastJpeg(path, reduce))
+            return image;
+    }
     if (!format.isEmpty() && QImageReader::supportedImageFormats().contains(format)) {
         QImageReader strict(path, format);
         strict.setDecideFormatFromContent(false);
