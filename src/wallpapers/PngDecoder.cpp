@@ -45,6 +45,12 @@ std::optional<Header> readHeader(const QByteArray &file) {
     return Header{int(width), int(height), colour == 6 ? 4 : 3};
 }
 
+// Chunk types are four ASCII letters; libpng refuses the file otherwise.
+bool isChunkType(const char *type) {
+    return std::all_of(type, type + 4,
+                       [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); });
+}
+
 bool isCritical(const char *type) {
     return (uchar(type[0]) & 0x20) == 0;
 }
@@ -68,7 +74,7 @@ std::optional<Chunks> readChunks(const QByteArray &file) {
         const char *p = file.constData() + at;
         const quint32 length = bigEndian(p);
         const char *type = p + 4;
-        if (length > 0x7fffffffu || qsizetype(length) > file.size() - at - 12)
+        if (length > 0x7fffffffu || qsizetype(length) > file.size() - at - 12 || !isChunkType(type))
             return std::nullopt;
         const quint32 crc = bigEndian(p + 8 + length);
         if (libdeflate_crc32(0, type, 4 + length) != crc)
@@ -107,7 +113,7 @@ std::optional<Chunks> readChunks(const QByteArray &file) {
     return chunks;
 }
 
-inline uchar paeth(int a, int b, int c) {
+[[maybe_unused]] inline uchar paeth(int a, int b, int c) {
     const int pa = std::abs(b - c), pb = std::abs(a - c), pc = std::abs(a + b - 2 * c);
     return uchar(pa <= pb && pa <= pc ? a : pb <= pc ? b : c);
 }

@@ -139,6 +139,8 @@ TEST(PngDecoder, LeavesOtherKindsAndDamagedFilesToQt) {
     const QByteArray deep = qtWrite(picture({40, 30}, true).convertToFormat(QImage::Format_RGBA64));
     QByteArray transparentColour = good;
     transparentColour.insert(33, fixtures::pngChunk("tRNS", QByteArray(6, 0)));
+    QByteArray badChunkName = good; // libpng refuses a type that is not four letters
+    badChunkName.insert(33, fixtures::pngChunk("pH]s", QByteArray(9, 0)));
     const struct {
         const char *name;
         QByteArray file;
@@ -150,6 +152,7 @@ TEST(PngDecoder, LeavesOtherKindsAndDamagedFilesToQt) {
         {"grey", grey},
         {"16 bits", deep},
         {"transparent colour", transparentColour},
+        {"chunk type not letters", badChunkName},
         {"not a PNG", QByteArray("GIF89a and more bytes than a header needs")},
         {"empty", {}},
     };
