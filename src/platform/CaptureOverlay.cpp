@@ -40,9 +40,22 @@ CaptureOverlay::CaptureOverlay(QScreen *screen, const QPixmap &frozen, std::vect
     setFrozen(frozen);
 }
 
+void CaptureOverlay::restart(std::vector<QRect> windows, CaptureMode mode) {
+    m_windows = std::move(windows);
+    m_pointer.reset();
+    m_stale = {};
+    m_fetched = {};
+    m_server.reset();
+    m_serverBackground = false;
+    setEnabled(true);
+    setMode(mode);
+}
+
 void CaptureOverlay::setFrozen(const QPixmap &frozen) {
     m_picture = frozen.toImage();
     m_picture.setDevicePixelRatio(frozen.devicePixelRatio());
+    m_serverBackground = false;
+    setAttribute(Qt::WA_PaintOnScreen, false);
 }
 
 void CaptureOverlay::setFrozen(std::unique_ptr<X11FrozenScreen> frozen) {
@@ -65,6 +78,7 @@ CaptureOverlay::~CaptureOverlay() = default;
 
 std::unique_ptr<X11FrozenScreen> CaptureOverlay::takeFrozen() {
     hide();
+    m_picture = {};
     return std::move(m_server);
 }
 

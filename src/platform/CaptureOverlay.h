@@ -33,6 +33,8 @@ public:
     CaptureOverlay(QScreen *screen, std::vector<QRect> windows, CaptureMode mode);
     ~CaptureOverlay() override;
 
+    // Ready for another pick after it was hidden: nothing lit, no pointer, no picture.
+    void restart(std::vector<QRect> windows, CaptureMode mode);
     void setFrozen(const QPixmap &frozen);
     // A picture the X server holds (device pixels of the overlay's screen).
     void setFrozen(std::unique_ptr<X11FrozenScreen> frozen);
@@ -42,8 +44,8 @@ public:
     qreal pictureRatio() const { return m_picture.devicePixelRatio(); }
     // The frozen pixels under `points` (clipped to the picture), with the ratio set.
     QImage picture(const QRect &points);
-    // Hands the picture held on the X server back (null when there is none); the overlay is
-    // done with it and shows nothing any more.
+    // Hands the picture held on the X server back (null when there is none) and drops the one
+    // held here: the overlay is done with the pick and hidden.
     std::unique_ptr<X11FrozenScreen> takeFrozen();
     // What shows now (for tests and measurements).
     OverlayLook look() const;

@@ -77,11 +77,17 @@ X11CaptureTool::X11CaptureTool(QObject *parent)
     connect(&m_settleTimer, &QTimer::timeout, this, &X11CaptureTool::settle);
     m_keepTimer.setSingleShot(true);
     m_keepTimer.setInterval(keepMs);
-    connect(&m_keepTimer, &QTimer::timeout, this, [this] { m_kept.clear(); });
+    connect(&m_keepTimer, &QTimer::timeout, this, [this] {
+        m_kept.clear();
+        for (const auto &overlay : std::exchange(m_spare, {}))
+            delete overlay.data();
+    });
 }
 
 X11CaptureTool::~X11CaptureTool() {
     for (const auto &overlay : std::as_const(m_overlays))
+        delete overlay.data();
+    for (const auto &overlay : std::as_const(m_spare))
         delete overlay.data();
 }
 
@@ -113,8 +119,16 @@ void X11CaptureTool::start(CaptureMode mode) {
     if (mode != CaptureMode::screen) {
         m_mode = mode;
         m_windows = X11WindowStack::topDown();
-        for (QScreen *screen : screens)
-            m_overlays << makeOverlay(screen);
+        const auto spare = std::exchange(m_spare, {});
+        for (qsizetype i = 0; i < screens.size(); ++i) {
+            CaptureOverlay *reuse =
+                i < spare.size() && spare[i] && spare[i]->screen() == screens[i] ? spare[i] : nullptr;
+            m_overlays << makeOverlay(screens[i], reuse);
+        }
+        for (const auto &overlay : spare) {
+            if (overlay && !m_overlays.contains(overlay))
+                delete overlay.data();
+        }
     }
 
     // Every screen is frozen before any overlay shows. The pictures stay on the X server where it
@@ -169,7 +183,7 @@ void X11CaptureTool::start(CaptureMode mode) {
         overlay->present(overlay->screen() == pointerScreen);
 }
 
-CaptureOverlay *X11CaptureTool::makeOverlay(QScreen *screen) {
+CaptureOverlay *X11CaptureTool::makeOverlay(QScreen *screen, CaptureOverlay *reuse) {
     std::vector<QRect> frames;
     std::vector<std::size_t> desktopIndices;
     for (std::size_t w = 0; w < m_windows.size(); ++w) {
@@ -180,12 +194,19 @@ CaptureOverlay *X11CaptureTool::makeOverlay(QScreen *screen) {
             desktopIndices.push_back(w);
         }
     }
+    if (reuse) {
+        reuse->restart(std::move(frames), m_mode);
+        m_desktopIndices[reuse] = std::move(desktopIndices);
+        return reuse;
+    }
     auto *overlay = new CaptureOverlay(screen, std::move(frames), m_mode);
+    m_desktopIndices[overlay] = std::move(desktopIndices);
+    connect(overlay, &QObject::destroyed, this, [this, overlay] { m_desktopIndices.remove(overlay); });
     connect(overlay, &CaptureOverlay::chosen, this,
             [this, overlay](const QRect &points) { take(overlay, points); });
     connect(overlay, &CaptureOverlay::windowChosen, this,
-            [this, overlay, desktopIndices](std::size_t window, const QRect &points) {
-                takeWindow(overlay, desktopIndices[window], points);
+            [this, overlay](std::size_t window, const QRect &points) {
+                takeWindow(overlay, m_desktopIndices.value(overlay).at(window), points);
             });
     connect(overlay, &CaptureOverlay::cancelRequested, this, &X11CaptureTool::cancel);
     connect(overlay, &CaptureOverlay::modeToggleRequested, this, &X11CaptureTool::toggleMode);
@@ -339,9 +360,9 @@ void X11CaptureTool::finish() {
             if (auto frozen = overlay->takeFrozen())
                 m_kept.push_back(std::move(frozen));
             overlay->hide();
-            overlay->deleteLater();
+            m_spare << overlay;
         }
     }
-    if (!m_kept.empty())
+    if (!m_spare.isEmpty())
         m_keepTimer.start();
 }

@@ -8,11 +8,13 @@
 // the frozen picture is cut instead; after the grab the windows that covered it are put back over
 // it. The picture (device pixels, with the screen's device pixel
 // ratio set) is reported with captured() while the overlays are still up. start() fails when a
-// screen cannot be grabbed. The frozen pictures on the X server are kept for a minute after a
-// pick, so that the next one writes into memory the server already has.
+// screen cannot be grabbed. The overlays and their frozen pictures on the X server are kept for
+// a minute after a pick, so that the next one shows at once, writing into memory the server
+// already has.
 #include "platform/CaptureTool.h"
 #include "platform/X11WindowStack.h"
 
+#include <QHash>
 #include <QList>
 #include <QPointer>
 #include <QTimer>
@@ -40,7 +42,8 @@ public:
 private:
     struct Raise;
 
-    CaptureOverlay *makeOverlay(QScreen *screen);
+    // A new overlay, or `reuse`, an overlay of the last pick on the same screen, made ready again.
+    CaptureOverlay *makeOverlay(QScreen *screen, CaptureOverlay *reuse);
     void take(CaptureOverlay *overlay, const QRect &points);
     void takeWindow(CaptureOverlay *overlay, std::size_t window, const QRect &points);
     void settle();
@@ -55,7 +58,11 @@ private:
     std::vector<X11WindowStack::TopLevel> m_windows;
     std::unique_ptr<Raise> m_raise;
     QTimer m_settleTimer;
-    // The last pick's pictures on the X server, one per screen, until m_keepTimer fires.
+    // Each overlay's windows as indices into m_windows.
+    QHash<CaptureOverlay *, std::vector<std::size_t>> m_desktopIndices;
+    // The last pick's overlays (hidden) and pictures on the X server, one per screen, until
+    // m_keepTimer fires.
+    QList<QPointer<CaptureOverlay>> m_spare;
     std::vector<std::unique_ptr<X11FrozenScreen>> m_kept;
     QTimer m_keepTimer;
 };

@@ -203,3 +203,25 @@ TEST_F(CaptureOverlayOnServer, TheAreaTakenIsTheFrozenScreensPixels) {
     EXPECT_EQ(taken.format(), QImage::Format_RGB32);
     EXPECT_EQ(taken, frozen.copy(50, 60, 400, 300));
 }
+
+// The next pick reuses the last one's overlay and server memory: it shows and takes the screen as
+// it is then, not as it was.
+TEST_F(CaptureOverlayOnServer, TheNextPickFreezesTheScreenAnew) {
+    tool.cancel();
+    desktop->hide();
+    settle();
+    const QImage now = screenNow();
+    ASSERT_NE(differing(now, frozen), 0);
+    tool.start(CaptureMode::area);
+    ASSERT_EQ(tool.overlays().size(), 1);
+    overlay = tool.overlays().front();
+    mouse(overlay, QEvent::MouseMove, {40, 50}, Qt::NoButton);
+    settle();
+    EXPECT_EQ(differing(screenNow(), drawnWhole(now, {}, Qt::white, QPoint(40, 50), overlay->font())), 0);
+    QImage taken;
+    QObject::connect(&tool, &CaptureTool::captured, [&](const QImage &image) { taken = image; });
+    mouse(overlay, QEvent::MouseButtonPress, {40, 50}, Qt::LeftButton);
+    mouse(overlay, QEvent::MouseMove, {240, 150}, Qt::LeftButton);
+    mouse(overlay, QEvent::MouseButtonRelease, {240, 150}, Qt::NoButton);
+    EXPECT_EQ(taken, now.copy(40, 50, 200, 100));
+}
