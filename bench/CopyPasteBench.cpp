@@ -10,6 +10,7 @@
 // main_cpu_ms, the GUI thread's CPU from the command to the paste complete. The iteration time is
 // the paste. The machine may be shared: compare runs made side by side.
 #include "BenchInputs.h"
+#include "PrivateXvfb.h"
 #include "core/MemoryRelease.h"
 #include "editor/EditorCanvas.h"
 #include "editor/EditorWindow.h"
@@ -28,15 +29,11 @@
 #include <atomic>
 #include <benchmark/benchmark.h>
 #include <chrono>
-#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <functional>
-#include <string>
-#include <sys/wait.h>
 #include <thread>
-#include <unistd.h>
 #include <xcb/xcb.h>
 
 namespace {
@@ -51,45 +48,6 @@ double threadCpuMs() {
     timespec now{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
     return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
-}
-
-// ----- a private X server -----
-
-pid_t serverPid = 0;
-
-bool startXvfb() {
-    for (int number = 140; number < 240; ++number) {
-        int ready[2];
-        if (pipe(ready) != 0)
-            return false;
-        const pid_t pid = fork();
-        if (pid == 0) {
-            close(ready[0]);
-            const std::string display = ":" + std::to_string(number);
-            const std::string fd = std::to_string(ready[1]);
-            execlp("Xvfb", "Xvfb", display.c_str(), "-displayfd", fd.c_str(), "-nolisten", "tcp", "-noreset",
-                   "-screen", "0", "1920x1080x24", static_cast<char *>(nullptr));
-            _exit(127);
-        }
-        close(ready[1]);
-        char buffer[16] = {};
-        const ssize_t got = read(ready[0], buffer, sizeof buffer - 1);
-        close(ready[0]);
-        if (got > 0) {
-            serverPid = pid;
-            setenv("DISPLAY", (":" + std::to_string(std::atoi(buffer))).c_str(), 1);
-            return true;
-        }
-        waitpid(pid, nullptr, 0); // that number was taken: the server exited
-    }
-    return false;
-}
-
-void stopXvfb() {
-    if (serverPid > 0) {
-        kill(serverPid, SIGTERM);
-        waitpid(serverPid, nullptr, 0);
-    }
 }
 
 // ----- the other program -----
@@ -334,20 +292,15 @@ void BM_CopyToPasteOnX(benchmark::State &state) {
 BENCHMARK(BM_CopyToPasteOnX)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
 
 int main(int argc, char **argv) {
-    if (qEnvironmentVariableIsEmpty("DISPLAY") && !startXvfb()) {
-        std::fprintf(stderr, "Xvfb did not start\n");
+    const benchx::PrivateXvfb server;
+    if (!server.ok())
         return 1;
-    }
     qputenv("QT_QPA_PLATFORM", "xcb");
     MemoryRelease::configureAllocator(); // as the application does
-    int status = 0;
-    {
-        QApplication app(argc, argv);
-        QApplication::setQuitOnLastWindowClosed(false);
-        benchmark::Initialize(&argc, argv);
-        benchmark::RunSpecifiedBenchmarks();
-        benchmark::Shutdown();
-    }
-    stopXvfb();
-    return status;
+    QApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
 }
