@@ -1,12 +1,14 @@
 #include "app/CapturePipeline.h"
 
 #include "app/CaptureExtras.h"
+#include "core/MemoryRelease.h"
 #include "editor/ScreenshotEditorViewModel.h"
 #include "platform/ClipboardImage.h"
 #include "settings/SavedStylesStore.h"
 #include "settings/SettingsStore.h"
 #include "shortcuts/HotkeyManager.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QEventLoop>
 #include <QFileInfo>
@@ -146,6 +148,10 @@ void CapturePipeline::run(const CaptureKind &kind, std::optional<int> delaySecon
     if (yieldKeys)
         m_hotkeys.setSuspended(false);
     m_running = false;
+    // The picker's frozen screen and the work buffers of the pick are gone, and the clipboard's
+    // PNG is encoded by then: their freed memory goes back to the system.
+    QTimer::singleShot(memoryReleaseDelayMs, QCoreApplication::instance(),
+                       MemoryRelease::giveBackFreedMemory);
     if (!outcome)
         return;
 

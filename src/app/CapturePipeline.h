@@ -59,6 +59,8 @@ public:
     static bool takesPickerKey(const HotkeyConfiguration &shortcut);
     // How long the desktop gets to repaint after our toast or menu went, before the freeze.
     static constexpr int repaintSettleMs = 80;
+    // After a pick, how long until the memory it freed is returned to the system.
+    static constexpr int memoryReleaseDelayMs = 500;
 
 private:
     // Shows the countdown for `seconds`; false when it was cancelled or the application quit.

@@ -11,6 +11,7 @@ namespace MemoryRelease {
 void configureAllocator() {
 #if defined(__GLIBC__)
     ::mallopt(M_MMAP_THRESHOLD, 1024 * 1024);
+    ::mallopt(M_ARENA_MAX, 2);
 #endif
 }
 

@@ -9,6 +9,9 @@ namespace MemoryRelease {
 // Pixel buffers of a megabyte or more get pages of their own, returned whole when freed. glibc
 // otherwise raises that threshold to the largest block freed so far (up to 32 MB), so after one
 // editor session every picture buffer lands in the heap, where fragments keep it resident.
+// The render threads allocate little besides those buffers, so they share a few arenas rather
+// than each keeping one of its own, whose freed fragments would stay resident while the tray
+// process idles.
 // Call once at start-up, before other threads run.
 void configureAllocator();
 // Returns the free heap pages now; cheap when little is free.

@@ -9,6 +9,7 @@
 #include "feedback/ToastWindow.h" // ToastManager.h holds a QPointer to it
 #include "platform/ClipboardImage.h"
 #include "platform/WindowActivation.h"
+#include "render/CanvasCompositor.h"
 #include "settings/SavedStylesStore.h"
 #include "wallpapers/DecodedPictureCache.h"
 
@@ -52,7 +53,7 @@ void ScreenshotEditorWindow::showEditor(const QImage &image,
         m_isClosing = false;
     }
     const bool hadNone = m_lastImage.isNull();
-    m_lastImage = image;
+    keepLastPicture(image);
     m_lastStyle = style;
     if (hadNone)
         Q_EMIT lastCaptureChanged();
@@ -98,8 +99,13 @@ void ScreenshotEditorWindow::showEditor(const QImage &image,
     bringToFront(window);
 }
 
+void ScreenshotEditorWindow::keepLastPicture(const QImage &image) {
+    if (!m_lastImage.holds(image))
+        m_lastImage = KeptPicture(image);
+}
+
 void ScreenshotEditorWindow::setLastCapture(const QImage &image) {
-    m_lastImage = image;
+    keepLastPicture(image);
     m_lastStyle.reset();
     Q_EMIT lastCaptureChanged();
 }
@@ -108,7 +114,7 @@ void ScreenshotEditorWindow::editLastCapture() {
     if (m_lastImage.isNull())
         return;
     // Copies: showEditor replaces the open editor, which updates both.
-    const QImage image = m_lastImage;
+    const QImage image = m_lastImage.picture();
     const std::optional<ScreenshotStyleConfig> style = m_lastStyle;
     showEditor(image, style);
 }
@@ -118,7 +124,7 @@ void ScreenshotEditorWindow::rememberEditedPicture() {
     if (!view)
         return;
     const bool changed = m_lastImage.isNull();
-    m_lastImage = view->viewModel()->originalImage();
+    keepLastPicture(view->viewModel()->originalImage());
     m_lastStyle = view->viewModel()->config();
     if (changed)
         Q_EMIT lastCaptureChanged();
@@ -136,8 +142,9 @@ void ScreenshotEditorWindow::releaseWindow(bool hide) {
     disconnect(window, nullptr, this, nullptr);
     if (hide)
         window->hide();
-    // The decoded pictures served this editor alone.
+    // The decoded pictures, and the drawing stages kept between frames, served this editor alone.
     DecodedPictureCache::clear();
+    CanvasCompositor::releaseSharedStages();
     // Once the window, its view and the editor state are gone, and the background loads they
     // started have had a moment to end, the freed memory goes back to the system.
     connect(window, &QObject::destroyed, QCoreApplication::instance(), [] {

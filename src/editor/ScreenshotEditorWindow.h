@@ -6,6 +6,7 @@
 // absent: then that step is skipped). The close button, Escape and Copy all run one guarded teardown;
 // closing the editor never quits the program. The application object owns the one controller;
 // destroying it closes the open editor at once. Main thread only.
+#include "editor/KeptPicture.h"
 #include "style/ScreenshotStyleConfig.h"
 #include <QFuture>
 #include <QImage>
@@ -69,9 +70,12 @@ private:
     void releaseWindow(bool hide);
 
     void rememberEditedPicture();
+    // Keeps `image` as the last picture, unless it is the one kept already (no second encoding).
+    void keepLastPicture(const QImage &image);
 
     QPointer<EditorWindow> m_editorWindow;
-    QImage m_lastImage;
+    // Kept encoded: most runs never edit the last capture again.
+    KeptPicture m_lastImage;
     std::optional<ScreenshotStyleConfig> m_lastStyle;
 
     SavedStylesStore &m_savedStyles;

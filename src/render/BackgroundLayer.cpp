@@ -26,17 +26,19 @@ SimpleGradientConfig gradientShape(SimpleGradientConfig g) {
 }
 
 // `source` reduced to `size` through a low-pass filter when drawing it there would shrink it: bilinear
-// sampling alone aliases (moire on fine regular detail) at any reduction. The last result is kept,
-// since the base is redrawn for every colour-adjustment change at the same size.
-QImage pictureForDrawing(const QImage &source, QSizeF drawn) {
+// sampling alone aliases (moire on fine regular detail) at any reduction. The last result is kept
+// when asked, since the editor redraws the base for every colour-adjustment change at one size.
+std::mutex reducedMutex;
+qint64 lastKey = 0;
+QSize lastSize;
+QImage last;
+
+QImage pictureForDrawing(const QImage &source, QSizeF drawn, bool keep) {
     const QSize size(std::max(1, int(std::lround(drawn.width()))),
                      std::max(1, int(std::lround(drawn.height()))));
     if (size.width() >= source.width() && size.height() >= source.height())
         return source;
-    static std::mutex mutex;
-    static qint64 lastKey = 0;
-    static QSize lastSize;
-    static QImage last;
+    std::mutex &mutex = reducedMutex;
     {
         const std::lock_guard<std::mutex> lock(mutex);
         if (lastKey == source.cacheKey() && lastSize == size)
@@ -45,6 +47,8 @@ QImage pictureForDrawing(const QImage &source, QSizeF drawn) {
     const QImage reduced = reducedImage(source, size);
     if (reduced.isNull())
         return source;
+    if (!keep)
+        return reduced;
     const std::lock_guard<std::mutex> lock(mutex);
     lastKey = source.cacheKey();
     lastSize = size;
@@ -53,6 +57,14 @@ QImage pictureForDrawing(const QImage &source, QSizeF drawn) {
 }
 
 } // namespace
+
+void forgetReducedPicture() {
+    QImage gone;
+    const std::lock_guard<std::mutex> lock(reducedMutex);
+    lastKey = 0;
+    lastSize = QSize();
+    std::swap(gone, last);
+}
 
 const QImage *backgroundPicture(const CanvasInput &input) {
     if (!input.config.backgroundImageURL || !input.backgroundImage || input.backgroundImage->isNull())
@@ -104,7 +116,7 @@ QRectF aspectFillRect(QSizeF pictureSize, QSizeF canvas) {
                   drawn);
 }
 
-QImage drawBackgroundBase(const BackgroundBaseKey &key, const QImage *picture) {
+QImage drawBackgroundBase(const BackgroundBaseKey &key, const QImage *picture, bool keepReduced) {
     QImage image = clearedImage(key.pixelSize);
     if (image.isNull())
         return image;
@@ -130,7 +142,7 @@ QImage drawBackgroundBase(const BackgroundBaseKey &key, const QImage *picture) {
             // A reduction comes in a 32-bit format from any source; a picture drawn at its size
             // or larger is converted once here, which keeps every strip on Qt's fast
             // premultiplied path.
-            QImage drawn = pictureForDrawing(*picture, target.size());
+            QImage drawn = pictureForDrawing(*picture, target.size(), keepReduced);
             if (drawn.format() != QImage::Format_ARGB32_Premultiplied &&
                 drawn.format() != QImage::Format_RGB32)
                 drawn = convertedImage(drawn, drawn.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied

@@ -41,14 +41,18 @@ struct BackgroundKey {
 
 // The picture an image background shows, if any: input.backgroundImage while the URL is set.
 const QImage *backgroundPicture(const CanvasInput &input);
+// Lets go of the reduced picture kept for the last size it was drawn at.
+void forgetReducedPicture();
 // The colours of the colour background: the magic preset's, else customColor.
 std::vector<RgbaColor> colorBackgroundSource(const ScreenshotStyleConfig &config);
 
 BackgroundKey backgroundKey(const CanvasInput &input, QSize pixelSize);
 
 // Stage 1 for `key` (a transparent export gives a cleared image). `picture` is the image
-// background's picture (nullptr for none); it is drawn scaled to fill, centred.
-QImage drawBackgroundBase(const BackgroundBaseKey &key, const QImage *picture);
+// background's picture (nullptr for none); it is drawn scaled to fill, centred. With
+// `keepReduced` the picture reduced to its drawn size is kept for the next call at that size
+// (the editor's slider drags); a drawing made once (the export) keeps nothing.
+QImage drawBackgroundBase(const BackgroundBaseKey &key, const QImage *picture, bool keepReduced);
 // Stage 1 -> 2 and 2 -> 3; each returns its input unchanged when it has nothing to do.
 QImage blurBackground(const QImage &base, double sigmaPixels);
 QImage addGrain(const QImage &blurred, double noise);

@@ -14,7 +14,7 @@ QImage BackgroundLayerCache::background(const CanvasInput &input, QSize pixelSiz
         // blurred, instead of drawn at full size only to be averaged down again.
         const QImage reduced = drawReducedPictureBase(key.blurred.base, backgroundPicture(input), reduction);
         QImage layer = reduced.isNull()
-                           ? drawBackgroundBase(key.blurred.base, backgroundPicture(input))
+                           ? drawBackgroundBase(key.blurred.base, backgroundPicture(input), false)
                            : gaussianBlurEnlarged(reduced, sigma, reduction, pixelSize, BlurEdges::extended);
         ++m_counts.base;
         if (reduced.isNull() && sigma > 0)
@@ -30,7 +30,7 @@ QImage BackgroundLayerCache::background(const CanvasInput &input, QSize pixelSiz
         return m_final;
     }
     if (m_baseKey != key.blurred.base) {
-        m_base = drawBackgroundBase(key.blurred.base, backgroundPicture(input));
+        m_base = drawBackgroundBase(key.blurred.base, backgroundPicture(input), true);
         m_baseKey = key.blurred.base;
         m_blurKey.reset();
         ++m_counts.base;

@@ -1,11 +1,13 @@
 #include "render/CanvasCompositor.h"
 
 #include "core/ImageMemory.h"
+#include "render/BackgroundLayer.h"
 #include "render/CanvasClip.h"
 #include "render/CanvasGeometry.h"
 #include "render/GlassPlate.h"
 #include "render/ImageBuffers.h"
 #include "render/ImageReduction.h"
+#include "render/NoiseTexture.h"
 #include "render/ScreenshotLayer.h"
 #include "render/StripPainter.h"
 
@@ -110,4 +112,9 @@ void CanvasCompositor::clear() {
     m_textureSource = 0;
     m_textureSize = QSize();
     m_texture = QImage();
+}
+
+void CanvasCompositor::releaseSharedStages() {
+    forgetReducedPicture();
+    forgetGrainPlane();
 }

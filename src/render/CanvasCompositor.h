@@ -38,6 +38,10 @@ public:
     BackgroundLayerCache &backgroundCache() { return m_background; }
     // Drops every cached picture (e.g. when the canvas is hidden).
     void clear();
+    // Every compositor shares the background picture reduced to its drawn size and the grain
+    // plane of the last canvas size (a slider drag redraws at one size); this lets them go, for
+    // when no canvas is left to draw (the editor closed).
+    static void releaseSharedStages();
 
 private:
     explicit CanvasCompositor(bool keepStages)

@@ -60,11 +60,13 @@ struct SoftLightTables {
 
 // 2 x grain - 1 of every pixel, which depends only on the position and the intensity. The canvas
 // keeps its size while the user moves a slider, so the plane of the last size is kept.
+std::mutex planeMutex;
+QSize lastSize;
+float lastAmount = -1;
+std::shared_ptr<const std::vector<qint16>> last;
+
 std::shared_ptr<const std::vector<qint16>> strengthPlane(QSize size, float amount) {
-    static std::mutex mutex;
-    static QSize lastSize;
-    static float lastAmount = -1;
-    static std::shared_ptr<const std::vector<qint16>> last;
+    std::mutex &mutex = planeMutex;
     {
         const std::lock_guard<std::mutex> lock(mutex);
         if (last && lastSize == size && lastAmount == amount)
@@ -90,6 +92,14 @@ inline quint32 blendedChannel(int c, int k, int f) {
     return quint32(std::clamp(c + ((k * f + (1 << (productShift - 1))) >> productShift), 0, 255));
 }
 } // namespace
+
+void forgetGrainPlane() {
+    std::shared_ptr<const std::vector<qint16>> gone;
+    const std::lock_guard<std::mutex> lock(planeMutex);
+    lastSize = QSize();
+    lastAmount = -1;
+    gone.swap(last);
+}
 
 void applyNoiseTexture(QImage &image, double intensity) {
     if (image.isNull() || !(intensity > 0))

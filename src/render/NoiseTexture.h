@@ -13,3 +13,5 @@ float softLight(float backdrop, float grain);
 
 // In place on Format_ARGB32_Premultiplied; nothing for intensity <= 0.
 void applyNoiseTexture(QImage &image, double intensity);
+// Lets go of the grain plane kept for the last canvas size.
+void forgetGrainPlane();

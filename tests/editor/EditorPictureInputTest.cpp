@@ -1,5 +1,6 @@
 // Other pictures into an open editor: dropped files, Ctrl+V, and "Edit Last Capture".
 #include "TestSupport.h"
+#include "editor/KeptPicture.h"
 #include "editor/PictureFromMime.h"
 #include "editor/ScreenshotEditorView.h"
 #include "editor/ScreenshotEditorViewModel.h"
@@ -142,4 +143,31 @@ TEST(PictureFromMime, PrefersALocalPictureFileOverImageData) {
     data.setImageData(solid(3, 3, Qt::white));
     EXPECT_EQ(pictureFromMimeData(&data)->size(), QSize(3, 3));
     EXPECT_FALSE(pictureFromMimeData(nullptr));
+}
+
+TEST(KeptPicture, GivesBackTheSamePicturePixelFormatAndRatio) {
+    QImage opaque(120, 80, QImage::Format_RGB32);
+    QImage translucent(64, 40, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < 80; ++y)
+        for (int x = 0; x < 120; ++x)
+            opaque.setPixelColor(x, y, QColor(x * 2, y * 3, (x + y) % 256));
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 64; ++x)
+            translucent.setPixelColor(x, y, QColor(x * 4, 255 - y * 6, 90, x * 4));
+    QImage hiDpi = opaque.copy();
+    hiDpi.setDevicePixelRatio(2);
+    for (const QImage &picture : {opaque, translucent, hiDpi}) {
+        const KeptPicture kept(picture);
+        ASSERT_FALSE(kept.isNull());
+        EXPECT_TRUE(kept.holds(picture));
+        const QImage back = kept.picture();
+        EXPECT_EQ(back.format(), picture.format());
+        EXPECT_EQ(back.devicePixelRatio(), picture.devicePixelRatio());
+        EXPECT_EQ(back, picture);
+        // The decoded copy counts as the kept picture too: keeping it again encodes nothing.
+        EXPECT_TRUE(kept.holds(back));
+        EXPECT_FALSE(kept.holds(picture.copy()));
+    }
+    EXPECT_TRUE(KeptPicture(QImage()).isNull());
+    EXPECT_TRUE(KeptPicture(QImage()).picture().isNull());
 }
