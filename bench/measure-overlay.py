@@ -72,6 +72,9 @@ class Probe:
             now = time.monotonic()
             if accept(value):
                 return now
+            # A pause between reads, so that the polling does not keep the server (and on four
+            # cores a core) busy while it paints what is measured.
+            time.sleep(0.0002)
         raise AssertionError("the probe pixel stayed %s" % (self.rgb(),))
 
 
