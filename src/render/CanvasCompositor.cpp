@@ -13,6 +13,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 QImage CanvasCompositor::screenshotTexture(const QImage &screenshot, double deviceFactor) {
     if (screenshot.isNull())
@@ -84,7 +85,13 @@ QImage CanvasCompositor::draw(const CanvasInput &input, bool keepBackground, QIm
 
     QImage canvas;
     if (keepBackground) {
-        canvas = allocateImage(*pixels, QImage::Format_ARGB32_Premultiplied);
+        // Every pixel is written below (the background's rows, then the layer), so an old canvas
+        // of the same size serves as well as a new one.
+        for (QImage &old : m_recentCanvases)
+            if (canvas.isNull() && !old.isNull() && old.size() == *pixels && old.isDetached())
+                canvas = std::exchange(old, QImage());
+        if (canvas.isNull())
+            canvas = allocateImage(*pixels, QImage::Format_ARGB32_Premultiplied);
         if (canvas.isNull())
             return {};
         const size_t rowBytes = size_t(canvas.width()) * 4;
@@ -104,6 +111,10 @@ QImage CanvasCompositor::draw(const CanvasInput &input, bool keepBackground, QIm
         });
     }
     clipToRoundedCanvas(canvas, input.canvasCornerRadius * input.deviceScale);
+    if (keepBackground) {
+        m_recentCanvases[0] = std::move(m_recentCanvases[1]);
+        m_recentCanvases[1] = canvas;
+    }
     return canvas;
 }
 
@@ -112,6 +123,7 @@ void CanvasCompositor::clear() {
     m_textureSource = 0;
     m_textureSize = QSize();
     m_texture = QImage();
+    m_recentCanvases = {};
 }
 
 void CanvasCompositor::releaseSharedStages() {

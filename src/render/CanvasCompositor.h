@@ -20,6 +20,7 @@
 #include "render/BackgroundLayerCache.h"
 #include "render/CanvasInput.h"
 #include <QImage>
+#include <array>
 
 class CanvasCompositor {
 public:
@@ -55,4 +56,8 @@ private:
     qint64 m_textureSource = 0;
     QSize m_textureSize;
     QImage m_texture;
+    // The last two frames' canvases. The frame before the shown one has usually been let go by
+    // the time the next is drawn; painting over it spares a fresh canvas (cleared by the kernel
+    // and faulted in) for every frame. One still held elsewhere is never drawn over.
+    std::array<QImage, 2> m_recentCanvases;
 };

@@ -434,6 +434,24 @@ TEST(Compositor, LayerChangesReuseTheBackground) {
     EXPECT_EQ(blurred.blur, resized.blur + 1);
 }
 
+// Frames drawn over the canvases of earlier ones equal frames drawn afresh, and a frame still
+// held is never drawn over.
+TEST(Compositor, FramesOverEarlierCanvasesEqualFreshOnes) {
+    CanvasInput input = baseInput();
+    CanvasCompositor compositor;
+    const QImage kept = compositor.compose(input);
+    const QImage keptCopy = kept.copy();
+    for (int step = 1; step <= 4; ++step) {
+        SCOPED_TRACE(step);
+        input.config.rotation = step * 7;
+        input.dragOffset = {double(step), -double(step)};
+        input.config.borderRadius = step % 2 ? 2 : 9;
+        const QImage frame = compositor.compose(input);
+        EXPECT_EQ(frame, CanvasCompositor::composeOnce(input));
+    }
+    EXPECT_EQ(kept, keptCopy);
+}
+
 TEST(Compositor, DegenerateInputsGiveQuietResults) {
     CanvasInput input = baseInput();
     input.config.scale = 0;
