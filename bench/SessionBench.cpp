@@ -24,6 +24,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QMimeData>
+#include <QTemporaryFile>
 #include <QThreadPool>
 #include <benchmark/benchmark.h>
 #include <functional>
@@ -232,7 +233,15 @@ void BM_ResidentAfterSession(benchmark::State &state, Session &session) {
 } // namespace
 
 int main(int argc, char **argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Offscreen on one 1920 x 1080 screen, so the editor's canvas is as large as on a common
+    // desktop; QT_QPA_PLATFORM=xcb measures on the X server instead (Xvfb with a window manager).
+    QTemporaryFile screens;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && screens.open()) {
+        screens.write(R"({"screens": [{"name": "bench", "x": 0, "y": 0, "width": 1920, "height": 1080,
+                          "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+        screens.flush();
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(screens.fileName()));
+    }
     MemoryRelease::configureAllocator(); // as the application does
     QApplication app(argc, argv);
     Session session;
