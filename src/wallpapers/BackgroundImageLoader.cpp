@@ -183,7 +183,14 @@ std::optional<QImage> resizedToFit(const QImage &image, QSize box) {
     const QSize size = fittedSizeFor(image.size(), box);
     if (size.isEmpty())
         return std::nullopt;
-    QImage source = image;
+    // Qt scales 32-bit pictures by area averaging; any other format (a grey picture, as the
+    // default background is) it takes through a painter at several times the cost, so such a
+    // picture is widened to 32 bits first. A grey one comes back grey: its channels stay equal.
+    const bool widened = image.depth() != 32 && !image.hasAlphaChannel();
+    QImage source = widened ? image.convertToFormat(QImage::Format_RGB32) : image;
     source.setDevicePixelRatio(1);
-    return nonNull(source.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    QImage fitted = source.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (widened && image.format() == QImage::Format_Grayscale8)
+        fitted = fitted.convertToFormat(QImage::Format_Grayscale8);
+    return nonNull(fitted);
 }

@@ -239,6 +239,19 @@ INSTANTIATE_TEST_SUITE_P(Box400x300, ResizedToFitTable,
                                            FitCase{{4000, 3000}, {400, 300}},
                                            FitCase{{10000, 10}, {400, 1}}));
 
+TEST(ResizedToFit, AGreyPictureGivesAGreyAreaAverage) {
+    // Rows of 0 and 200 alternating, halved: an average of each pair gives 100 everywhere.
+    QImage stripes(800, 600, QImage::Format_Grayscale8);
+    for (int y = 0; y < stripes.height(); ++y)
+        std::fill_n(stripes.scanLine(y), stripes.width(), uchar(y % 2 ? 200 : 0));
+    const auto fitted = resizedToFit(stripes, QSize(400, 300));
+    ASSERT_TRUE(fitted);
+    EXPECT_EQ(fitted->format(), QImage::Format_Grayscale8);
+    EXPECT_EQ(fitted->size(), QSize(400, 300));
+    for (const QPoint at : {QPoint(0, 0), QPoint(200, 150), QPoint(399, 299)})
+        EXPECT_NEAR(qGray(fitted->pixel(at)), 100, 2) << at.x() << "," << at.y();
+}
+
 TEST(ResizedToFit, NullImageOrEmptyBoxGivesNothing) {
     EXPECT_FALSE(resizedToFit(QImage(), QSize(400, 300)));
     EXPECT_FALSE(resizedToFit(QImage(10, 10, QImage::Format_RGB32), QSize(0, 300)));
