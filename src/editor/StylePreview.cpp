@@ -3,6 +3,7 @@
 #include "render/ScreenshotRenderer.h"
 #include "style/SavedStyles.h"
 #include "wallpapers/BackgroundImageLoader.h"
+#include "wallpapers/DecodedPictureCache.h"
 
 #include <QCache>
 #include <QCryptographicHash>
@@ -35,6 +36,14 @@ std::optional<QImage> backgroundThumbnail(const ScreenshotStyleConfig &style) {
     if (!style.backgroundImageURL)
         return std::nullopt;
     const QString path = style.backgroundImageURL->toLocalFile();
+    // A still picture: the decode and thumbnail the editor makes of it too (the default picture
+    // most often), not a second decode on the main thread.
+    if (!isVideoPath(path)) {
+        if (std::optional<QImage> thumbnail =
+                DecodedPictureCache::thumbnail(*style.backgroundImageURL, QSize(400, 300)))
+            return thumbnail;
+        return DecodedPictureCache::load(*style.backgroundImageURL);
+    }
     if (QImage *known = pictureThumbnails().object(path))
         return *known;
     if (!QFileInfo(path).isFile())

@@ -1,5 +1,6 @@
 #include "editor/ScreenshotEditorViewModel.h"
 #include "TestSupport.h"
+#include "editor/StylePreview.h"
 #include "render/ScreenshotRenderer.h"
 #include "style/PresetCatalogues.h"
 #include "wallpapers/BackgroundImageLoader.h"
@@ -73,7 +74,7 @@ TEST(EditorDefaultBackground, IsAppliedWhenThePictureLoads) {
     EXPECT_EQ(model.wallpaperImages()[0].image.size(), QSize(400, 250)); // a thumbnail in 400 x 300
 }
 
-TEST(EditorDefaultBackground, IsDecodedOnceForTheThumbnailAndTheCopyWhichIsTheSamePicture) {
+TEST(EditorDefaultBackground, IsDecodedOnceForTheThumbnailTheCopyAndAStylePreview) {
     test::ScratchDir dir;
     const QString path = dir.file("bg.png");
     QImage background(640, 400, QImage::Format_RGB32);
@@ -89,6 +90,8 @@ TEST(EditorDefaultBackground, IsDecodedOnceForTheThumbnailAndTheCopyWhichIsTheSa
     model.onCopy = [&](const QFuture<QImage> &picture, double) { copied = picture.result(); };
     model.copyImage();
     model.copyImage();
+    // A saved style's preview with the same picture takes that decode and thumbnail too.
+    EXPECT_FALSE(StylePreview::render(model.config(), solidImage(300, 200), 1).isNull());
     EXPECT_EQ(DecodedPictureCache::decodeCount(), before + 1);
     // Exactly what the renderer gives with the file decoded afresh.
     ScreenshotRenderer renderer(solidImage(300, 200), model.config(),
