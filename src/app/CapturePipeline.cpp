@@ -13,6 +13,7 @@
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QTimer>
+#include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
 #include <optional>
 #include <variant>
@@ -121,10 +122,14 @@ void CapturePipeline::run(const CaptureKind &kind, std::optional<int> delaySecon
     const QList<QMetaObject::Connection> connections = {
         connect(&m_tool, &CaptureTool::captured, &loop,
                 [&](const QImage &picture) {
-                    // Now, while the tool's surface still has the keyboard.
-                    published = !picture.isNull() &&
-                                (!copy || m_clipboard.publish(style ? CaptureExtras::composed(picture, *style)
-                                                                    : picture));
+                    // Now, while the tool's surface still has the keyboard. A styled copy is
+                    // composed on the thread pool; the clipboard is ours meanwhile.
+                    published = !picture.isNull();
+                    if (published && copy && style)
+                        m_clipboard.publishWhenReady(QtConcurrent::run(
+                            [picture, style = *style] { return CaptureExtras::composed(picture, style); }));
+                    else if (published && copy)
+                        published = m_clipboard.publish(picture);
                     report(picture);
                 }),
         connect(&m_tool, &CaptureTool::cancelled, &loop, [&] { report(Cancelled{}); }),
