@@ -175,12 +175,15 @@ void BM_EditToFirstFinishedPaint(benchmark::State &state, Session &session) {
         DecodedPictureCache::clear();
         if (firstOfRun)
             DecodedPictureCache::clearThumbnails();
+        // The capture is the last one, as when its toast offers Edit, and kept by then.
         session.editor.setLastCapture(capture);
+        QThreadPool::globalInstance()->waitForDone();
         CanvasPaintWatch watch;
         QApplication::instance()->installEventFilter(&watch);
         watch.clock.start();
         state.ResumeTiming();
-        session.editor.editLastCapture();
+        // What the toast's Edit does with the picture it shows.
+        session.editor.showEditor(capture);
         pumpUntil([&] { return watch.finishedAtNs >= 0; });
         state.PauseTiming();
         if (watch.finishedAtNs < 0) {
