@@ -110,6 +110,10 @@ std::optional<QImage> loadBackground(const QString &path, QSize minimumSize) {
         };
         if (auto image = fastJpeg(path, reduce))
             return image;
+    } else if (auto image = fastJpeg(path, noReduction)) {
+        // A JPEG under another name (the default picture keeps its old PNG name): what the plain
+        // load would give after the named decoder failed, without Qt's plugins for either.
+        return image;
     }
     if (!format.isEmpty() && QImageReader::supportedImageFormats().contains(format)) {
         QImageReader strict(path, format);

@@ -53,7 +53,9 @@ bool readHeader(Decode &d, const QByteArray &file) {
     jpeg_save_markers(&d.info, JPEG_APP0 + 2, 16);
     if (jpeg_read_header(&d.info, TRUE) != JPEG_HEADER_OK || d.errors.warned)
         return false;
-    if (d.info.num_components != 3 || d.info.jpeg_color_space != JCS_YCbCr || hasMetadata(d.info) ||
+    const bool colour = d.info.num_components == 3 && d.info.jpeg_color_space == JCS_YCbCr;
+    const bool grey = d.info.num_components == 1 && d.info.jpeg_color_space == JCS_GRAYSCALE;
+    if (!(colour || grey) || hasMetadata(d.info) ||
         !withinDecodeLimit(d.info.image_width, d.info.image_height))
         return false;
     return true;
@@ -66,10 +68,13 @@ bool run(Decode &d, const QByteArray &file, int reduction) {
         return false;
     d.info.scale_num = 1;
     d.info.scale_denom = unsigned(reduction);
-    d.info.out_color_space = JCS_EXT_BGRX; // RGB32's bytes in memory
-    if (!jpeg_start_decompress(&d.info) || d.info.output_components != 4)
+    // Qt reads a grey JPEG into Grayscale8, a colour one into RGB32 (BGRX bytes in memory).
+    const bool grey = d.info.num_components == 1;
+    d.info.out_color_space = grey ? JCS_GRAYSCALE : JCS_EXT_BGRX;
+    if (!jpeg_start_decompress(&d.info) || d.info.output_components != (grey ? 1 : 4))
         return false;
-    d.image = allocateImage(QSize(int(d.info.output_width), int(d.info.output_height)), QImage::Format_RGB32);
+    d.image = allocateImage(QSize(int(d.info.output_width), int(d.info.output_height)),
+                            grey ? QImage::Format_Grayscale8 : QImage::Format_RGB32);
     if (d.image.isNull())
         return false;
     uchar *bits = d.image.bits();

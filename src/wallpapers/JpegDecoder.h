@@ -1,9 +1,10 @@
 #pragma once
-// JPEG pictures through libjpeg directly, for the plain case: three colour channels, no EXIF,
-// ICC or comment markers. Guarantees: the pixels, the format (RGB32) and the density are what
-// Qt's JPEG reader gives for the same file and scale, without Qt's image plugins being looked
-// up and loaded (a few milliseconds on first use). Any other file, and any file libjpeg warns
-// about (cut short, damaged), gives nothing: the caller hands it to Qt's reader, which decides.
+// JPEG pictures through libjpeg directly, for the plain case: three colour channels or one grey
+// one, no EXIF, ICC or comment markers. Guarantees: the pixels, the format (RGB32, or Grayscale8
+// for grey) and the density are what Qt's JPEG reader gives for the same file and scale, without
+// Qt's image plugins being looked up and loaded (a few milliseconds on first use). Any other
+// file, and any file libjpeg warns about (cut short, damaged), gives nothing: the caller hands it
+// to Qt's reader, which decides.
 #include <QByteArray>
 #include <QImage>
 #include <optional>

@@ -65,6 +65,7 @@ TEST(JpegDecoder, GivesQtsPixelsAtEveryReduction) {
         {"quality 90", jpeg(picture({320, 240}))},
         {"quality 60", jpeg(picture({640, 360}), 60)},
         {"with a density", jpeg(dense)},
+        {"grey", jpeg(picture({320, 240}).convertToFormat(QImage::Format_Grayscale8))},
     };
     for (const auto &c : cases) {
         for (int reduction : {1, 2, 4, 8}) {
@@ -90,7 +91,6 @@ TEST(JpegDecoder, LeavesOtherKindsAndDamagedFilesToQt) {
         QByteArray file;
     } cases[] = {
         {"cut short", good.left(good.size() * 2 / 3)},
-        {"grey", jpeg(picture({96, 64}).convertToFormat(QImage::Format_Grayscale8))},
         {"EXIF", withSegment(good, 0xe1, QByteArray("Exif\0\0MM\0*\0\0\0\x08\0\0", 16))},
         {"ICC profile", withSegment(good, 0xe2, QByteArray("ICC_PROFILE\0\x01\x01", 14))},
         {"comment", withSegment(good, 0xfe, "a comment")},
