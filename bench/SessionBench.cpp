@@ -253,8 +253,10 @@ int main(int argc, char **argv) {
             ->Unit(benchmark::kMillisecond)
             ->UseRealTime();
     };
-    add("BM_CopyToClipboardOwned", BM_CopyToClipboardOwned);
-    add("BM_CopyToPngPasted", BM_CopyToPngPasted);
+    // A fixed count: the timed part of a Copy is far shorter than the editor opened around it,
+    // so a count chosen from the timed part alone would open hundreds of editors.
+    add("BM_CopyToClipboardOwned", BM_CopyToClipboardOwned)->Iterations(20);
+    add("BM_CopyToPngPasted", BM_CopyToPngPasted)->Iterations(20);
     // Timed by the paint it waits for, not by the loop around it.
     benchmark::RegisterBenchmark("BM_EditToFirstFinishedPaint", BM_EditToFirstFinishedPaint,
                                  std::ref(session))
