@@ -43,6 +43,17 @@ std::vector<Span> spansFor(int from, int to) {
     }
     return spans;
 }
+
+// The weighted sum of the source rows `row` covers, byte by byte (a channel each), into `line`.
+void averageRows(std::vector<float> &line, const QImage &image, const Span &row) {
+    std::fill(line.begin(), line.end(), 0.0f);
+    for (size_t k = 0; k < row.weights.size(); ++k) {
+        const float w = row.weights[k];
+        const uchar *in = image.constScanLine(row.first + int(k));
+        for (size_t i = 0; i < line.size(); ++i)
+            line[i] += w * float(in[i]);
+    }
+}
 } // namespace
 
 namespace {
@@ -60,14 +71,7 @@ QImage reducedGreyImage(const QImage &image, QSize size) {
     parallelFor(size.height(), 8, [&](int begin, int end) {
         std::vector<float> line(size_t(image.width()));
         for (int y = begin; y < end; ++y) {
-            std::fill(line.begin(), line.end(), 0.0f);
-            const Span &row = rows[size_t(y)];
-            for (size_t k = 0; k < row.weights.size(); ++k) {
-                const float w = row.weights[k];
-                const uchar *in = image.constScanLine(row.first + int(k));
-                for (size_t i = 0; i < line.size(); ++i)
-                    line[i] += w * float(in[i]);
-            }
+            averageRows(line, image, rows[size_t(y)]);
             auto *o = reinterpret_cast<quint32 *>(bits + y * stride);
             for (int x = 0; x < size.width(); ++x) {
                 const Span &column = columns[size_t(x)];
@@ -104,14 +108,7 @@ QImage reducedImage(const QImage &source, QSize size) {
         std::vector<float> line(size_t(image.width()) * 4);
         for (int y = begin; y < end; ++y) {
             // Vertical average of the rows this output row covers, then the horizontal one.
-            std::fill(line.begin(), line.end(), 0.0f);
-            const Span &row = rows[size_t(y)];
-            for (size_t k = 0; k < row.weights.size(); ++k) {
-                const float w = row.weights[k];
-                const uchar *in = image.constScanLine(row.first + int(k));
-                for (size_t i = 0; i < line.size(); ++i)
-                    line[i] += w * float(in[i]);
-            }
+            averageRows(line, image, rows[size_t(y)]);
             uchar *o = bits + y * stride;
             for (int x = 0; x < size.width(); ++x) {
                 const Span &column = columns[size_t(x)];
