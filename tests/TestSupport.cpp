@@ -1,5 +1,7 @@
 #include "TestSupport.h"
 
+#include "settings/SettingsStore.h"
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFile>
@@ -31,6 +33,16 @@ void writeAll(const QString &path, const QByteArray &bytes) {
     QFile f(path);
     if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
         f.write(bytes);
+}
+
+void logStoreSignals(SettingsStore &store, QObject &context, const std::function<void(const char *)> &log) {
+    const auto named = [log](const char *name) { return [log, name] { log(name); }; };
+    QObject::connect(&store, &SettingsStore::settingsChanged, &context, named("settingsChanged"));
+    QObject::connect(&store, &SettingsStore::hotkeyConfigurationChanged, &context,
+                     named("hotkeyConfigurationChanged"));
+    QObject::connect(&store, &SettingsStore::dockIconChanged, &context, named("dockIconChanged"));
+    QObject::connect(&store, &SettingsStore::preferencesChanged, &context, named("preferencesChanged"));
+    QObject::connect(&store, &SettingsStore::saveFailed, &context, named("saveFailed"));
 }
 
 } // namespace test

@@ -1,9 +1,12 @@
 #pragma once
-// Small helpers shared by the test programs: a private temporary folder per test and an
-// event-loop pump with a deadline.
+// Small helpers shared by the test programs: a private temporary folder per test, an event-loop
+// pump with a deadline, and a settings store's signals by name.
 #include <QString>
 #include <QTemporaryDir>
 #include <functional>
+
+class QObject;
+class SettingsStore;
 
 namespace test {
 
@@ -23,5 +26,8 @@ bool waitUntil(const std::function<bool()> &done, int timeoutMs = 5000);
 
 QByteArray readAll(const QString &path);
 void writeAll(const QString &path, const QByteArray &bytes);
+
+// Calls `log` with the name of each signal `store` emits, in order, while `context` lives.
+void logStoreSignals(SettingsStore &store, QObject &context, const std::function<void(const char *)> &log);
 
 } // namespace test

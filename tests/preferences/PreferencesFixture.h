@@ -51,21 +51,14 @@ class PreferencesTest : public testing::Test {
 protected:
     void SetUp() override {
         const auto log = [this](const char *name) {
-            return [this, name] {
-                posted << QString::fromLatin1(name);
-                storedAtPost << store.settings();
-            };
+            posted << QString::fromLatin1(name);
+            storedAtPost << store.settings();
         };
-        QObject::connect(&store, &SettingsStore::settingsChanged, &context, log("settingsChanged"));
-        QObject::connect(&store, &SettingsStore::hotkeyConfigurationChanged, &context,
-                         log("hotkeyConfigurationChanged"));
-        QObject::connect(&store, &SettingsStore::dockIconChanged, &context, log("dockIconChanged"));
-        QObject::connect(&store, &SettingsStore::preferencesChanged, &context, log("preferencesChanged"));
-        QObject::connect(&store, &SettingsStore::saveFailed, &context, log("saveFailed"));
+        test::logStoreSignals(store, context, log);
         QObject::connect(&model, &PermissionModel::accessibilityPermissionsGranted, &context,
-                         log("accessibilityPermissionsGranted"));
+                         [log] { log("accessibilityPermissionsGranted"); });
         QObject::connect(&model, &PermissionModel::permissionsStatusChanged, &context,
-                         log("permissionsStatusChanged"));
+                         [log] { log("permissionsStatusChanged"); });
     }
 
     int count(const char *name) const { return int(posted.count(QString::fromLatin1(name))); }

@@ -32,15 +32,8 @@ unsigned modeOf(const QString &path) {
 // Every signal of a store, by name, in the order emitted.
 struct SignalLog {
     explicit SignalLog(SettingsStore &store) {
-        const auto log = [this](const char *name) {
-            return [this, name] { names << QString::fromLatin1(name); };
-        };
-        QObject::connect(&store, &SettingsStore::settingsChanged, &context, log("settingsChanged"));
-        QObject::connect(&store, &SettingsStore::hotkeyConfigurationChanged, &context,
-                         log("hotkeyConfigurationChanged"));
-        QObject::connect(&store, &SettingsStore::dockIconChanged, &context, log("dockIconChanged"));
-        QObject::connect(&store, &SettingsStore::preferencesChanged, &context, log("preferencesChanged"));
-        QObject::connect(&store, &SettingsStore::saveFailed, &context, log("saveFailed"));
+        test::logStoreSignals(store, context,
+                              [this](const char *name) { names << QString::fromLatin1(name); });
     }
     int count(const char *name) const { return int(names.count(QString::fromLatin1(name))); }
     QObject context;
