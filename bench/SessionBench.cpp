@@ -16,7 +16,6 @@
 #include "render/PngEncoder.h"
 #include "settings/SavedStylesStore.h"
 #include "settings/SettingsStore.h"
-#include "wallpapers/DecodedPictureCache.h"
 #include "wallpapers/WallpaperCache.h"
 
 #include <QApplication>
@@ -172,9 +171,9 @@ void BM_EditToFirstFinishedPaint(benchmark::State &state, Session &session) {
         state.PauseTiming();
         session.editor.closeEditor();
         pumpUntil([] { return false; }, 20);
-        DecodedPictureCache::clear();
+        session.editor.pictures().clear();
         if (firstOfRun)
-            DecodedPictureCache::clearThumbnails();
+            session.editor.pictures().clearThumbnails();
         // The capture is the last one, as when its toast offers Edit, and kept by then.
         session.editor.setLastCapture(capture);
         QThreadPool::globalInstance()->waitForDone();

@@ -9,6 +9,7 @@
 #include "editor/ScreenshotEditorViewModel.h"
 #include "settings/SavedStylesStore.h"
 #include "settings/SettingsStore.h"
+#include "wallpapers/DecodedPictureCache.h"
 #include "wallpapers/WallpaperCache.h"
 
 #include <QApplication>
@@ -33,13 +34,14 @@ struct Editor {
     SavedStylesStore savedStyles{SettingsStore::defaultDirectory()};
     // No wallpaper folders: the frames do not depend on this machine's pictures, and no scan runs
     // beside them.
+    DecodedPictureCache pictures;
     WallpaperCache wallpapers{WallpaperSources{}};
     std::unique_ptr<ScreenshotEditorView> view;
     QImage target;
 
     Editor() {
         view = std::make_unique<ScreenshotEditorView>(benchinputs::screenshot(QSize(2880, 1800)), savedStyles,
-                                                      wallpapers, nullptr, nullptr);
+                                                      wallpapers, pictures, nullptr, nullptr);
         view->resize(1600, 1000);
         view->show();
         pumpUntil(

@@ -125,7 +125,7 @@ void EditorCanvas::backgroundLayerAppeared() {
 
 void EditorCanvas::startBackgroundLoad(const QUrl &url) {
     // A picture decoded already (the editor's default, for its thumbnail) is on the first paint.
-    if (std::optional<QImage> kept = DecodedPictureCache::find(url)) {
+    if (std::optional<QImage> kept = m_model->pictures().find(url)) {
         m_requestedURL.reset();
         releaseHeldFrame();
         m_loadedImage = std::move(kept);
@@ -136,7 +136,7 @@ void EditorCanvas::startBackgroundLoad(const QUrl &url) {
         return;
     }
     m_requestedURL = url;
-    loadBackgroundAsync(url, this, [this](const QUrl &loaded, const std::optional<QImage> &image) {
+    auto done = [this](const QUrl &loaded, const std::optional<QImage> &image) {
         // An answer to an older request, or for a picture the style no longer names, is dropped.
         if (m_requestedURL != loaded)
             return;
@@ -148,7 +148,8 @@ void EditorCanvas::startBackgroundLoad(const QUrl &url) {
         m_loadedURL = loaded;
         update();
         Q_EMIT backgroundImageLoaded();
-    });
+    };
+    loadBackgroundAsync(m_model->pictures(), url, this, done);
 }
 
 double EditorCanvas::frameScale(double devicePixelRatio) const {

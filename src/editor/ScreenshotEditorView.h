@@ -27,6 +27,7 @@ class EditorToolbar;
 class SavedStylesStore;
 class ScreenshotEditorViewModel;
 class StylePanelColumn;
+class DecodedPictureCache;
 class WallpaperCache;
 class QPropertyAnimation;
 class QTimer;
@@ -46,11 +47,11 @@ public:
     using ApplicationLister = std::function<QList<DesktopApplication>()>;
     using ApplicationLauncher = std::function<bool(const DesktopApplication &, const QString &path)>;
 
-    // `savedStyles` (the Styles tab's) and `wallpapers` (the list the editor offers) outlive the
-    // view.
+    // `savedStyles` (the Styles tab's), `wallpapers` (the list the editor offers) and `pictures`
+    // (the decoded background pictures) outlive the view.
     ScreenshotEditorView(const QImage &originalImage, SavedStylesStore &savedStyles,
-                         WallpaperCache &wallpapers, CopyCallback onCopy, CloseCallback onClose,
-                         QWidget *parent = nullptr);
+                         WallpaperCache &wallpapers, DecodedPictureCache &pictures, CopyCallback onCopy,
+                         CloseCallback onClose, QWidget *parent = nullptr);
     ~ScreenshotEditorView() override;
 
     ScreenshotEditorViewModel *viewModel() const { return m_model; }

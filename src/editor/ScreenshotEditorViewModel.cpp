@@ -29,8 +29,8 @@ const QSize thumbnailBox(400, 300);
 
 // Made once per run from the decode the canvas takes too, or the full picture when no thumbnail
 // can be made.
-QImage thumbnailOf(const QUrl &url, const QImage &picture) {
-    return DecodedPictureCache::thumbnail(url, thumbnailBox).value_or(picture);
+QImage thumbnailOf(DecodedPictureCache &pictures, const QUrl &url, const QImage &picture) {
+    return pictures.thumbnail(url, thumbnailBox).value_or(picture);
 }
 
 std::optional<QImage> renderWithExportRenderer(const QImage &image, const ScreenshotStyleConfig &config,
@@ -50,22 +50,25 @@ QSize pictureSizeNeeded(const QImage &image, const ScreenshotStyleConfig &config
 
 // The background picture of the export: the one the canvas already shows when it is the same
 // decode, else loaded (and waited for when the canvas's load is still under way).
-std::optional<QImage> exportBackground(const QImage &image, const ScreenshotStyleConfig &config) {
+std::optional<QImage> exportBackground(DecodedPictureCache &pictures, const QImage &image,
+                                       const ScreenshotStyleConfig &config) {
     if (!drawsPicture(config))
         return std::nullopt;
-    return DecodedPictureCache::load(*config.backgroundImageURL, pictureSizeNeeded(image, config));
+    return pictures.load(*config.backgroundImageURL, pictureSizeNeeded(image, config));
 }
 
 } // namespace
 
 ScreenshotEditorViewModel::ScreenshotEditorViewModel(const QImage &image, WallpaperCache &wallpapers,
-                                                     QObject *parent)
-    : ScreenshotEditorViewModel(image, wallpapers, defaultBackgroundPath(), parent) {}
+                                                     DecodedPictureCache &pictures, QObject *parent)
+    : ScreenshotEditorViewModel(image, wallpapers, pictures, defaultBackgroundPath(), parent) {}
 
 ScreenshotEditorViewModel::ScreenshotEditorViewModel(const QImage &image, WallpaperCache &wallpapers,
+                                                     DecodedPictureCache &pictures,
                                                      const QString &backgroundPath, QObject *parent)
     : QObject(parent)
     , m_wallpapers(wallpapers)
+    , m_pictures(pictures)
     , m_originalImage(image)
     , m_fileChooser(&ScreenshotEditorViewModel::runImageFileDialog)
     , m_render(&renderWithExportRenderer) {
@@ -73,13 +76,13 @@ ScreenshotEditorViewModel::ScreenshotEditorViewModel(const QImage &image, Wallpa
     if (!backgroundPath.isEmpty() && QFileInfo(backgroundPath).isFile()) {
         const QUrl url = QUrl::fromLocalFile(QFileInfo(backgroundPath).absoluteFilePath());
         // Decoded once for the thumbnail, the canvas and the export alike.
-        const QImage background = DecodedPictureCache::load(url).value_or(QImage());
+        const QImage background = m_pictures.load(url).value_or(QImage());
         if (!background.isNull()) {
             style = withBackgroundImage(style, url);
             style.backgroundType = BackgroundType::image;
             m_selectedWallpaperURL = url;
             m_defaultBackgroundURL = url;
-            m_wallpaperImages = {WallpaperItem{url, thumbnailOf(url, background)}};
+            m_wallpaperImages = {WallpaperItem{url, thumbnailOf(m_pictures, url, background)}};
         }
     }
     m_config = style;
@@ -320,7 +323,7 @@ void ScreenshotEditorViewModel::selectBackgroundImage() {
     const std::optional<QUrl> backgroundAtStart = m_config.backgroundImageURL;
     setImporting(true);
     QPointer<ScreenshotEditorViewModel> self(this);
-    QThreadPool::globalInstance()->start([self, absolute, ticket, backgroundAtStart] {
+    QThreadPool::globalInstance()->start([self, &pictures = m_pictures, absolute, ticket, backgroundAtStart] {
         QImage thumbnail;
         if (isVideoPath(absolute)) {
             if (const std::optional<QImage> image = loadImageFile(absolute))
@@ -328,9 +331,9 @@ void ScreenshotEditorViewModel::selectBackgroundImage() {
         } else {
             // A still picture is decoded once, for its thumbnail and the canvas alike.
             const QUrl url = QUrl::fromLocalFile(absolute);
-            if (const std::optional<QImage> made = DecodedPictureCache::thumbnail(url, thumbnailBox))
+            if (const std::optional<QImage> made = pictures.thumbnail(url, thumbnailBox))
                 thumbnail = *made;
-            else if (const std::optional<QImage> image = DecodedPictureCache::load(url))
+            else if (const std::optional<QImage> image = pictures.load(url))
                 thumbnail = *image;
         }
         QMetaObject::invokeMethod(
@@ -390,12 +393,12 @@ void ScreenshotEditorViewModel::copyImage() {
     // Looked up now: the kept pictures go when the editor closes, which Copy does at once.
     std::optional<QImage> kept;
     if (drawsPicture(m_config))
-        kept = DecodedPictureCache::find(*m_config.backgroundImageURL,
-                                         pictureSizeNeeded(m_originalImage, m_config));
-    QFuture<QImage> picture = QtConcurrent::run(
-        [render = m_render, image = m_originalImage, config = m_config, kept = std::move(kept)] {
+        kept = m_pictures.find(*m_config.backgroundImageURL, pictureSizeNeeded(m_originalImage, m_config));
+    QFuture<QImage> picture =
+        QtConcurrent::run([render = m_render, &pictures = m_pictures, image = m_originalImage,
+                           config = m_config, kept = std::move(kept)] {
             const std::optional<QImage> made =
-                render(image, config, kept ? kept : exportBackground(image, config));
+                render(image, config, kept ? kept : exportBackground(pictures, image, config));
             return made ? *made : QImage();
         });
     if (onCopy)
@@ -405,7 +408,7 @@ void ScreenshotEditorViewModel::copyImage() {
 std::optional<QImage> ScreenshotEditorViewModel::renderNow() const {
     if (!m_render)
         return std::nullopt;
-    return m_render(m_originalImage, m_config, exportBackground(m_originalImage, m_config));
+    return m_render(m_originalImage, m_config, exportBackground(m_pictures, m_originalImage, m_config));
 }
 
 std::optional<QImage> ScreenshotEditorViewModel::exportedImage() const {

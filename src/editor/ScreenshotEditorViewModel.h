@@ -23,6 +23,7 @@
 #include <functional>
 #include <optional>
 
+class DecodedPictureCache;
 class WallpaperCache;
 
 class ScreenshotEditorViewModel : public QObject {
@@ -39,10 +40,12 @@ public:
     using CopyFunction = std::function<void(const QFuture<QImage> &picture, double scale)>;
 
     // Loads the default background from the program's data folder. The wallpapers offered come
-    // from `wallpapers`, which outlives the model; imported pictures are added to it.
-    ScreenshotEditorViewModel(const QImage &image, WallpaperCache &wallpapers, QObject *parent = nullptr);
+    // from `wallpapers`, which outlives the model; imported pictures are added to it. Background
+    // pictures are decoded through `pictures`, which outlives the model too.
+    ScreenshotEditorViewModel(const QImage &image, WallpaperCache &wallpapers, DecodedPictureCache &pictures,
+                              QObject *parent = nullptr);
     // Same, with the default background read from `defaultBackgroundPath` (empty: none).
-    ScreenshotEditorViewModel(const QImage &image, WallpaperCache &wallpapers,
+    ScreenshotEditorViewModel(const QImage &image, WallpaperCache &wallpapers, DecodedPictureCache &pictures,
                               const QString &defaultBackgroundPath, QObject *parent = nullptr);
     ~ScreenshotEditorViewModel() override;
 
@@ -52,6 +55,9 @@ public:
     static std::optional<QUrl> defaultBackgroundURLFor();
     // The open-file dialog "Select an image for background" (one existing image file).
     static QString runImageFileDialog();
+
+    // The decoded background pictures this editor shares with its canvas and previews.
+    DecodedPictureCache &pictures() const { return m_pictures; }
 
     const ScreenshotStyleConfig &config() const { return m_config; }
     // Replaces the style record whole (controls copy config(), change one member, set it back).
@@ -160,6 +166,7 @@ private:
     std::optional<QImage> renderNow() const;
 
     WallpaperCache &m_wallpapers;
+    DecodedPictureCache &m_pictures;
     ScreenshotStyleConfig m_config;
     QList<WallpaperItem> m_wallpaperImages;
     SizeD m_canvasSize;

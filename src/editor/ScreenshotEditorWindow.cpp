@@ -11,7 +11,6 @@
 #include "platform/WindowActivation.h"
 #include "render/CanvasCompositor.h"
 #include "settings/SavedStylesStore.h"
-#include "wallpapers/DecodedPictureCache.h"
 
 #include <QCoreApplication>
 #include <QScreen>
@@ -79,7 +78,7 @@ void ScreenshotEditorWindow::showEditor(const QImage &image,
 
     QPointer<ScreenshotEditorWindow> self(this);
     auto *view = new ScreenshotEditorView(
-        image, m_savedStyles, m_wallpapers,
+        image, m_savedStyles, m_wallpapers, m_pictures,
         [self](const QFuture<QImage> &picture, double scale) {
             if (self)
                 self->copyAndClose(picture, scale);
@@ -143,7 +142,7 @@ void ScreenshotEditorWindow::releaseWindow(bool hide) {
     if (hide)
         window->hide();
     // The decoded pictures, and the drawing stages kept between frames, served this editor alone.
-    DecodedPictureCache::clear();
+    m_pictures.clear();
     CanvasCompositor::releaseSharedStages();
     // Once the window, its view and the editor state are gone, and the background loads they
     // started have had a moment to end, the freed memory goes back to the system.

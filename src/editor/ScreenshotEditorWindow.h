@@ -8,6 +8,7 @@
 // destroying it closes the open editor at once. Main thread only.
 #include "editor/KeptPicture.h"
 #include "style/ScreenshotStyleConfig.h"
+#include "wallpapers/DecodedPictureCache.h"
 #include <QFuture>
 #include <QImage>
 #include <QObject>
@@ -51,6 +52,9 @@ public:
 
     EditorWindow *editorWindow() const;
     ScreenshotEditorView *editorView() const;
+    // The background pictures the editors decode: the full ones go when an editor closes, the
+    // thumbnails stay as long as the controller.
+    DecodedPictureCache &pictures() { return m_pictures; }
     bool isClosing() const { return m_isClosing; }
     void setClosing(bool closing) { m_isClosing = closing; }
 
@@ -73,6 +77,8 @@ private:
     // Keeps `image` as the last picture, unless it is the one kept already (no second encoding).
     void keepLastPicture(const QImage &image);
 
+    // First: the open editor and the work it left on the thread pool use it to the end.
+    DecodedPictureCache m_pictures;
     QPointer<EditorWindow> m_editorWindow;
     // Kept encoded: most runs never edit the last capture again.
     KeptPicture m_lastImage;

@@ -32,17 +32,16 @@ QCache<QString, QImage> &pictureThumbnails() {
     return cache;
 }
 
-std::optional<QImage> backgroundThumbnail(const ScreenshotStyleConfig &style) {
+std::optional<QImage> backgroundThumbnail(const ScreenshotStyleConfig &style, DecodedPictureCache &pictures) {
     if (!style.backgroundImageURL)
         return std::nullopt;
     const QString path = style.backgroundImageURL->toLocalFile();
     // A still picture: the decode and thumbnail the editor makes of it too (the default picture
     // most often), not a second decode on the main thread.
     if (!isVideoPath(path)) {
-        if (std::optional<QImage> thumbnail =
-                DecodedPictureCache::thumbnail(*style.backgroundImageURL, QSize(400, 300)))
+        if (std::optional<QImage> thumbnail = pictures.thumbnail(*style.backgroundImageURL, QSize(400, 300)))
             return thumbnail;
-        return DecodedPictureCache::load(*style.backgroundImageURL);
+        return pictures.load(*style.backgroundImageURL);
     }
     if (QImage *known = pictureThumbnails().object(path))
         return *known;
@@ -63,7 +62,8 @@ QImage StylePreview::cached(const ScreenshotStyleConfig &style, const QImage &ca
     return known ? *known : QImage();
 }
 
-QImage StylePreview::render(const ScreenshotStyleConfig &style, const QImage &capture, double dpr) {
+QImage StylePreview::render(const ScreenshotStyleConfig &style, const QImage &capture,
+                            DecodedPictureCache &pictures, double dpr) {
     const QByteArray key = keyOf(style, capture, dpr);
     if (const QImage *known = previews().object(key))
         return *known;
@@ -83,7 +83,7 @@ QImage StylePreview::render(const ScreenshotStyleConfig &style, const QImage &ca
     reduced.screenshotOffset = {style.screenshotOffset.width * factor,
                                 style.screenshotOffset.height * factor};
     reduced.gradientConfig.blurAmount *= factor;
-    ScreenshotRenderer renderer(sample, reduced, backgroundThumbnail(style));
+    ScreenshotRenderer renderer(sample, reduced, backgroundThumbnail(style, pictures));
     const std::optional<QImage> composed = renderer.render();
     if (!composed || composed->isNull())
         return {};

@@ -6,12 +6,15 @@
 #include <QImage>
 #include <QSize>
 
+class DecodedPictureCache;
+
 namespace StylePreview {
 inline constexpr QSize box(72, 48);
 
 // The preview of `style` on `capture`, fitted into `box` at `devicePixelRatio`; a null image when
-// the style gives nothing to draw.
-QImage render(const ScreenshotStyleConfig &style, const QImage &capture, double devicePixelRatio = 2);
+// the style gives nothing to draw. A still background picture comes from `pictures`.
+QImage render(const ScreenshotStyleConfig &style, const QImage &capture, DecodedPictureCache &pictures,
+              double devicePixelRatio = 2);
 // A preview already drawn, or a null image.
 QImage cached(const ScreenshotStyleConfig &style, const QImage &capture, double devicePixelRatio = 2);
 } // namespace StylePreview

@@ -7,11 +7,11 @@
 #include <QPointer>
 #include <QThreadPool>
 
-void loadBackgroundAsync(const QUrl &url, const QObject *context,
+void loadBackgroundAsync(DecodedPictureCache &pictures, const QUrl &url, const QObject *context,
                          std::function<void(const QUrl &, const std::optional<QImage> &)> done) {
     QPointer<const QObject> guard(context);
-    QThreadPool::globalInstance()->start([url, guard, done] {
-        const std::optional<QImage> image = DecodedPictureCache::load(url);
+    QThreadPool::globalInstance()->start([&pictures, url, guard, done] {
+        const std::optional<QImage> image = pictures.load(url);
         // Posted to the application object, which outlives every context; whether the context
         // still lives is then checked on the main thread, where contexts are destroyed.
         QMetaObject::invokeMethod(

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QThreadPool>
 #include <future>
 #include <list>
 
@@ -19,46 +20,21 @@ constexpr qsizetype maxBytes = 160 * 1024 * 1024;
 constexpr std::size_t maxThumbnails = 8;
 constexpr qsizetype maxThumbnailBytes = 400 * 300 * 4;
 
-struct Key {
-    QString path;
-    qint64 fileSize = -1;
-    QDateTime modified;
-    QSize minimumSize;
-    bool operator==(const Key &) const = default;
-};
-
-struct Entry {
-    Key key;
-    QImage picture;
-};
-
-qsizetype keptBytes(const std::list<Entry> &list) {
+template<typename Entry> qsizetype keptBytes(const std::list<Entry> &list) {
     qsizetype total = 0;
     for (const Entry &entry : list)
         total += entry.picture.sizeInBytes();
     return total;
 }
 
-struct Thumbnail {
-    Key key;
-    QSize box;
-    QImage image;
-};
+} // namespace
 
-struct Pending {
-    Key key;
-    std::shared_future<std::optional<QImage>> picture;
-};
+DecodedPictureCache::~DecodedPictureCache() {
+    // A background load or an export on the pool may still be inside (or about to enter) a call.
+    QThreadPool::globalInstance()->waitForDone();
+}
 
-QMutex mutex;
-std::list<Entry> entries;        // most recently used first
-std::list<Pending> pending;      // decodes under way, which a second asker waits for
-std::list<Thumbnail> thumbnails; // most recently used first; clear() keeps them
-int decodes = 0;
-int generation = 0; // counts clear(): a decode begun before it is not kept
-
-// Only a JPEG decodes differently for different least sizes; every other picture is one entry.
-std::optional<Key> keyFor(const QUrl &url, QSize minimumSize) {
+std::optional<DecodedPictureCache::Key> DecodedPictureCache::keyFor(const QUrl &url, QSize minimumSize) {
     if (!url.isLocalFile())
         return std::nullopt;
     const QFileInfo info(url.toLocalFile());
@@ -70,70 +46,66 @@ std::optional<Key> keyFor(const QUrl &url, QSize minimumSize) {
                sizeMatters && minimumSize.isValid() ? minimumSize : QSize()};
 }
 
-std::optional<QImage> lookUp(const Key &key) {
-    for (auto it = entries.begin(); it != entries.end(); ++it) {
+std::optional<QImage> DecodedPictureCache::lookUp(const Key &key) {
+    for (auto it = m_entries.begin(); it != m_entries.end(); ++it) {
         if (it->key == key) {
-            entries.splice(entries.begin(), entries, it);
-            return entries.front().picture;
+            m_entries.splice(m_entries.begin(), m_entries, it);
+            return m_entries.front().picture;
         }
     }
     return std::nullopt;
 }
 
-} // namespace
-
-namespace DecodedPictureCache {
-
-std::optional<QImage> find(const QUrl &url, QSize minimumSize) {
+std::optional<QImage> DecodedPictureCache::find(const QUrl &url, QSize minimumSize) {
     const std::optional<Key> key = keyFor(url, minimumSize);
     if (!key)
         return std::nullopt;
-    QMutexLocker lock(&mutex);
+    QMutexLocker lock(&m_mutex);
     return lookUp(*key);
 }
 
-std::optional<QImage> load(const QUrl &url, QSize minimumSize) {
+std::optional<QImage> DecodedPictureCache::load(const QUrl &url, QSize minimumSize) {
     const std::optional<Key> key = keyFor(url, minimumSize);
     if (!key)
         return loadBackgroundForURL(url, minimumSize);
     std::promise<std::optional<QImage>> promise;
     int startedIn = 0;
     {
-        QMutexLocker lock(&mutex);
+        QMutexLocker lock(&m_mutex);
         if (std::optional<QImage> kept = lookUp(*key))
             return kept;
-        for (const Pending &under : pending) {
+        for (const Pending &under : m_pending) {
             if (under.key == *key) {
                 const std::shared_future<std::optional<QImage>> picture = under.picture;
                 lock.unlock();
                 return picture.get();
             }
         }
-        ++decodes;
-        startedIn = generation;
-        pending.push_back(Pending{*key, promise.get_future().share()});
+        ++m_decodes;
+        startedIn = m_generation;
+        m_pending.push_back(Pending{*key, promise.get_future().share()});
     }
     // Decoded outside the lock; whoever asks for the same picture meanwhile waits for this one.
     std::optional<QImage> picture = loadBackgroundForURL(url, minimumSize);
-    QMutexLocker lock(&mutex);
-    pending.remove_if([&](const Pending &under) { return under.key == *key; });
+    QMutexLocker lock(&m_mutex);
+    m_pending.remove_if([&](const Pending &under) { return under.key == *key; });
     promise.set_value(picture);
-    if (picture && startedIn == generation && !lookUp(*key) && picture->sizeInBytes() <= maxBytes) {
-        entries.push_front(Entry{*key, *picture});
-        while (entries.size() > maxEntries || keptBytes(entries) > maxBytes)
-            entries.pop_back();
+    if (picture && startedIn == m_generation && !lookUp(*key) && picture->sizeInBytes() <= maxBytes) {
+        m_entries.push_front(Entry{*key, *picture});
+        while (m_entries.size() > maxEntries || keptBytes(m_entries) > maxBytes)
+            m_entries.pop_back();
     }
     return picture;
 }
 
-std::optional<QImage> thumbnail(const QUrl &url, QSize box) {
+std::optional<QImage> DecodedPictureCache::thumbnail(const QUrl &url, QSize box) {
     const std::optional<Key> key = keyFor(url, QSize());
     if (key) {
-        QMutexLocker lock(&mutex);
-        for (auto it = thumbnails.begin(); it != thumbnails.end(); ++it) {
+        QMutexLocker lock(&m_mutex);
+        for (auto it = m_thumbnails.begin(); it != m_thumbnails.end(); ++it) {
             if (it->key == *key && it->box == box) {
-                thumbnails.splice(thumbnails.begin(), thumbnails, it);
-                return thumbnails.front().image;
+                m_thumbnails.splice(m_thumbnails.begin(), m_thumbnails, it);
+                return m_thumbnails.front().image;
             }
         }
     }
@@ -143,34 +115,32 @@ std::optional<QImage> thumbnail(const QUrl &url, QSize box) {
     std::optional<QImage> made = resizedToFit(*picture, box);
     if (!made || !key || made->sizeInBytes() > maxThumbnailBytes)
         return made;
-    QMutexLocker lock(&mutex);
+    QMutexLocker lock(&m_mutex);
     // One thumbnail per file and box: one of the file as it was before goes.
-    thumbnails.remove_if(
+    m_thumbnails.remove_if(
         [&](const Thumbnail &thumbnail) { return thumbnail.key.path == key->path && thumbnail.box == box; });
-    thumbnails.push_front(Thumbnail{*key, box, *made});
-    while (thumbnails.size() > maxThumbnails)
-        thumbnails.pop_back();
+    m_thumbnails.push_front(Thumbnail{*key, box, *made});
+    while (m_thumbnails.size() > maxThumbnails)
+        m_thumbnails.pop_back();
     return made;
 }
 
-void clear() {
+void DecodedPictureCache::clear() {
     std::list<Entry> gone;
     {
-        QMutexLocker lock(&mutex);
-        gone.swap(entries);
-        ++generation;
+        QMutexLocker lock(&m_mutex);
+        gone.swap(m_entries);
+        ++m_generation;
     }
 }
 
-void clearThumbnails() {
+void DecodedPictureCache::clearThumbnails() {
     std::list<Thumbnail> gone;
-    QMutexLocker lock(&mutex);
-    gone.swap(thumbnails);
+    QMutexLocker lock(&m_mutex);
+    gone.swap(m_thumbnails);
 }
 
-int decodeCount() {
-    QMutexLocker lock(&mutex);
-    return decodes;
+int DecodedPictureCache::decodeCount() const {
+    QMutexLocker lock(&m_mutex);
+    return m_decodes;
 }
-
-} // namespace DecodedPictureCache

@@ -17,6 +17,7 @@
 #include "shortcuts/KeyName.h"
 #include "shortcuts/ShortcutDisplay.h"
 #include "style/PresetCatalogues.h"
+#include "wallpapers/DecodedPictureCache.h"
 #include "wallpapers/WallpaperCache.h"
 
 #include <QAbstractButton>
@@ -156,8 +157,9 @@ TEST_P(TextFit, EditorPanelsAndToolbarAtTheMinimumWindowSize) {
     image.fill(QColor(200, 120, 30));
     const test::ScratchDir stylesFolder;
     SavedStylesStore savedStyles(stylesFolder.path());
+    DecodedPictureCache pictures;
     WallpaperCache wallpapers(WallpaperSources{});
-    ScreenshotEditorView view(image, savedStyles, wallpapers, nullptr, nullptr);
+    ScreenshotEditorView view(image, savedStyles, wallpapers, pictures, nullptr, nullptr);
     view.setPalette(EditorPalette::dark()); // as its window gives it
     view.resize(EditorWindowGeometry::minimumSize);
     view.show();

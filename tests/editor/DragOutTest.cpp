@@ -6,6 +6,7 @@
 #include "editor/ScreenshotEditorView.h"
 #include "editor/ScreenshotEditorViewModel.h"
 #include "settings/SavedStylesStore.h"
+#include "wallpapers/DecodedPictureCache.h"
 #include "wallpapers/WallpaperCache.h"
 
 #include <QApplication>
@@ -74,8 +75,9 @@ TEST(DragOut, ACtrlPressOnTheCanvasMovesNeitherTheScreenshotNorThePan) {
     image.fill(Qt::gray);
     const test::ScratchDir stylesFolder;
     SavedStylesStore savedStyles(stylesFolder.path());
+    DecodedPictureCache pictures;
     WallpaperCache wallpapers(WallpaperSources{});
-    ScreenshotEditorView view(image, savedStyles, wallpapers, nullptr, nullptr);
+    ScreenshotEditorView view(image, savedStyles, wallpapers, pictures, nullptr, nullptr);
     view.resize(1000, 700);
     view.show();
     QCoreApplication::processEvents();

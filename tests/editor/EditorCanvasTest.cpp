@@ -25,7 +25,8 @@ struct EditorCanvasTest : ::testing::Test {
     void SetUp() override {
         QImage image(400, 300, QImage::Format_RGB32);
         image.fill(QColor(200, 120, 30));
-        view = std::make_unique<ScreenshotEditorView>(image, savedStyles, wallpapers, nullptr, nullptr);
+        view = std::make_unique<ScreenshotEditorView>(image, savedStyles, wallpapers, pictures, nullptr,
+                                                      nullptr);
         view->resize(1200, 800);
         view->show();
         model = view->viewModel();
@@ -64,6 +65,7 @@ struct EditorCanvasTest : ::testing::Test {
 
     test::ScratchDir stylesFolder;
     SavedStylesStore savedStyles{stylesFolder.path()};
+    DecodedPictureCache pictures;
     WallpaperCache wallpapers{WallpaperSources{}};
     std::unique_ptr<ScreenshotEditorView> view;
     ScreenshotEditorViewModel *model = nullptr;
@@ -166,7 +168,7 @@ TEST_F(EditorCanvasTest, ChangingTheFrameKeepsThePreviousFrameUntilThePictureIsB
 
     // The new style loads the picture again; meanwhile the old frame, never the white fallback.
     // (A picture still decoded comes back at once: let it go so that the load takes its time.)
-    DecodedPictureCache::clear();
+    pictures.clear();
     setStyle([](ScreenshotStyleConfig &s) { s.mockupStyle = MockupStyle::border; });
     EXPECT_TRUE(canvas->isHoldingFrame());
     EXPECT_EQ(canvas->frame(1), before);

@@ -6,6 +6,7 @@
 #include "editor/ScreenshotEditorViewModel.h"
 #include "editor/ScreenshotEditorWindow.h"
 #include "settings/SavedStylesStore.h"
+#include "wallpapers/DecodedPictureCache.h"
 #include "wallpapers/WallpaperCache.h"
 
 #include <QApplication>
@@ -28,7 +29,7 @@ QImage solid(int w, int h, QColor color) {
 struct EditorPictureInputTest : ::testing::Test {
     void SetUp() override {
         view = std::make_unique<ScreenshotEditorView>(solid(200, 100, Qt::blue), savedStyles, wallpapers,
-                                                      nullptr, nullptr);
+                                                      pictures, nullptr, nullptr);
         view->resize(1000, 700);
         view->show();
         QCoreApplication::processEvents();
@@ -48,6 +49,7 @@ struct EditorPictureInputTest : ::testing::Test {
 
     test::ScratchDir dir;
     SavedStylesStore savedStyles{dir.path()};
+    DecodedPictureCache pictures;
     WallpaperCache wallpapers{WallpaperSources{}};
     std::unique_ptr<ScreenshotEditorView> view;
 };

@@ -6,6 +6,7 @@
 #include "editor/ScreenshotEditorViewModel.h"
 #include "editor/panels/SliderWithDefault.h"
 #include "settings/SavedStylesStore.h"
+#include "wallpapers/DecodedPictureCache.h"
 #include "wallpapers/WallpaperCache.h"
 
 #include <QApplication>
@@ -24,7 +25,8 @@ struct EditorUndoTest : ::testing::Test {
     void SetUp() override {
         QImage image(120, 80, QImage::Format_RGB32);
         image.fill(QColor(30, 120, 200));
-        view = std::make_unique<ScreenshotEditorView>(image, savedStyles, wallpapers, nullptr, nullptr);
+        view = std::make_unique<ScreenshotEditorView>(image, savedStyles, wallpapers, pictures, nullptr,
+                                                      nullptr);
         view->resize(1000, 700);
         view->show();
         settle();
@@ -54,6 +56,7 @@ struct EditorUndoTest : ::testing::Test {
 
     test::ScratchDir stylesFolder;
     SavedStylesStore savedStyles{stylesFolder.path()};
+    DecodedPictureCache pictures;
     WallpaperCache wallpapers{WallpaperSources{}};
     std::unique_ptr<ScreenshotEditorView> view;
 };

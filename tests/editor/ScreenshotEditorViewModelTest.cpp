@@ -41,13 +41,20 @@ WallpaperItem item(const QString &path) {
     return {QUrl::fromLocalFile(path), solidImage(40, 30)};
 }
 
+// The decoded pictures of one model, going with it (a child of it).
+struct ModelPictures : QObject {
+    DecodedPictureCache pictures;
+};
+
 // A model without the installed default background, so tests start from the plain default style.
-// Its wallpaper list has no folders to scan and goes with the model (a child of it).
+// Its wallpaper list has no folders to scan; it and the picture cache go with the model.
 std::unique_ptr<ScreenshotEditorViewModel> plainModel(QSize imageSize = QSize(2000, 1000)) {
     auto *wallpapers = new WallpaperCache(WallpaperSources{});
+    auto *pictures = new ModelPictures;
     auto model = std::make_unique<ScreenshotEditorViewModel>(
-        solidImage(imageSize.width(), imageSize.height()), *wallpapers, QString());
+        solidImage(imageSize.width(), imageSize.height()), *wallpapers, pictures->pictures, QString());
     wallpapers->setParent(model.get());
+    pictures->setParent(model.get());
     return model;
 }
 
@@ -62,8 +69,9 @@ void waitForFit() {
 TEST(EditorDefaultBackground, IsAppliedWhenThePictureLoads) {
     test::ScratchDir dir;
     const QString path = writePng(dir, "bg.png", 1600, 1000);
+    DecodedPictureCache pictures;
     WallpaperCache wallpapers{WallpaperSources{}};
-    ScreenshotEditorViewModel model(solidImage(10, 10), wallpapers, path);
+    ScreenshotEditorViewModel model(solidImage(10, 10), wallpapers, pictures, path);
     const QUrl url = QUrl::fromLocalFile(path);
     EXPECT_EQ(model.config().backgroundImageURL, url);
     EXPECT_EQ(model.config().backgroundType, BackgroundType::image);
@@ -82,33 +90,32 @@ TEST(EditorDefaultBackground, IsDecodedOnceForTheThumbnailTheCopyAndAStylePrevie
         for (int x = 0; x < background.width(); ++x)
             background.setPixelColor(x, y, QColor(x % 256, y % 256, (x + y) % 256));
     ASSERT_TRUE(background.save(path, "PNG"));
-    DecodedPictureCache::clear();
-    const int before = DecodedPictureCache::decodeCount();
+    DecodedPictureCache pictures;
     WallpaperCache wallpapers{WallpaperSources{}};
-    ScreenshotEditorViewModel model(solidImage(300, 200), wallpapers, path);
+    ScreenshotEditorViewModel model(solidImage(300, 200), wallpapers, pictures, path);
     QImage copied;
     model.onCopy = [&](const QFuture<QImage> &picture, double) { copied = picture.result(); };
     model.copyImage();
     model.copyImage();
     // A saved style's preview with the same picture takes that decode and thumbnail too.
-    EXPECT_FALSE(StylePreview::render(model.config(), solidImage(300, 200), 1).isNull());
-    EXPECT_EQ(DecodedPictureCache::decodeCount(), before + 1);
+    EXPECT_FALSE(StylePreview::render(model.config(), solidImage(300, 200), pictures, 1).isNull());
+    EXPECT_EQ(pictures.decodeCount(), 1);
     // Exactly what the renderer gives with the file decoded afresh.
     ScreenshotRenderer renderer(solidImage(300, 200), model.config(),
                                 loadBackgroundForURL(*model.config().backgroundImageURL));
     const std::optional<QImage> direct = renderer.render();
     ASSERT_TRUE(direct);
     EXPECT_EQ(copied, *direct);
-    DecodedPictureCache::clear();
 }
 
 TEST(EditorDefaultBackground, MissingOrBrokenPictureLeavesThePlainDefaultStyle) {
     test::ScratchDir dir;
     const QString broken = dir.file("broken.png");
     test::writeAll(broken, "\x89PNG not really");
+    DecodedPictureCache pictures;
     WallpaperCache wallpapers{WallpaperSources{}};
     for (const QString &path : {QString(), dir.file("missing.png"), broken, dir.path()}) {
-        ScreenshotEditorViewModel model(solidImage(10, 10), wallpapers, path);
+        ScreenshotEditorViewModel model(solidImage(10, 10), wallpapers, pictures, path);
         EXPECT_EQ(model.config(), ScreenshotStyleConfig()) << path.toStdString();
         EXPECT_TRUE(model.wallpaperImages().isEmpty());
         EXPECT_FALSE(model.selectedWallpaperURL().has_value());
@@ -224,8 +231,9 @@ TEST(EditorPan, ResetClearsPanAndRotationOnly) {
 TEST(EditorWallpapers, MergeAppendsNewURLsInOrderAndKeepsTheFront) {
     test::ScratchDir dir;
     const QString bg = writePng(dir, "default.png", 80, 60);
+    DecodedPictureCache pictures;
     WallpaperCache wallpapers{WallpaperSources{}};
-    ScreenshotEditorViewModel model(solidImage(10, 10), wallpapers, bg);
+    ScreenshotEditorViewModel model(solidImage(10, 10), wallpapers, pictures, bg);
     SignalCount spy(&model, &ScreenshotEditorViewModel::wallpaperImagesChanged);
     model.mergeWallpapers({item("/w/a.jpg"), item(bg), item("/w/b.jpg"), item("/w/a.jpg")});
     QStringList urls;
@@ -285,16 +293,17 @@ TEST(EditorImport, PutsTheChosenPictureFirstOnceAndSelectsIt) {
 TEST(EditorImport, GoesIntoTheWallpaperListTheNextEditorOffers) {
     test::ScratchDir dir;
     const QString picture = writePng(dir, "picked.png", 600, 400);
+    DecodedPictureCache pictures;
     WallpaperCache wallpapers{WallpaperSources{}};
     {
-        ScreenshotEditorViewModel first(solidImage(10, 10), wallpapers, QString());
+        ScreenshotEditorViewModel first(solidImage(10, 10), wallpapers, pictures, QString());
         first.setFileChooser([&] { return picture; });
         importAndWait(first);
     }
     ASSERT_EQ(wallpapers.wallpapers().size(), 1);
     EXPECT_EQ(wallpapers.wallpapers()[0].url, QUrl::fromLocalFile(picture));
 
-    ScreenshotEditorViewModel second(solidImage(10, 10), wallpapers, QString());
+    ScreenshotEditorViewModel second(solidImage(10, 10), wallpapers, pictures, QString());
     second.editorAppeared();
     ASSERT_TRUE(test::waitUntil([&] { return !second.wallpaperImages().isEmpty(); }));
     EXPECT_EQ(second.wallpaperImages()[0].url, QUrl::fromLocalFile(picture));

@@ -3,6 +3,7 @@
 #include "editor/EditorToolbar.h"
 #include "editor/ScreenshotEditorViewModel.h"
 #include "settings/SavedStylesStore.h"
+#include "wallpapers/DecodedPictureCache.h"
 #include "wallpapers/WallpaperCache.h"
 
 #include <QAction>
@@ -28,7 +29,7 @@ struct ScreenshotEditorViewTest : ::testing::Test {
         QImage image(200, 100, QImage::Format_RGB32);
         image.fill(QColor(30, 120, 200));
         view = std::make_unique<ScreenshotEditorView>(
-            image, savedStyles, wallpapers,
+            image, savedStyles, wallpapers, pictures,
             [this](const QFuture<QImage> &copied, double) { copies.append(copied.result()); },
             [this] { ++closes; });
         view->viewModel()->setRenderFunction(
@@ -71,6 +72,7 @@ struct ScreenshotEditorViewTest : ::testing::Test {
 
     test::ScratchDir dir;
     SavedStylesStore savedStyles{dir.path()};
+    DecodedPictureCache pictures;
     WallpaperCache wallpapers{WallpaperSources{}};
     std::unique_ptr<ScreenshotEditorView> view;
     QList<QImage> copies;
@@ -321,8 +323,9 @@ TEST(EditorSaveDialog, SuggestsADatedPngInTheScreenshotsFolderOnTheDarkPalette) 
         const QDateTime before = QDateTime::currentDateTime();
         const test::ScratchDir stylesFolder;
         SavedStylesStore savedStyles(stylesFolder.path());
+        DecodedPictureCache decoded;
         WallpaperCache wallpapers(WallpaperSources{});
-        ScreenshotEditorView view(image, savedStyles, wallpapers, nullptr, nullptr);
+        ScreenshotEditorView view(image, savedStyles, wallpapers, decoded, nullptr, nullptr);
         DialogSeen seen;
         inspectNextFileDialog(seen);
         EXPECT_FALSE(view.saveAs());

@@ -3,6 +3,7 @@
 #include "Fixtures.h"
 #include "TestSupport.h"
 #include "wallpapers/BackgroundImageLoad.h"
+#include "wallpapers/DecodedPictureCache.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -262,12 +263,13 @@ TEST(ResizedToFit, NullImageOrEmptyBoxGivesNothing) {
 namespace {
 
 TEST_F(LoaderFiles, AsyncLoadAnswersOnTheMainThreadWhileTheContextLives) {
+    DecodedPictureCache pictures;
     QObject context;
     std::optional<QImage> got;
     QUrl gotUrl;
     bool onMainThread = false;
     const QUrl url = QUrl::fromLocalFile(path("plain.png"));
-    loadBackgroundAsync(url, &context, [&](const QUrl &u, const std::optional<QImage> &image) {
+    loadBackgroundAsync(pictures, url, &context, [&](const QUrl &u, const std::optional<QImage> &image) {
         onMainThread = QThread::currentThread() == qApp->thread();
         gotUrl = u;
         got = image;
@@ -280,7 +282,8 @@ TEST_F(LoaderFiles, AsyncLoadAnswersOnTheMainThreadWhileTheContextLives) {
 
     bool called = false;
     auto gone = std::make_unique<QObject>();
-    loadBackgroundAsync(url, gone.get(), [&](const QUrl &, const std::optional<QImage> &) { called = true; });
+    loadBackgroundAsync(pictures, url, gone.get(),
+                        [&](const QUrl &, const std::optional<QImage> &) { called = true; });
     gone.reset();
     QThreadPool::globalInstance()->waitForDone();
     QCoreApplication::processEvents();

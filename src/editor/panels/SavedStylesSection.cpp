@@ -241,8 +241,8 @@ void SavedStylesSection::renderNextPreview() {
     for (SavedStyleRow *row : std::as_const(m_rowWidgets)) {
         if (row->hasPreview())
             continue;
-        QImage preview =
-            StylePreview::render(previewStyle(row->style()), m_model->originalImage(), devicePixelRatioF());
+        QImage preview = StylePreview::render(previewStyle(row->style()), m_model->originalImage(),
+                                              m_model->pictures(), devicePixelRatioF());
         if (preview.isNull()) {
             // Nothing to draw: the grey plate stays, and no second try.
             preview = QImage(1, 1, QImage::Format_ARGB32_Premultiplied);

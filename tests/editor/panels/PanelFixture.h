@@ -6,6 +6,7 @@
 #include "editor/panels/SliderWithDefault.h"
 #include "editor/panels/StylePanelColumn.h"
 #include "settings/SavedStylesStore.h"
+#include "wallpapers/DecodedPictureCache.h"
 #include "wallpapers/WallpaperCache.h"
 
 #include <QAbstractButton>
@@ -21,7 +22,7 @@ protected:
     void SetUp() override {
         QImage image(400, 300, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::darkCyan);
-        model = std::make_unique<ScreenshotEditorViewModel>(image, wallpapers, QString());
+        model = std::make_unique<ScreenshotEditorViewModel>(image, wallpapers, pictures, QString());
         column = std::make_unique<StylePanelColumn>(model.get(), savedStyles);
         column->resize(StylePanelColumn::columnWidth, 900);
         column->show();
@@ -85,6 +86,7 @@ protected:
 
     test::ScratchDir stylesFolder;
     SavedStylesStore savedStyles{stylesFolder.path()};
+    DecodedPictureCache pictures;
     WallpaperCache wallpapers{WallpaperSources{}};
     std::unique_ptr<ScreenshotEditorViewModel> model;
     std::unique_ptr<StylePanelColumn> column;

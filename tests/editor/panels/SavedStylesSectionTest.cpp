@@ -7,6 +7,7 @@
 #include "editor/ScreenshotEditorWindow.h"
 #include "editor/panels/StylePanelColumn.h"
 #include "settings/SavedStylesStore.h"
+#include "wallpapers/DecodedPictureCache.h"
 #include "wallpapers/WallpaperCache.h"
 
 #include <QAbstractButton>
@@ -29,7 +30,7 @@ protected:
         picture.save(defaultPicture);
         QImage image(400, 300, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::darkCyan);
-        model = std::make_unique<ScreenshotEditorViewModel>(image, wallpapers, defaultPicture);
+        model = std::make_unique<ScreenshotEditorViewModel>(image, wallpapers, pictures, defaultPicture);
         column = std::make_unique<StylePanelColumn>(model.get(), store);
         column->resize(StylePanelColumn::columnWidth, 900);
         column->show();
@@ -83,6 +84,7 @@ protected:
 
     test::ScratchDir dir;
     SavedStylesStore store{dir.file("quarlo")};
+    DecodedPictureCache pictures;
     WallpaperCache wallpapers{WallpaperSources{}};
     QString defaultPicture;
     std::unique_ptr<ScreenshotEditorViewModel> model;

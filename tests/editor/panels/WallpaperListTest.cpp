@@ -2,6 +2,7 @@
 // only when the rows need more, and the height kept right across resizes and list changes.
 #include "editor/panels/WallpaperList.h"
 #include "editor/ScreenshotEditorViewModel.h"
+#include "wallpapers/DecodedPictureCache.h"
 #include "wallpapers/WallpaperCache.h"
 
 #include <QCoreApplication>
@@ -23,7 +24,7 @@ protected:
         loaded = 0;
         QImage image(40, 30, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::darkCyan);
-        model = std::make_unique<ScreenshotEditorViewModel>(image, wallpapers, QString());
+        model = std::make_unique<ScreenshotEditorViewModel>(image, wallpapers, pictures, QString());
         host = std::make_unique<QWidget>();
         auto *layout = new QVBoxLayout(host.get());
         layout->setContentsMargins(0, 0, 0, 0);
@@ -72,6 +73,8 @@ protected:
         EXPECT_EQ(scroll()->widget()->height(), gridHeight);
         EXPECT_EQ(scroll()->verticalScrollBar()->maximum(), needed > 200 ? gridHeight - 200 : 0);
     }
+
+    DecodedPictureCache pictures;
 
     WallpaperCache wallpapers{WallpaperSources{}};
     std::unique_ptr<ScreenshotEditorViewModel> model;
