@@ -10,6 +10,7 @@
 // main_cpu_ms, the GUI thread's CPU from the command to the paste complete. The iteration time is
 // the paste. The machine may be shared: compare runs made side by side.
 #include "BenchInputs.h"
+#include "EditorSession.h"
 #include "PrivateXvfb.h"
 #include "core/MemoryRelease.h"
 #include "editor/EditorCanvas.h"
@@ -198,28 +199,13 @@ private:
     std::atomic<bool> m_started = false;
 };
 
+// Short slices: the paste's own events are timed.
 void pumpUntil(const std::function<bool()> &done, int timeoutMs = 20000) {
-    QElapsedTimer timer;
-    timer.start();
-    while (!done() && timer.elapsed() < timeoutMs) {
-        QApplication::processEvents(QEventLoop::AllEvents, 2);
-        // Outside exec() the closed editors' deferred deletions would wait for ever.
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    benchsession::pumpUntil(done, timeoutMs, 2);
 }
 
-// What the application object owns for its editors, made once for the run.
-struct Session {
-    SystemClipboardImage clipboard{[](const QImage &image) { return encodePng(image); }};
-    SavedStylesStore savedStyles{SettingsStore::defaultDirectory()};
-    WallpaperCache wallpapers{WallpaperSources::forThisDesktop()};
-    ScreenshotEditorWindow editor{savedStyles, wallpapers, &clipboard};
-};
-
-bool settled(ScreenshotEditorView *view) {
-    const auto &config = view->viewModel()->config();
-    return config.zoom < 100 && (!config.backgroundImageURL || view->canvas()->loadedBackgroundImage());
-}
+using benchsession::Session;
+using benchsession::settled;
 
 // Ctrl+C with the default style (the bundled background picture) on a 1920 x 1080 capture.
 void BM_CopyToPasteOnX(benchmark::State &state) {

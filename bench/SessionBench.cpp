@@ -4,6 +4,7 @@
 // after a scripted session. Time is wall time, CPU the main thread's own; the machine may be
 // shared, so compare medians of repeated runs (--benchmark_repetitions).
 #include "BenchInputs.h"
+#include "EditorSession.h"
 #include "core/MemoryRelease.h"
 #include "editor/EditorCanvas.h"
 #include "editor/EditorWindow.h"
@@ -30,35 +31,15 @@
 
 namespace {
 
+using benchsession::pumpUntil;
+using benchsession::Session;
+using benchsession::settled;
+
 const QSize captureSize(1920, 1080);
-
-void pumpUntil(const std::function<bool()> &done, int timeoutMs = 20000) {
-    QElapsedTimer timer;
-    timer.start();
-    while (!done() && timer.elapsed() < timeoutMs) {
-        QApplication::processEvents(QEventLoop::AllEvents, 5);
-        // Outside exec() the closed editors' deferred deletions would wait for ever.
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-}
-
-// What the application object owns for its editors, made once for the run.
-struct Session {
-    SystemClipboardImage clipboard{[](const QImage &image) { return encodePng(image); }};
-    SavedStylesStore savedStyles{SettingsStore::defaultDirectory()};
-    WallpaperCache wallpapers{WallpaperSources::forThisDesktop()};
-    ScreenshotEditorWindow editor{savedStyles, wallpapers, &clipboard};
-};
 
 ScreenshotEditorView *openEditor(Session &session, const QImage &capture) {
     session.editor.showEditor(capture);
     return session.editor.editorView();
-}
-
-// The editor settled: fitted and its background drawn, as a user sees it before pressing Ctrl+C.
-bool settled(ScreenshotEditorView *view) {
-    const auto &config = view->viewModel()->config();
-    return config.zoom < 100 && (!config.backgroundImageURL || view->canvas()->loadedBackgroundImage());
 }
 
 // Stricter: at exactly the zoom that fits the canvas area it has now, and its picture drawn.
