@@ -11,6 +11,7 @@
 #include "editor/EditorCanvas.h"
 #include "editor/ScreenshotEditorView.h"
 #include "editor/ScreenshotEditorViewModel.h"
+#include "editor/StylePreviews.h"
 #include "settings/SavedStylesStore.h"
 #include "settings/SettingsStore.h"
 #include "wallpapers/DecodedPictureCache.h"
@@ -43,13 +44,14 @@ struct Editor {
     // No wallpaper folders: the frames do not depend on this machine's pictures, and no scan runs
     // beside them.
     DecodedPictureCache pictures;
+    StylePreviews previews;
     WallpaperCache wallpapers{WallpaperSources{}};
     std::unique_ptr<ScreenshotEditorView> view;
     QImage target;
 
     Editor() {
         view = std::make_unique<ScreenshotEditorView>(benchinputs::screenshot(QSize(2880, 1800)), savedStyles,
-                                                      wallpapers, pictures, nullptr, nullptr);
+                                                      wallpapers, pictures, previews, nullptr, nullptr);
         view->resize(1600, 1000);
         view->show();
         // Fitted (40 % for this capture in this area) and the background picture drawn.

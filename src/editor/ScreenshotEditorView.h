@@ -28,6 +28,7 @@ class SavedStylesStore;
 class ScreenshotEditorViewModel;
 class StylePanelColumn;
 class DecodedPictureCache;
+class StylePreviews;
 class WallpaperCache;
 class QPropertyAnimation;
 class QTimer;
@@ -47,11 +48,11 @@ public:
     using ApplicationLister = std::function<QList<DesktopApplication>()>;
     using ApplicationLauncher = std::function<bool(const DesktopApplication &, const QString &path)>;
 
-    // `savedStyles` (the Styles tab's), `wallpapers` (the list the editor offers) and `pictures`
-    // (the decoded background pictures) outlive the view.
+    // `savedStyles` (the Styles tab's), `wallpapers` (the list the editor offers), `pictures` (the
+    // decoded background pictures) and `previews` (the saved styles' previews) outlive the view.
     ScreenshotEditorView(const QImage &originalImage, SavedStylesStore &savedStyles,
-                         WallpaperCache &wallpapers, DecodedPictureCache &pictures, CopyCallback onCopy,
-                         CloseCallback onClose, QWidget *parent = nullptr);
+                         WallpaperCache &wallpapers, DecodedPictureCache &pictures, StylePreviews &previews,
+                         CopyCallback onCopy, CloseCallback onClose, QWidget *parent = nullptr);
     ~ScreenshotEditorView() override;
 
     ScreenshotEditorViewModel *viewModel() const { return m_model; }

@@ -60,15 +60,17 @@ std::optional<QImage> exportBackground(DecodedPictureCache &pictures, const QIma
 } // namespace
 
 ScreenshotEditorViewModel::ScreenshotEditorViewModel(const QImage &image, WallpaperCache &wallpapers,
-                                                     DecodedPictureCache &pictures, QObject *parent)
-    : ScreenshotEditorViewModel(image, wallpapers, pictures, defaultBackgroundPath(), parent) {}
+                                                     DecodedPictureCache &pictures, StylePreviews &previews,
+                                                     QObject *parent)
+    : ScreenshotEditorViewModel(image, wallpapers, pictures, previews, defaultBackgroundPath(), parent) {}
 
 ScreenshotEditorViewModel::ScreenshotEditorViewModel(const QImage &image, WallpaperCache &wallpapers,
-                                                     DecodedPictureCache &pictures,
+                                                     DecodedPictureCache &pictures, StylePreviews &previews,
                                                      const QString &backgroundPath, QObject *parent)
     : QObject(parent)
     , m_wallpapers(wallpapers)
     , m_pictures(pictures)
+    , m_stylePreviews(previews)
     , m_originalImage(image)
     , m_fileChooser(&ScreenshotEditorViewModel::runImageFileDialog)
     , m_render(&renderWithExportRenderer) {

@@ -24,6 +24,7 @@
 #include <optional>
 
 class DecodedPictureCache;
+class StylePreviews;
 class WallpaperCache;
 
 class ScreenshotEditorViewModel : public QObject {
@@ -41,12 +42,14 @@ public:
 
     // Loads the default background from the program's data folder. The wallpapers offered come
     // from `wallpapers`, which outlives the model; imported pictures are added to it. Background
-    // pictures are decoded through `pictures`, which outlives the model too.
+    // pictures are decoded through `pictures`, saved styles' previews kept in `previews`; both
+    // outlive the model too.
     ScreenshotEditorViewModel(const QImage &image, WallpaperCache &wallpapers, DecodedPictureCache &pictures,
-                              QObject *parent = nullptr);
+                              StylePreviews &previews, QObject *parent = nullptr);
     // Same, with the default background read from `defaultBackgroundPath` (empty: none).
     ScreenshotEditorViewModel(const QImage &image, WallpaperCache &wallpapers, DecodedPictureCache &pictures,
-                              const QString &defaultBackgroundPath, QObject *parent = nullptr);
+                              StylePreviews &previews, const QString &defaultBackgroundPath,
+                              QObject *parent = nullptr);
     ~ScreenshotEditorViewModel() override;
 
     // Where the default background picture is looked for; empty when it is not installed.
@@ -58,6 +61,8 @@ public:
 
     // The decoded background pictures this editor shares with its canvas and previews.
     DecodedPictureCache &pictures() const { return m_pictures; }
+    // The saved styles' previews, drawn once for every editor.
+    StylePreviews &stylePreviews() const { return m_stylePreviews; }
 
     const ScreenshotStyleConfig &config() const { return m_config; }
     // Replaces the style record whole (controls copy config(), change one member, set it back).
@@ -167,6 +172,7 @@ private:
 
     WallpaperCache &m_wallpapers;
     DecodedPictureCache &m_pictures;
+    StylePreviews &m_stylePreviews;
     ScreenshotStyleConfig m_config;
     QList<WallpaperItem> m_wallpaperImages;
     SizeD m_canvasSize;

@@ -7,6 +7,7 @@
 // closing the editor never quits the program. The application object owns the one controller;
 // destroying it closes the open editor at once. Main thread only.
 #include "editor/KeptPicture.h"
+#include "editor/StylePreviews.h"
 #include "style/ScreenshotStyleConfig.h"
 #include "wallpapers/DecodedPictureCache.h"
 #include <QFuture>
@@ -79,6 +80,8 @@ private:
 
     // First: the open editor and the work it left on the thread pool use it to the end.
     DecodedPictureCache m_pictures;
+    // The saved styles' previews, kept for the run; before the window too, as its views use them.
+    StylePreviews m_stylePreviews;
     QPointer<EditorWindow> m_editorWindow;
     // Kept encoded: most runs never edit the last capture again.
     KeptPicture m_lastImage;

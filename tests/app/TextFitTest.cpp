@@ -6,6 +6,7 @@
 #include "editor/EditorWindowGeometry.h"
 #include "editor/ScreenshotEditorView.h"
 #include "editor/ScreenshotEditorViewModel.h"
+#include "editor/StylePreviews.h"
 #include "editor/panels/StylePanelColumn.h"
 #include "feedback/InteractiveToastView.h"
 #include "feedback/ToastView.h"
@@ -158,8 +159,9 @@ TEST_P(TextFit, EditorPanelsAndToolbarAtTheMinimumWindowSize) {
     const test::ScratchDir stylesFolder;
     SavedStylesStore savedStyles(stylesFolder.path());
     DecodedPictureCache pictures;
+    StylePreviews previews;
     WallpaperCache wallpapers(WallpaperSources{});
-    ScreenshotEditorView view(image, savedStyles, wallpapers, pictures, nullptr, nullptr);
+    ScreenshotEditorView view(image, savedStyles, wallpapers, pictures, previews, nullptr, nullptr);
     view.setPalette(EditorPalette::dark()); // as its window gives it
     view.resize(EditorWindowGeometry::minimumSize);
     view.show();

@@ -5,6 +5,7 @@
 #include "editor/EditorToolbar.h"
 #include "editor/ScreenshotEditorView.h"
 #include "editor/ScreenshotEditorViewModel.h"
+#include "editor/StylePreviews.h"
 #include "settings/SavedStylesStore.h"
 #include "wallpapers/DecodedPictureCache.h"
 #include "wallpapers/WallpaperCache.h"
@@ -76,8 +77,9 @@ TEST(DragOut, ACtrlPressOnTheCanvasMovesNeitherTheScreenshotNorThePan) {
     const test::ScratchDir stylesFolder;
     SavedStylesStore savedStyles(stylesFolder.path());
     DecodedPictureCache pictures;
+    StylePreviews previews;
     WallpaperCache wallpapers(WallpaperSources{});
-    ScreenshotEditorView view(image, savedStyles, wallpapers, pictures, nullptr, nullptr);
+    ScreenshotEditorView view(image, savedStyles, wallpapers, pictures, previews, nullptr, nullptr);
     view.resize(1000, 700);
     view.show();
     QCoreApplication::processEvents();

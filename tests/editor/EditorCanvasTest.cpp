@@ -3,6 +3,7 @@
 #include "editor/EditorToolbar.h"
 #include "editor/ScreenshotEditorView.h"
 #include "editor/ScreenshotEditorViewModel.h"
+#include "editor/StylePreviews.h"
 #include "editor/panels/StylePanelColumn.h"
 #include "render/CanvasGeometry.h"
 #include "settings/SavedStylesStore.h"
@@ -25,8 +26,8 @@ struct EditorCanvasTest : ::testing::Test {
     void SetUp() override {
         QImage image(400, 300, QImage::Format_RGB32);
         image.fill(QColor(200, 120, 30));
-        view = std::make_unique<ScreenshotEditorView>(image, savedStyles, wallpapers, pictures, nullptr,
-                                                      nullptr);
+        view = std::make_unique<ScreenshotEditorView>(image, savedStyles, wallpapers, pictures, previews,
+                                                      nullptr, nullptr);
         view->resize(1200, 800);
         view->show();
         model = view->viewModel();
@@ -66,6 +67,7 @@ struct EditorCanvasTest : ::testing::Test {
     test::ScratchDir stylesFolder;
     SavedStylesStore savedStyles{stylesFolder.path()};
     DecodedPictureCache pictures;
+    StylePreviews previews;
     WallpaperCache wallpapers{WallpaperSources{}};
     std::unique_ptr<ScreenshotEditorView> view;
     ScreenshotEditorViewModel *model = nullptr;

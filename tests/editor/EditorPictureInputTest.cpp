@@ -5,6 +5,7 @@
 #include "editor/ScreenshotEditorView.h"
 #include "editor/ScreenshotEditorViewModel.h"
 #include "editor/ScreenshotEditorWindow.h"
+#include "editor/StylePreviews.h"
 #include "settings/SavedStylesStore.h"
 #include "wallpapers/DecodedPictureCache.h"
 #include "wallpapers/WallpaperCache.h"
@@ -29,7 +30,7 @@ QImage solid(int w, int h, QColor color) {
 struct EditorPictureInputTest : ::testing::Test {
     void SetUp() override {
         view = std::make_unique<ScreenshotEditorView>(solid(200, 100, Qt::blue), savedStyles, wallpapers,
-                                                      pictures, nullptr, nullptr);
+                                                      pictures, previews, nullptr, nullptr);
         view->resize(1000, 700);
         view->show();
         QCoreApplication::processEvents();
@@ -50,6 +51,7 @@ struct EditorPictureInputTest : ::testing::Test {
     test::ScratchDir dir;
     SavedStylesStore savedStyles{dir.path()};
     DecodedPictureCache pictures;
+    StylePreviews previews;
     WallpaperCache wallpapers{WallpaperSources{}};
     std::unique_ptr<ScreenshotEditorView> view;
 };

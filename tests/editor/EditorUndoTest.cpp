@@ -4,6 +4,7 @@
 #include "editor/EditorToolbar.h"
 #include "editor/ScreenshotEditorView.h"
 #include "editor/ScreenshotEditorViewModel.h"
+#include "editor/StylePreviews.h"
 #include "editor/panels/SliderWithDefault.h"
 #include "settings/SavedStylesStore.h"
 #include "wallpapers/DecodedPictureCache.h"
@@ -25,8 +26,8 @@ struct EditorUndoTest : ::testing::Test {
     void SetUp() override {
         QImage image(120, 80, QImage::Format_RGB32);
         image.fill(QColor(30, 120, 200));
-        view = std::make_unique<ScreenshotEditorView>(image, savedStyles, wallpapers, pictures, nullptr,
-                                                      nullptr);
+        view = std::make_unique<ScreenshotEditorView>(image, savedStyles, wallpapers, pictures, previews,
+                                                      nullptr, nullptr);
         view->resize(1000, 700);
         view->show();
         settle();
@@ -57,6 +58,7 @@ struct EditorUndoTest : ::testing::Test {
     test::ScratchDir stylesFolder;
     SavedStylesStore savedStyles{stylesFolder.path()};
     DecodedPictureCache pictures;
+    StylePreviews previews;
     WallpaperCache wallpapers{WallpaperSources{}};
     std::unique_ptr<ScreenshotEditorView> view;
 };

@@ -1,6 +1,6 @@
 #include "editor/ScreenshotEditorViewModel.h"
 #include "TestSupport.h"
-#include "editor/StylePreview.h"
+#include "editor/StylePreviews.h"
 #include "render/ScreenshotRenderer.h"
 #include "style/PresetCatalogues.h"
 #include "wallpapers/BackgroundImageLoader.h"
@@ -41,9 +41,10 @@ WallpaperItem item(const QString &path) {
     return {QUrl::fromLocalFile(path), solidImage(40, 30)};
 }
 
-// The decoded pictures of one model, going with it (a child of it).
+// The decoded pictures and style previews of one model, going with it (a child of it).
 struct ModelPictures : QObject {
     DecodedPictureCache pictures;
+    StylePreviews previews;
 };
 
 // A model without the installed default background, so tests start from the plain default style.
@@ -52,7 +53,8 @@ std::unique_ptr<ScreenshotEditorViewModel> plainModel(QSize imageSize = QSize(20
     auto *wallpapers = new WallpaperCache(WallpaperSources{});
     auto *pictures = new ModelPictures;
     auto model = std::make_unique<ScreenshotEditorViewModel>(
-        solidImage(imageSize.width(), imageSize.height()), *wallpapers, pictures->pictures, QString());
+        solidImage(imageSize.width(), imageSize.height()), *wallpapers, pictures->pictures,
+        pictures->previews, QString());
     wallpapers->setParent(model.get());
     pictures->setParent(model.get());
     return model;
@@ -70,8 +72,9 @@ TEST(EditorDefaultBackground, IsAppliedWhenThePictureLoads) {
     test::ScratchDir dir;
     const QString path = writePng(dir, "bg.png", 1600, 1000);
     DecodedPictureCache pictures;
+    StylePreviews previews;
     WallpaperCache wallpapers{WallpaperSources{}};
-    ScreenshotEditorViewModel model(solidImage(10, 10), wallpapers, pictures, path);
+    ScreenshotEditorViewModel model(solidImage(10, 10), wallpapers, pictures, previews, path);
     const QUrl url = QUrl::fromLocalFile(path);
     EXPECT_EQ(model.config().backgroundImageURL, url);
     EXPECT_EQ(model.config().backgroundType, BackgroundType::image);
@@ -91,14 +94,15 @@ TEST(EditorDefaultBackground, IsDecodedOnceForTheThumbnailTheCopyAndAStylePrevie
             background.setPixelColor(x, y, QColor(x % 256, y % 256, (x + y) % 256));
     ASSERT_TRUE(background.save(path, "PNG"));
     DecodedPictureCache pictures;
+    StylePreviews previews;
     WallpaperCache wallpapers{WallpaperSources{}};
-    ScreenshotEditorViewModel model(solidImage(300, 200), wallpapers, pictures, path);
+    ScreenshotEditorViewModel model(solidImage(300, 200), wallpapers, pictures, previews, path);
     QImage copied;
     model.onCopy = [&](const QFuture<QImage> &picture, double) { copied = picture.result(); };
     model.copyImage();
     model.copyImage();
     // A saved style's preview with the same picture takes that decode and thumbnail too.
-    EXPECT_FALSE(StylePreview::render(model.config(), solidImage(300, 200), pictures, 1).isNull());
+    EXPECT_FALSE(previews.render(model.config(), solidImage(300, 200), pictures, 1).isNull());
     EXPECT_EQ(pictures.decodeCount(), 1);
     // Exactly what the renderer gives with the file decoded afresh.
     ScreenshotRenderer renderer(solidImage(300, 200), model.config(),
@@ -113,9 +117,10 @@ TEST(EditorDefaultBackground, MissingOrBrokenPictureLeavesThePlainDefaultStyle) 
     const QString broken = dir.file("broken.png");
     test::writeAll(broken, "\x89PNG not really");
     DecodedPictureCache pictures;
+    StylePreviews previews;
     WallpaperCache wallpapers{WallpaperSources{}};
     for (const QString &path : {QString(), dir.file("missing.png"), broken, dir.path()}) {
-        ScreenshotEditorViewModel model(solidImage(10, 10), wallpapers, pictures, path);
+        ScreenshotEditorViewModel model(solidImage(10, 10), wallpapers, pictures, previews, path);
         EXPECT_EQ(model.config(), ScreenshotStyleConfig()) << path.toStdString();
         EXPECT_TRUE(model.wallpaperImages().isEmpty());
         EXPECT_FALSE(model.selectedWallpaperURL().has_value());
@@ -232,8 +237,9 @@ TEST(EditorWallpapers, MergeAppendsNewURLsInOrderAndKeepsTheFront) {
     test::ScratchDir dir;
     const QString bg = writePng(dir, "default.png", 80, 60);
     DecodedPictureCache pictures;
+    StylePreviews previews;
     WallpaperCache wallpapers{WallpaperSources{}};
-    ScreenshotEditorViewModel model(solidImage(10, 10), wallpapers, pictures, bg);
+    ScreenshotEditorViewModel model(solidImage(10, 10), wallpapers, pictures, previews, bg);
     SignalCount spy(&model, &ScreenshotEditorViewModel::wallpaperImagesChanged);
     model.mergeWallpapers({item("/w/a.jpg"), item(bg), item("/w/b.jpg"), item("/w/a.jpg")});
     QStringList urls;
@@ -294,16 +300,17 @@ TEST(EditorImport, GoesIntoTheWallpaperListTheNextEditorOffers) {
     test::ScratchDir dir;
     const QString picture = writePng(dir, "picked.png", 600, 400);
     DecodedPictureCache pictures;
+    StylePreviews previews;
     WallpaperCache wallpapers{WallpaperSources{}};
     {
-        ScreenshotEditorViewModel first(solidImage(10, 10), wallpapers, pictures, QString());
+        ScreenshotEditorViewModel first(solidImage(10, 10), wallpapers, pictures, previews, QString());
         first.setFileChooser([&] { return picture; });
         importAndWait(first);
     }
     ASSERT_EQ(wallpapers.wallpapers().size(), 1);
     EXPECT_EQ(wallpapers.wallpapers()[0].url, QUrl::fromLocalFile(picture));
 
-    ScreenshotEditorViewModel second(solidImage(10, 10), wallpapers, pictures, QString());
+    ScreenshotEditorViewModel second(solidImage(10, 10), wallpapers, pictures, previews, QString());
     second.editorAppeared();
     ASSERT_TRUE(test::waitUntil([&] { return !second.wallpaperImages().isEmpty(); }));
     EXPECT_EQ(second.wallpaperImages()[0].url, QUrl::fromLocalFile(picture));

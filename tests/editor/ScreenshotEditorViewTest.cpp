@@ -2,6 +2,7 @@
 #include "TestSupport.h"
 #include "editor/EditorToolbar.h"
 #include "editor/ScreenshotEditorViewModel.h"
+#include "editor/StylePreviews.h"
 #include "settings/SavedStylesStore.h"
 #include "wallpapers/DecodedPictureCache.h"
 #include "wallpapers/WallpaperCache.h"
@@ -29,7 +30,7 @@ struct ScreenshotEditorViewTest : ::testing::Test {
         QImage image(200, 100, QImage::Format_RGB32);
         image.fill(QColor(30, 120, 200));
         view = std::make_unique<ScreenshotEditorView>(
-            image, savedStyles, wallpapers, pictures,
+            image, savedStyles, wallpapers, pictures, previews,
             [this](const QFuture<QImage> &copied, double) { copies.append(copied.result()); },
             [this] { ++closes; });
         view->viewModel()->setRenderFunction(
@@ -73,6 +74,7 @@ struct ScreenshotEditorViewTest : ::testing::Test {
     test::ScratchDir dir;
     SavedStylesStore savedStyles{dir.path()};
     DecodedPictureCache pictures;
+    StylePreviews previews;
     WallpaperCache wallpapers{WallpaperSources{}};
     std::unique_ptr<ScreenshotEditorView> view;
     QList<QImage> copies;
@@ -324,8 +326,9 @@ TEST(EditorSaveDialog, SuggestsADatedPngInTheScreenshotsFolderOnTheDarkPalette) 
         const test::ScratchDir stylesFolder;
         SavedStylesStore savedStyles(stylesFolder.path());
         DecodedPictureCache decoded;
+        StylePreviews previews;
         WallpaperCache wallpapers(WallpaperSources{});
-        ScreenshotEditorView view(image, savedStyles, wallpapers, decoded, nullptr, nullptr);
+        ScreenshotEditorView view(image, savedStyles, wallpapers, decoded, previews, nullptr, nullptr);
         DialogSeen seen;
         inspectNextFileDialog(seen);
         EXPECT_FALSE(view.saveAs());

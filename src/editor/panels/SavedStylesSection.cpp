@@ -3,7 +3,7 @@
 #include "editor/EditorPalette.h"
 #include "editor/MenuToolButton.h"
 #include "editor/ScreenshotEditorViewModel.h"
-#include "editor/StylePreview.h"
+#include "editor/StylePreviews.h"
 #include "editor/panels/PanelStyle.h"
 
 #include <QAbstractButton>
@@ -27,7 +27,7 @@ public:
         : QAbstractButton(parent)
         , m_style(style)
         , m_marked(marked) {
-        setFixedHeight(StylePreview::box.height() + 8);
+        setFixedHeight(StylePreviews::box.height() + 8);
         setCursor(Qt::PointingHandCursor);
         setText(style.name);
         //% "Apply “%1”"
@@ -66,7 +66,7 @@ protected:
             hover.addRoundedRect(QRectF(rect()), 6, 6);
             painter.fillPath(hover, QColor(255, 255, 255, isDown() ? 30 : 16));
         }
-        const QRectF frame(4, 4, StylePreview::box.width(), StylePreview::box.height());
+        const QRectF frame(4, 4, StylePreviews::box.width(), StylePreviews::box.height());
         QPainterPath outline;
         outline.addRoundedRect(frame, 4, 4);
         painter.save();
@@ -208,7 +208,7 @@ void SavedStylesSection::rebuildRows() {
         auto *row = new SavedStyleRow(saved, m_styles.forNewCaptures == i, m_rows);
         row->setObjectName(QStringLiteral("savedStyle.%1").arg(i));
         row->menuButton->setObjectName(QStringLiteral("savedStyle.%1.menu").arg(i));
-        row->setPreview(StylePreview::cached(previewStyle(saved), m_model->originalImage(), dpr));
+        row->setPreview(m_model->stylePreviews().cached(previewStyle(saved), m_model->originalImage(), dpr));
         connect(row, &QAbstractButton::clicked, this, [this, i] { applyStyle(i); });
 
         auto *menu = new QMenu(row->menuButton);
@@ -241,8 +241,8 @@ void SavedStylesSection::renderNextPreview() {
     for (SavedStyleRow *row : std::as_const(m_rowWidgets)) {
         if (row->hasPreview())
             continue;
-        QImage preview = StylePreview::render(previewStyle(row->style()), m_model->originalImage(),
-                                              m_model->pictures(), devicePixelRatioF());
+        QImage preview = m_model->stylePreviews().render(previewStyle(row->style()), m_model->originalImage(),
+                                                         m_model->pictures(), devicePixelRatioF());
         if (preview.isNull()) {
             // Nothing to draw: the grey plate stays, and no second try.
             preview = QImage(1, 1, QImage::Format_ARGB32_Premultiplied);

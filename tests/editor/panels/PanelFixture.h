@@ -3,6 +3,7 @@
 // name and a way to drive sliders the way a drag does.
 #include "TestSupport.h"
 #include "editor/ScreenshotEditorViewModel.h"
+#include "editor/StylePreviews.h"
 #include "editor/panels/SliderWithDefault.h"
 #include "editor/panels/StylePanelColumn.h"
 #include "settings/SavedStylesStore.h"
@@ -22,7 +23,7 @@ protected:
     void SetUp() override {
         QImage image(400, 300, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::darkCyan);
-        model = std::make_unique<ScreenshotEditorViewModel>(image, wallpapers, pictures, QString());
+        model = std::make_unique<ScreenshotEditorViewModel>(image, wallpapers, pictures, previews, QString());
         column = std::make_unique<StylePanelColumn>(model.get(), savedStyles);
         column->resize(StylePanelColumn::columnWidth, 900);
         column->show();
@@ -87,6 +88,7 @@ protected:
     test::ScratchDir stylesFolder;
     SavedStylesStore savedStyles{stylesFolder.path()};
     DecodedPictureCache pictures;
+    StylePreviews previews;
     WallpaperCache wallpapers{WallpaperSources{}};
     std::unique_ptr<ScreenshotEditorViewModel> model;
     std::unique_ptr<StylePanelColumn> column;

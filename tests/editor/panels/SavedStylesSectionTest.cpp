@@ -5,6 +5,7 @@
 #include "editor/ScreenshotEditorView.h"
 #include "editor/ScreenshotEditorViewModel.h"
 #include "editor/ScreenshotEditorWindow.h"
+#include "editor/StylePreviews.h"
 #include "editor/panels/StylePanelColumn.h"
 #include "settings/SavedStylesStore.h"
 #include "wallpapers/DecodedPictureCache.h"
@@ -30,7 +31,8 @@ protected:
         picture.save(defaultPicture);
         QImage image(400, 300, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::darkCyan);
-        model = std::make_unique<ScreenshotEditorViewModel>(image, wallpapers, pictures, defaultPicture);
+        model = std::make_unique<ScreenshotEditorViewModel>(image, wallpapers, pictures, previews,
+                                                            defaultPicture);
         column = std::make_unique<StylePanelColumn>(model.get(), store);
         column->resize(StylePanelColumn::columnWidth, 900);
         column->show();
@@ -85,6 +87,7 @@ protected:
     test::ScratchDir dir;
     SavedStylesStore store{dir.file("quarlo")};
     DecodedPictureCache pictures;
+    StylePreviews previews;
     WallpaperCache wallpapers{WallpaperSources{}};
     QString defaultPicture;
     std::unique_ptr<ScreenshotEditorViewModel> model;

@@ -2,6 +2,7 @@
 // only when the rows need more, and the height kept right across resizes and list changes.
 #include "editor/panels/WallpaperList.h"
 #include "editor/ScreenshotEditorViewModel.h"
+#include "editor/StylePreviews.h"
 #include "wallpapers/DecodedPictureCache.h"
 #include "wallpapers/WallpaperCache.h"
 
@@ -24,7 +25,7 @@ protected:
         loaded = 0;
         QImage image(40, 30, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::darkCyan);
-        model = std::make_unique<ScreenshotEditorViewModel>(image, wallpapers, pictures, QString());
+        model = std::make_unique<ScreenshotEditorViewModel>(image, wallpapers, pictures, previews, QString());
         host = std::make_unique<QWidget>();
         auto *layout = new QVBoxLayout(host.get());
         layout->setContentsMargins(0, 0, 0, 0);
@@ -75,6 +76,7 @@ protected:
     }
 
     DecodedPictureCache pictures;
+    StylePreviews previews;
 
     WallpaperCache wallpapers{WallpaperSources{}};
     std::unique_ptr<ScreenshotEditorViewModel> model;

@@ -1,11 +1,10 @@
-#include "editor/StylePreview.h"
+#include "editor/StylePreviews.h"
 
 #include "render/ScreenshotRenderer.h"
 #include "style/SavedStyles.h"
 #include "wallpapers/BackgroundImageLoader.h"
 #include "wallpapers/DecodedPictureCache.h"
 
-#include <QCache>
 #include <QCryptographicHash>
 #include <QFileInfo>
 #include <QJsonDocument>
@@ -22,17 +21,10 @@ QByteArray keyOf(const ScreenshotStyleConfig &style, const QImage &capture, doub
     return hash.result();
 }
 
-QCache<QByteArray, QImage> &previews() {
-    static QCache<QByteArray, QImage> cache(200);
-    return cache;
-}
+} // namespace
 
-QCache<QString, QImage> &pictureThumbnails() {
-    static QCache<QString, QImage> cache(20);
-    return cache;
-}
-
-std::optional<QImage> backgroundThumbnail(const ScreenshotStyleConfig &style, DecodedPictureCache &pictures) {
+std::optional<QImage> StylePreviews::backgroundThumbnail(const ScreenshotStyleConfig &style,
+                                                         DecodedPictureCache &pictures) {
     if (!style.backgroundImageURL)
         return std::nullopt;
     const QString path = style.backgroundImageURL->toLocalFile();
@@ -43,7 +35,7 @@ std::optional<QImage> backgroundThumbnail(const ScreenshotStyleConfig &style, De
             return thumbnail;
         return pictures.load(*style.backgroundImageURL);
     }
-    if (QImage *known = pictureThumbnails().object(path))
+    if (QImage *known = m_videoThumbnails.object(path))
         return *known;
     if (!QFileInfo(path).isFile())
         return std::nullopt;
@@ -51,21 +43,19 @@ std::optional<QImage> backgroundThumbnail(const ScreenshotStyleConfig &style, De
     if (!picture || picture->isNull())
         return std::nullopt;
     const QImage thumbnail = resizedToFit(*picture, QSize(400, 300)).value_or(*picture);
-    pictureThumbnails().insert(path, new QImage(thumbnail));
+    m_videoThumbnails.insert(path, new QImage(thumbnail));
     return thumbnail;
 }
 
-} // namespace
-
-QImage StylePreview::cached(const ScreenshotStyleConfig &style, const QImage &capture, double dpr) {
-    const QImage *known = previews().object(keyOf(style, capture, dpr));
+QImage StylePreviews::cached(const ScreenshotStyleConfig &style, const QImage &capture, double dpr) {
+    const QImage *known = m_previews.object(keyOf(style, capture, dpr));
     return known ? *known : QImage();
 }
 
-QImage StylePreview::render(const ScreenshotStyleConfig &style, const QImage &capture,
-                            DecodedPictureCache &pictures, double dpr) {
+QImage StylePreviews::render(const ScreenshotStyleConfig &style, const QImage &capture,
+                             DecodedPictureCache &pictures, double dpr) {
     const QByteArray key = keyOf(style, capture, dpr);
-    if (const QImage *known = previews().object(key))
+    if (const QImage *known = m_previews.object(key))
         return *known;
     if (capture.isNull())
         return {};
@@ -89,6 +79,6 @@ QImage StylePreview::render(const ScreenshotStyleConfig &style, const QImage &ca
         return {};
     QImage fitted = composed->scaled(box * dpr, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     fitted.setDevicePixelRatio(dpr);
-    previews().insert(key, new QImage(fitted));
+    m_previews.insert(key, new QImage(fitted));
     return fitted;
 }
