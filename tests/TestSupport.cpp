@@ -1,7 +1,5 @@
 #include "TestSupport.h"
 
-#include "settings/SettingsStore.h"
-
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFile>

@@ -1,12 +1,11 @@
 #pragma once
 // Small helpers shared by the test programs: a private temporary folder per test, an event-loop
 // pump with a deadline, and a settings store's signals by name.
+#include "settings/SettingsStore.h"
+
 #include <QString>
 #include <QTemporaryDir>
 #include <functional>
-
-class QObject;
-class SettingsStore;
 
 namespace test {
 
