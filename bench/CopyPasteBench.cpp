@@ -37,6 +37,8 @@
 #include <thread>
 #include <xcb/xcb.h>
 
+using namespace quarlo;
+
 namespace {
 
 using Clock = std::chrono::steady_clock;

@@ -26,6 +26,8 @@
 #include <benchmark/benchmark.h>
 #include <memory>
 
+using namespace quarlo;
+
 namespace {
 
 using benchpin::CpuCounters;

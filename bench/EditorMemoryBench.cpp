@@ -18,6 +18,8 @@
 #include <QThreadPool>
 #include <benchmark/benchmark.h>
 
+using namespace quarlo;
+
 namespace {
 
 void pumpFor(

@@ -16,6 +16,8 @@
 #include <QElapsedTimer>
 #include <functional>
 
+using namespace quarlo;
+
 namespace benchsession {
 
 // Processes events in slices of `sliceMs` until `done` or `timeoutMs`.

@@ -15,6 +15,8 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+using namespace quarlo;
+
 namespace {
 
 QTemporaryDir *folder = nullptr;

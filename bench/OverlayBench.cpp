@@ -18,6 +18,8 @@
 #include <benchmark/benchmark.h>
 #include <memory>
 
+using namespace quarlo;
+
 namespace {
 
 bool onX11() {

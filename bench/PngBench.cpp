@@ -11,6 +11,8 @@
 #include <QGuiApplication>
 #include <benchmark/benchmark.h>
 
+using namespace quarlo;
+
 namespace {
 
 QImage renderExport(QSize capture) {

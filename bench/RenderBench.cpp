@@ -13,6 +13,8 @@
 #include <QThreadPool>
 #include <benchmark/benchmark.h>
 
+using namespace quarlo;
+
 namespace {
 
 const QString defaultPicturePath() {

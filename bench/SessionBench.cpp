@@ -29,6 +29,8 @@
 #include <benchmark/benchmark.h>
 #include <functional>
 
+using namespace quarlo;
+
 namespace {
 
 using benchsession::pumpUntil;

@@ -19,6 +19,8 @@
 #include <functional>
 #include <memory>
 
+using namespace quarlo;
+
 namespace {
 
 // One pinned thread, as the editor benchmarks run: the wall time is what one core spends.

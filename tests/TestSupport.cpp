@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QThread>
 
+using namespace quarlo;
+
 namespace test {
 
 ScratchDir::ScratchDir() = default;

@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <functional>
 
+using namespace quarlo;
+
 namespace test {
 
 // A fresh folder that is removed when the object goes away.

@@ -675,26 +675,26 @@
         <translation>Klicken Sie auf das Feld oben, um das Tastenkürzel für die Fensteraufnahme festzulegen</translation>
     </message>
     <message id="modifier.ctrl">
+        <location filename="../../src/shortcuts/HotkeyDisplay.cpp"/>
         <location filename="../../src/shortcuts/HotkeyManager.cpp"/>
-        <location filename="../../src/shortcuts/ShortcutDisplay.cpp"/>
         <source>Ctrl</source>
         <translation>Strg</translation>
     </message>
     <message id="modifier.shift">
+        <location filename="../../src/shortcuts/HotkeyDisplay.cpp"/>
         <location filename="../../src/shortcuts/HotkeyManager.cpp"/>
-        <location filename="../../src/shortcuts/ShortcutDisplay.cpp"/>
         <source>Shift</source>
         <translation>Umschalt</translation>
     </message>
     <message id="modifier.alt">
+        <location filename="../../src/shortcuts/HotkeyDisplay.cpp"/>
         <location filename="../../src/shortcuts/HotkeyManager.cpp"/>
-        <location filename="../../src/shortcuts/ShortcutDisplay.cpp"/>
         <source>Alt</source>
         <translation>Alt</translation>
     </message>
     <message id="modifier.super">
+        <location filename="../../src/shortcuts/HotkeyDisplay.cpp"/>
         <location filename="../../src/shortcuts/HotkeyManager.cpp"/>
-        <location filename="../../src/shortcuts/ShortcutDisplay.cpp"/>
         <source>Super</source>
         <translation>Super</translation>
     </message>
@@ -860,7 +860,7 @@
         <translation>Die Einstellungen konnten nicht in %1 gespeichert werden. Angezeigt werden die gespeicherten Werte.</translation>
     </message>
     <message id="shortcut.refused.typingKey">
-        <location filename="../../src/shortcuts/ShortcutRules.cpp"/>
+        <location filename="../../src/shortcuts/HotkeyRules.cpp"/>
         <source>Hold Ctrl, Alt or Super with this key: alone it would be taken from typing in every program.</source>
         <translation>Halten Sie Strg, Alt oder Super zu dieser Taste: allein würde sie jedem Programm beim Tippen fehlen.</translation>
     </message>

@@ -675,26 +675,26 @@
         <translation>Click the box above to set the shortcut that captures a window</translation>
     </message>
     <message id="modifier.ctrl">
+        <location filename="../../src/shortcuts/HotkeyDisplay.cpp"/>
         <location filename="../../src/shortcuts/HotkeyManager.cpp"/>
-        <location filename="../../src/shortcuts/ShortcutDisplay.cpp"/>
         <source>Ctrl</source>
         <translation>Ctrl</translation>
     </message>
     <message id="modifier.shift">
+        <location filename="../../src/shortcuts/HotkeyDisplay.cpp"/>
         <location filename="../../src/shortcuts/HotkeyManager.cpp"/>
-        <location filename="../../src/shortcuts/ShortcutDisplay.cpp"/>
         <source>Shift</source>
         <translation>Shift</translation>
     </message>
     <message id="modifier.alt">
+        <location filename="../../src/shortcuts/HotkeyDisplay.cpp"/>
         <location filename="../../src/shortcuts/HotkeyManager.cpp"/>
-        <location filename="../../src/shortcuts/ShortcutDisplay.cpp"/>
         <source>Alt</source>
         <translation>Alt</translation>
     </message>
     <message id="modifier.super">
+        <location filename="../../src/shortcuts/HotkeyDisplay.cpp"/>
         <location filename="../../src/shortcuts/HotkeyManager.cpp"/>
-        <location filename="../../src/shortcuts/ShortcutDisplay.cpp"/>
         <source>Super</source>
         <translation>Super</translation>
     </message>
@@ -860,7 +860,7 @@
         <translation>The settings could not be saved to %1. The values shown are the ones stored.</translation>
     </message>
     <message id="shortcut.refused.typingKey">
-        <location filename="../../src/shortcuts/ShortcutRules.cpp"/>
+        <location filename="../../src/shortcuts/HotkeyRules.cpp"/>
         <source>Hold Ctrl, Alt or Super with this key: alone it would be taken from typing in every program.</source>
         <translation>Hold Ctrl, Alt or Super with this key: alone it would be taken from typing in every program.</translation>
     </message>

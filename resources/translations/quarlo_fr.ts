@@ -711,26 +711,26 @@
         <translation>Cliquez sur la case ci-dessus pour définir le raccourci qui capture une fenêtre</translation>
     </message>
     <message id="modifier.ctrl">
+        <location filename="../../src/shortcuts/HotkeyDisplay.cpp"/>
         <location filename="../../src/shortcuts/HotkeyManager.cpp"/>
-        <location filename="../../src/shortcuts/ShortcutDisplay.cpp"/>
         <source>Ctrl</source>
         <translation>Ctrl</translation>
     </message>
     <message id="modifier.shift">
+        <location filename="../../src/shortcuts/HotkeyDisplay.cpp"/>
         <location filename="../../src/shortcuts/HotkeyManager.cpp"/>
-        <location filename="../../src/shortcuts/ShortcutDisplay.cpp"/>
         <source>Shift</source>
         <translation>Maj</translation>
     </message>
     <message id="modifier.alt">
+        <location filename="../../src/shortcuts/HotkeyDisplay.cpp"/>
         <location filename="../../src/shortcuts/HotkeyManager.cpp"/>
-        <location filename="../../src/shortcuts/ShortcutDisplay.cpp"/>
         <source>Alt</source>
         <translation>Alt</translation>
     </message>
     <message id="modifier.super">
+        <location filename="../../src/shortcuts/HotkeyDisplay.cpp"/>
         <location filename="../../src/shortcuts/HotkeyManager.cpp"/>
-        <location filename="../../src/shortcuts/ShortcutDisplay.cpp"/>
         <source>Super</source>
         <translation>Super</translation>
     </message>
@@ -860,7 +860,7 @@
         <translation>Impossible d’enregistrer les paramètres dans %1. Les valeurs affichées sont celles enregistrées.</translation>
     </message>
     <message id="shortcut.refused.typingKey">
-        <location filename="../../src/shortcuts/ShortcutRules.cpp"/>
+        <location filename="../../src/shortcuts/HotkeyRules.cpp"/>
         <source>Hold Ctrl, Alt or Super with this key: alone it would be taken from typing in every program.</source>
         <translation>Maintenez Ctrl, Alt ou Super avec cette touche : seule, elle serait retirée de la saisie dans tous les programmes.</translation>
     </message>

@@ -711,26 +711,26 @@
         <translation>Fai clic sul riquadro qui sopra per impostare la scorciatoia che cattura una finestra</translation>
     </message>
     <message id="modifier.ctrl">
+        <location filename="../../src/shortcuts/HotkeyDisplay.cpp"/>
         <location filename="../../src/shortcuts/HotkeyManager.cpp"/>
-        <location filename="../../src/shortcuts/ShortcutDisplay.cpp"/>
         <source>Ctrl</source>
         <translation>Ctrl</translation>
     </message>
     <message id="modifier.shift">
+        <location filename="../../src/shortcuts/HotkeyDisplay.cpp"/>
         <location filename="../../src/shortcuts/HotkeyManager.cpp"/>
-        <location filename="../../src/shortcuts/ShortcutDisplay.cpp"/>
         <source>Shift</source>
         <translation>Maiusc</translation>
     </message>
     <message id="modifier.alt">
+        <location filename="../../src/shortcuts/HotkeyDisplay.cpp"/>
         <location filename="../../src/shortcuts/HotkeyManager.cpp"/>
-        <location filename="../../src/shortcuts/ShortcutDisplay.cpp"/>
         <source>Alt</source>
         <translation>Alt</translation>
     </message>
     <message id="modifier.super">
+        <location filename="../../src/shortcuts/HotkeyDisplay.cpp"/>
         <location filename="../../src/shortcuts/HotkeyManager.cpp"/>
-        <location filename="../../src/shortcuts/ShortcutDisplay.cpp"/>
         <source>Super</source>
         <translation>Super</translation>
     </message>
@@ -860,7 +860,7 @@
         <translation>Impossibile salvare le impostazioni in %1. I valori mostrati sono quelli salvati.</translation>
     </message>
     <message id="shortcut.refused.typingKey">
-        <location filename="../../src/shortcuts/ShortcutRules.cpp"/>
+        <location filename="../../src/shortcuts/HotkeyRules.cpp"/>
         <source>Hold Ctrl, Alt or Super with this key: alone it would be taken from typing in every program.</source>
         <translation>Tieni premuto Ctrl, Alt o Super con questo tasto: da solo verrebbe tolto alla scrittura in ogni programma.</translation>
     </message>

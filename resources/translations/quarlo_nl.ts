@@ -711,26 +711,26 @@
         <translation>Klik op het vak hierboven om de sneltoets in te stellen die een venster vastlegt</translation>
     </message>
     <message id="modifier.ctrl">
+        <location filename="../../src/shortcuts/HotkeyDisplay.cpp"/>
         <location filename="../../src/shortcuts/HotkeyManager.cpp"/>
-        <location filename="../../src/shortcuts/ShortcutDisplay.cpp"/>
         <source>Ctrl</source>
         <translation>Ctrl</translation>
     </message>
     <message id="modifier.shift">
+        <location filename="../../src/shortcuts/HotkeyDisplay.cpp"/>
         <location filename="../../src/shortcuts/HotkeyManager.cpp"/>
-        <location filename="../../src/shortcuts/ShortcutDisplay.cpp"/>
         <source>Shift</source>
         <translation>Shift</translation>
     </message>
     <message id="modifier.alt">
+        <location filename="../../src/shortcuts/HotkeyDisplay.cpp"/>
         <location filename="../../src/shortcuts/HotkeyManager.cpp"/>
-        <location filename="../../src/shortcuts/ShortcutDisplay.cpp"/>
         <source>Alt</source>
         <translation>Alt</translation>
     </message>
     <message id="modifier.super">
+        <location filename="../../src/shortcuts/HotkeyDisplay.cpp"/>
         <location filename="../../src/shortcuts/HotkeyManager.cpp"/>
-        <location filename="../../src/shortcuts/ShortcutDisplay.cpp"/>
         <source>Super</source>
         <translation>Super</translation>
     </message>
@@ -860,7 +860,7 @@
         <translation>De instellingen konden niet worden opgeslagen in %1. De getoonde waarden zijn de opgeslagen waarden.</translation>
     </message>
     <message id="shortcut.refused.typingKey">
-        <location filename="../../src/shortcuts/ShortcutRules.cpp"/>
+        <location filename="../../src/shortcuts/HotkeyRules.cpp"/>
         <source>Hold Ctrl, Alt or Super with this key: alone it would be taken from typing in every program.</source>
         <translation>Houd Ctrl, Alt of Super ingedrukt bij deze toets: alleen zou hij in geen enkel programma meer te typen zijn.</translation>
     </message>

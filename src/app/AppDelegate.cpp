@@ -1,6 +1,6 @@
 #include "app/AppDelegate.h"
 
-#include "app/ActivationPolicy.h"
+#include "app/TaskbarPresence.h"
 #include "feedback/CountdownWindow.h"
 #include "feedback/ToastManager.h"
 #include "feedback/ToastWindow.h" // ToastManager.h needs it complete
@@ -19,6 +19,8 @@
 #include <QLocale>
 #include <QScreen>
 
+namespace quarlo {
+
 AppDelegate::AppDelegate(std::unique_ptr<CaptureTool> tool, std::unique_ptr<ClipboardImage> clipboard,
                          const QString &settingsDirectory, QObject *parent)
     : QObject(parent)
@@ -29,7 +31,7 @@ AppDelegate::AppDelegate(std::unique_ptr<CaptureTool> tool, std::unique_ptr<Clip
     , m_permissionProbe(createPermissionProbe(*m_keyGrabber))
     , m_notifier(createDesktopNotifier(currentSessionType()))
     , m_toastManager(std::make_unique<ToastManager>())
-    , m_hotkeyManager(m_settings, *m_keyGrabber, m_shortcutAvailability)
+    , m_hotkeyManager(m_settings, *m_keyGrabber, m_hotkeyAvailability)
     , m_permissions(*m_permissionProbe)
     , m_permissionMonitor(m_permissions, [this] { m_hotkeyManager.registerHotkeys(); })
     , m_clipboard(clipboard ? std::move(clipboard)
@@ -53,13 +55,13 @@ SettingsWindow *AppDelegate::settingsWindow() const {
     return m_settingsWindow.data();
 }
 
-void AppDelegate::applicationDidFinishLaunching() {
+void AppDelegate::launch() {
     setupStatusItem();
     m_permissionMonitor.checkAccessibilityPermission();
     setupHotkeys();
     registerObservers();
     m_permissionMonitor.startPermissionMonitoring();
-    applyActivationPolicy(m_settings.settings(), m_taskbar);
+    applyTaskbarPresence(m_settings.settings(), m_taskbar);
 }
 
 void AppDelegate::setupStatusItem() {
@@ -128,7 +130,7 @@ void AppDelegate::registerObservers() {
             &AppDelegate::accessibilityPermissionsGranted);
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
         if (state == Qt::ApplicationActive)
-            applicationDidBecomeActive();
+            applicationActivated();
     });
 }
 
@@ -217,7 +219,7 @@ void AppDelegate::performCapture(InstanceAction action, int delaySeconds) {
 void AppDelegate::openSettings() {
     if (!m_settingsWindow) {
         auto *window =
-            new SettingsWindow(m_settings, m_permissions, m_shortcutAvailability, m_hotkeyManager, m_sounds);
+            new SettingsWindow(m_settings, m_permissions, m_hotkeyAvailability, m_hotkeyManager, m_sounds);
         window->setAttribute(Qt::WA_DeleteOnClose);
         //% "Preferences"
         window->setWindowTitle(qtTrId("Preferences"));
@@ -238,7 +240,7 @@ void AppDelegate::quitApp() {
 }
 
 void AppDelegate::dockIconChanged() {
-    applyActivationPolicy(m_settings.settings(), m_taskbar);
+    applyTaskbarPresence(m_settings.settings(), m_taskbar);
 }
 
 void AppDelegate::hotkeyChanged() {
@@ -249,7 +251,7 @@ void AppDelegate::accessibilityPermissionsGranted() {
     m_hotkeyManager.registerHotkeys();
 }
 
-void AppDelegate::applicationDidBecomeActive() {
+void AppDelegate::applicationActivated() {
     m_permissionMonitor.checkPermissions();
 }
 
@@ -314,3 +316,5 @@ void AppDelegate::showInteractiveToast(const QString &message, const QString &ic
     m_editor.setLastCapture(image);
     m_toastManager->showInteractiveToast(message, iconName, image);
 }
+
+} // namespace quarlo

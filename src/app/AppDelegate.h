@@ -1,7 +1,7 @@
 #pragma once
 // The application controller: the root of everything that lives for the whole run. At launch it
 // builds the tray icon and its menu, installs the two capture shortcuts, starts the
-// permission watch and applies the activation policy; afterwards it only reacts to the menu, the
+// permission watch and applies the taskbar presence; afterwards it only reacts to the menu, the
 // shortcuts, the signals of the settings store and the permission model, and actions handed over
 // by later `quarlo` processes. It owns the settings store and the saved styles, the wallpaper
 // list, the session's key grabber and permission probe, the shortcut availability, the sound
@@ -20,8 +20,8 @@
 #include "platform/TaskbarVisibility.h"
 #include "settings/SavedStylesStore.h"
 #include "settings/SettingsStore.h"
+#include "shortcuts/HotkeyAvailability.h"
 #include "shortcuts/HotkeyManager.h"
-#include "shortcuts/ShortcutAvailability.h"
 #include "wallpapers/WallpaperCache.h"
 
 #include <QElapsedTimer>
@@ -30,6 +30,8 @@
 #include <QPointer>
 #include <memory>
 #include <optional>
+
+namespace quarlo {
 
 class CaptureTool;
 class CountdownWindow;
@@ -49,7 +51,7 @@ public:
                          QObject *parent = nullptr);
     ~AppDelegate() override;
 
-    void applicationDidFinishLaunching();
+    void launch();
 
     void screenshotCapture();
     void tabCapture();
@@ -59,7 +61,7 @@ public:
     void dockIconChanged();
     void hotkeyChanged();
     void accessibilityPermissionsGranted();
-    void applicationDidBecomeActive();
+    void applicationActivated();
 
     // An action from the command line of this or a later process; runs from the event loop.
     // "activate" (a later plain start) opens Preferences when no tray shows the icon.
@@ -102,7 +104,7 @@ private:
     std::unique_ptr<KeyGrabber> m_keyGrabber;
     std::unique_ptr<PermissionProbe> m_permissionProbe;
     // Written by the shortcut manager, shown by the settings window.
-    ShortcutAvailability m_shortcutAvailability;
+    HotkeyAvailability m_hotkeyAvailability;
     SoundManager m_sounds;
     TaskbarVisibility m_taskbar;
     QMenu m_menu;
@@ -124,3 +126,5 @@ private:
     ScreenshotEditorWindow m_editor;
     CapturePipeline m_pipeline;
 };
+
+} // namespace quarlo

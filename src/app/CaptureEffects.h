@@ -6,6 +6,8 @@
 #include <QImage>
 #include <QString>
 
+namespace quarlo {
+
 class CaptureEffects {
 public:
     virtual ~CaptureEffects() = default;
@@ -21,3 +23,5 @@ public:
     virtual void showCountdown(int secondsLeft) { (void)secondsLeft; }
     virtual void hideCountdown() {}
 };
+
+} // namespace quarlo

@@ -10,6 +10,8 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+namespace quarlo {
+
 std::optional<ScreenshotStyleConfig> CaptureExtras::copyStyle(const Preferences &preferences,
                                                               const SavedStyles &styles,
                                                               const std::optional<QUrl> &fallbackPicture) {
@@ -63,3 +65,5 @@ QString CaptureExtras::displayPath(const QString &path) {
         return u'~' + path.mid(home.size());
     return QDir::toNativeSeparators(path);
 }
+
+} // namespace quarlo

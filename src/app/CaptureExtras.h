@@ -11,6 +11,8 @@
 #include <QString>
 #include <optional>
 
+namespace quarlo {
+
 namespace CaptureExtras {
 // The style to compose copies with: the one of `styles` marked for new captures (its picture,
 // when gone, replaced by `fallbackPicture`), when the preference is on and a style is marked.
@@ -29,3 +31,5 @@ QString save(const QImage &capture, const QString &folder, const QDateTime &when
 // `path` as people read it: the home folder as "~".
 QString displayPath(const QString &path);
 } // namespace CaptureExtras
+
+} // namespace quarlo

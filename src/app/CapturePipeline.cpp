@@ -18,12 +18,14 @@
 #include <optional>
 #include <variant>
 
+namespace quarlo {
+
 const CaptureKind CaptureKind::area{CaptureMode::area,
                                     //% "Copied"
                                     QT_TRID_NOOP("copied"), "doc.on.clipboard.fill"};
 const CaptureKind CaptureKind::window{CaptureMode::window,
                                       //% "Window captured"
-                                      QT_TRID_NOOP("window.captured"), "macwindow"};
+                                      QT_TRID_NOOP("window.captured"), "window"};
 const CaptureKind CaptureKind::screen{CaptureMode::screen,
                                       //% "Screen captured"
                                       QT_TRID_NOOP("screen.captured"), "display"};
@@ -198,3 +200,5 @@ void CapturePipeline::run(const CaptureKind &kind, std::optional<int> delaySecon
     // Edit opens on the capture itself; a new editor starts with the marked style by itself.
     m_effects.showInteractiveToast(message, QString::fromLatin1(kind.iconName), *picture);
 }
+
+} // namespace quarlo

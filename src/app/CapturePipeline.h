@@ -18,9 +18,12 @@
 #include <QObject>
 #include <optional>
 
+class QEventLoop;
+
+namespace quarlo {
+
 class ClipboardImage;
 class HotkeyManager;
-class QEventLoop;
 class SavedStylesStore;
 class SettingsStore;
 
@@ -75,3 +78,5 @@ private:
     bool m_running = false;
     QEventLoop *m_countdown = nullptr; // the second being waited for, while counting down
 };
+
+} // namespace quarlo

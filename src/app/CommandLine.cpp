@@ -4,6 +4,8 @@
 #include <array>
 #include <utility>
 
+namespace quarlo {
+
 namespace {
 
 constexpr std::array<std::pair<InstanceAction, const char *>, 6> actionNames{{
@@ -250,3 +252,5 @@ std::optional<InstanceAction> decodeInstanceMessage(const QByteArray &message) {
         view.chop(1);
     return actionNamed(view);
 }
+
+} // namespace quarlo

@@ -14,6 +14,8 @@
 #include <QStringList>
 #include <optional>
 
+namespace quarlo {
+
 enum class InstanceAction { activate, captureArea, captureWindow, captureScreen, preferences, quit };
 
 struct CommandLine {
@@ -48,3 +50,5 @@ struct DelayedCapture {
 };
 QByteArray encodeDelayedCapture(const DelayedCapture &capture);
 std::optional<DelayedCapture> decodeDelayedCapture(const QByteArray &message);
+
+} // namespace quarlo

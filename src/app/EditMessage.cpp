@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFile>
 
+namespace quarlo {
+
 namespace {
 const QByteArray editPrefix = "edit ";
 const QByteArray oncePrefix = "edit-once ";
@@ -45,3 +47,5 @@ std::optional<EditMessage> decodeEditMessage(const QByteArray &line) {
         return std::nullopt;
     return message;
 }
+
+} // namespace quarlo

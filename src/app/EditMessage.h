@@ -8,6 +8,8 @@
 #include <QString>
 #include <optional>
 
+namespace quarlo {
+
 struct EditMessage {
     enum class Purpose { edit, copy };
     QString path;
@@ -23,3 +25,5 @@ inline constexpr qsizetype maxEditMessage = 16 + 3 * 4096;
 QByteArray encodeEditMessage(const EditMessage &message);
 // Nothing for any other line, a relative path, or one longer than maxEditMessage.
 std::optional<EditMessage> decodeEditMessage(const QByteArray &line);
+
+} // namespace quarlo

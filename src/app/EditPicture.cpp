@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QTemporaryFile>
 
+namespace quarlo {
+
 namespace {
 const QString copyPrefix = QStringLiteral("quarlo-edit-");
 } // namespace
@@ -68,3 +70,5 @@ bool EditPicture::isInputCopy(const QString &path, const QString &directory) {
     return info.fileName().startsWith(copyPrefix) && !info.isSymLink() &&
            QDir(info.absolutePath()).canonicalPath() == QDir(directory).canonicalPath();
 }
+
+} // namespace quarlo

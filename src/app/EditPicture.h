@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <optional>
 
+namespace quarlo {
+
 namespace EditPicture {
 // The most standard input may hold: far above any picture within the decoders' pixel cap.
 inline constexpr qint64 maxInputBytes = qint64(1) << 30;
@@ -22,3 +24,5 @@ QString copyInput(std::FILE *input, const QString &directory, QString *error);
 // removes on a later process's word).
 bool isInputCopy(const QString &path, const QString &directory);
 } // namespace EditPicture
+
+} // namespace quarlo

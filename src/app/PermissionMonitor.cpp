@@ -5,6 +5,8 @@
 
 #include <QTimer>
 
+namespace quarlo {
+
 PermissionMonitor::PermissionMonitor(PermissionModel &model, std::function<void()> registerHotkeys,
                                      QObject *parent)
     : QObject(parent)
@@ -79,3 +81,5 @@ void PermissionMonitor::modelChanged() {
             this, [this] { m_model.announcePermissionsStatusChanged(); }, Qt::QueuedConnection);
     }
 }
+
+} // namespace quarlo

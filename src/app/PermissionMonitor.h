@@ -24,8 +24,11 @@
 #include <functional>
 #include <optional>
 
-class PermissionModel;
 class QTimer;
+
+namespace quarlo {
+
+class PermissionModel;
 
 class PermissionMonitor : public QObject {
     Q_OBJECT
@@ -61,3 +64,5 @@ private:
     bool m_lastAccessibilityStatus = false;
     bool m_lastScreenRecordingStatus = false;
 };
+
+} // namespace quarlo

@@ -7,6 +7,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+namespace quarlo {
+
 namespace {
 
 constexpr int handled[] = {SIGTERM, SIGINT, SIGHUP};
@@ -59,3 +61,5 @@ void QuitSignals::received() {
     if (m_quit)
         m_quit();
 }
+
+} // namespace quarlo

@@ -8,6 +8,8 @@
 
 class QSocketNotifier;
 
+namespace quarlo {
+
 class QuitSignals : public QObject {
     Q_OBJECT
 public:
@@ -23,3 +25,5 @@ private:
     std::function<void()> m_quit;
     QSocketNotifier *m_notifier = nullptr;
 };
+
+} // namespace quarlo

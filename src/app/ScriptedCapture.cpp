@@ -28,6 +28,8 @@
 #include <optional>
 #include <variant>
 
+namespace quarlo {
+
 namespace {
 
 int fail(const QString &message) {
@@ -183,3 +185,5 @@ int ScriptedCapture::run(const CommandLine &commandLine, const SingleInstance &i
             QStringLiteral("the picture was written, but no Quarlo instance took it for the clipboard"));
     return 0;
 }
+
+} // namespace quarlo

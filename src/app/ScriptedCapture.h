@@ -11,6 +11,8 @@
 #include "app/CommandLine.h"
 #include "platform/CaptureTool.h"
 
+namespace quarlo {
+
 class SingleInstance;
 
 namespace ScriptedCapture {
@@ -19,3 +21,5 @@ CaptureMode modeFor(InstanceAction action);
 // Runs the capture; needs the application object. Returns the exit status.
 int run(const CommandLine &commandLine, const SingleInstance &instance);
 } // namespace ScriptedCapture
+
+} // namespace quarlo

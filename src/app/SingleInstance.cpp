@@ -16,6 +16,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace quarlo {
+
 namespace {
 
 constexpr qsizetype maxMessage = 64;
@@ -177,3 +179,5 @@ bool SingleInstance::sendLine(const QByteArray &line, int timeoutMs) const {
     }
     return socket.readLine(maxMessage) == "ok\n";
 }
+
+} // namespace quarlo

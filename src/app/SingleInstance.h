@@ -12,6 +12,8 @@
 
 class QLocalServer;
 
+namespace quarlo {
+
 class SingleInstance : public QObject {
     Q_OBJECT
 public:
@@ -62,3 +64,5 @@ private:
     int m_lockFd = -1;
     QLocalServer *m_server = nullptr;
 };
+
+} // namespace quarlo

@@ -20,6 +20,8 @@
 #include <cstdio>
 #include <vector>
 
+using namespace quarlo;
+
 int main(int argc, char **argv) {
     MemoryRelease::configureAllocator();
     QStringList arguments;
@@ -161,7 +163,7 @@ int main(int argc, char **argv) {
         delegate.editPicture(*image);
         return true;
     };
-    delegate.applicationDidFinishLaunching();
+    delegate.launch();
     instance.listen();
     // A plain start only starts; "activate" means something when a later start hands it over.
     if (picture)

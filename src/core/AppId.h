@@ -5,6 +5,10 @@
 // where they have always been.
 #include <QString>
 
+namespace quarlo {
+
 inline QString appId() {
     return QStringLiteral(QUARLO_APP_ID);
 }
+
+} // namespace quarlo

@@ -12,6 +12,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace quarlo {
+
 namespace AtomicFile {
 
 namespace {
@@ -171,3 +173,5 @@ bool write(const QString &path, const QByteArray &bytes, QFileDevice::Permission
 }
 
 } // namespace AtomicFile
+
+} // namespace quarlo

@@ -13,6 +13,8 @@
 #include <QString>
 #include <functional>
 
+namespace quarlo {
+
 namespace AtomicFile {
 // Writes `bytes` to `path`; a new file (or one replacing a plain file) gets `permissions`.
 // Returns false on any failure.
@@ -27,3 +29,5 @@ bool write(const QString &path, const std::function<bool(QIODevice &)> &writer,
 // the writer's process id and a random part follow it.
 QString temporaryPrefix(const QString &fileName);
 } // namespace AtomicFile
+
+} // namespace quarlo

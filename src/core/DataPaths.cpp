@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+namespace quarlo {
+
 namespace DataPaths {
 
 namespace {
@@ -31,3 +33,5 @@ QString find(const QString &relative) {
 }
 
 } // namespace DataPaths
+
+} // namespace quarlo

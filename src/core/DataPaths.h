@@ -7,9 +7,13 @@
 #include <QString>
 #include <QStringList>
 
+namespace quarlo {
+
 namespace DataPaths {
 // Candidate absolute paths for `relative` (e.g. "sounds/Frog.oga"), in lookup order.
 QStringList candidates(const QString &relative);
 // The first candidate that exists as a file, or an empty string.
 QString find(const QString &relative);
 } // namespace DataPaths
+
+} // namespace quarlo

@@ -4,6 +4,8 @@
 #include <limits>
 #include <sys/mman.h>
 
+namespace quarlo {
+
 namespace {
 
 constexpr std::size_t hugePage = 2 * 1024 * 1024;
@@ -59,3 +61,5 @@ QImage allocateImage(QSize size, QImage::Format format) {
         unmap(mapping);
     return image;
 }
+
+} // namespace quarlo

@@ -6,7 +6,11 @@
 // start as zeros (the kernel clears the pages); smaller pictures come from the heap, uncleared.
 #include <QImage>
 
+namespace quarlo {
+
 // A `size` image in `format` (bytesPerLine as QImage's own: rows padded to 4 bytes).
 QImage allocateImage(QSize size, QImage::Format format);
 // Whether allocateImage gives `size` x `format` a mapping of its own (and so zeroed pixels).
 bool allocatesMapping(QSize size, QImage::Format format);
+
+} // namespace quarlo

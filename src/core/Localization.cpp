@@ -5,6 +5,8 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
+namespace quarlo {
+
 namespace {
 const QString tableFolder = QStringLiteral(":/i18n");
 const QString english = QStringLiteral("en");
@@ -92,3 +94,5 @@ QString installTranslations(const QStringList &uiLanguages) {
     }
     return chosen;
 }
+
+} // namespace quarlo

@@ -12,6 +12,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace quarlo {
+
 // The table names ("de", "pt_BR", ...) to load for these UI languages, best first; English, the
 // table that holds every text, always comes last so that a language missing a text shows English.
 QStringList translationLanguages(const QStringList &uiLanguages, const QStringList &available);
@@ -28,3 +30,5 @@ void removeTranslations();
 
 // The table names shipped with the program.
 QStringList availableTranslations();
+
+} // namespace quarlo

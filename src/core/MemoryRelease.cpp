@@ -6,6 +6,8 @@
 #include <malloc.h>
 #endif
 
+namespace quarlo {
+
 namespace MemoryRelease {
 
 void configureAllocator() {
@@ -32,3 +34,5 @@ std::size_t residentBytes() {
 }
 
 } // namespace MemoryRelease
+
+} // namespace quarlo

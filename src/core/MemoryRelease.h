@@ -5,6 +5,8 @@
 // the C library has no such call.
 #include <cstddef>
 
+namespace quarlo {
+
 namespace MemoryRelease {
 // Pixel buffers of a megabyte or more get pages of their own, returned whole when freed. glibc
 // otherwise raises that threshold to the largest block freed so far (up to 32 MB), so after one
@@ -19,3 +21,5 @@ void giveBackFreedMemory();
 // The process's resident memory in bytes (0 where unknown).
 std::size_t residentBytes();
 } // namespace MemoryRelease
+
+} // namespace quarlo

@@ -1,5 +1,7 @@
 #include "editor/CanvasPlacement.h"
 
+namespace quarlo {
+
 namespace CanvasPlacement {
 
 QPointF compositionCentre(QSizeF area, SizeD pan) {
@@ -21,3 +23,5 @@ QPointF toCanvasPoint(QPointF areaPoint, const QRectF &compositionRect, double z
 }
 
 } // namespace CanvasPlacement
+
+} // namespace quarlo

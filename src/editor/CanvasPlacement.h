@@ -8,6 +8,8 @@
 #include <QRectF>
 #include <QSizeF>
 
+namespace quarlo {
+
 namespace CanvasPlacement {
 
 inline constexpr double columnShift = 150;
@@ -20,3 +22,5 @@ QRectF compositionRect(QSizeF area, SizeD pan, QSizeF compositionPoints, double 
 QPointF toCanvasPoint(QPointF areaPoint, const QRectF &compositionRect, double zoomPercent);
 
 } // namespace CanvasPlacement
+
+} // namespace quarlo

@@ -9,6 +9,8 @@
 #include <QUrl>
 #include <QWidget>
 
+namespace quarlo {
+
 QMimeData *DragOut::mimeData(const QImage &rendered, const QString &baseName) {
     if (rendered.isNull())
         return nullptr;
@@ -39,3 +41,5 @@ Qt::DropAction DragOut::start(QWidget *source, const QImage &rendered, const QSt
                             int(preview.deviceIndependentSize().height() / 2)));
     return drag->exec(Qt::CopyAction, Qt::CopyAction);
 }
+
+} // namespace quarlo

@@ -10,6 +10,8 @@
 class QMimeData;
 class QWidget;
 
+namespace quarlo {
+
 namespace DragOut {
 // The drag's data for `rendered`, the file named `baseName`.png; nullptr when the picture cannot
 // be written.
@@ -18,3 +20,5 @@ QMimeData *mimeData(const QImage &rendered, const QString &baseName);
 // took, Qt::IgnoreAction when it took nothing or the picture could not be written.
 Qt::DropAction start(QWidget *source, const QImage &rendered, const QString &baseName);
 } // namespace DragOut
+
+} // namespace quarlo

@@ -16,6 +16,8 @@
 #include <QWheelEvent>
 #include <cmath>
 
+namespace quarlo {
+
 namespace {
 
 // One wheel notch with Ctrl zooms by this factor.
@@ -374,3 +376,5 @@ bool EditorCanvas::event(QEvent *event) {
         return true;
     return QWidget::event(event);
 }
+
+} // namespace quarlo

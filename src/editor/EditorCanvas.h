@@ -14,10 +14,13 @@
 #include <QWidget>
 #include <optional>
 
-class ScreenshotEditorViewModel;
 class QGestureEvent;
 class QNativeGestureEvent;
 class QTimer;
+
+namespace quarlo {
+
+class ScreenshotEditorViewModel;
 
 class EditorCanvas : public QWidget {
     Q_OBJECT
@@ -108,3 +111,5 @@ private:
     bool m_holdingFrame = false;
     QTimer *m_holdTimer = nullptr;
 };
+
+} // namespace quarlo

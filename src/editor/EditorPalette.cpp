@@ -6,6 +6,8 @@
 #include <QToolTip>
 #include <QWidget>
 
+namespace quarlo {
+
 namespace {
 constexpr char rootProperty[] = "quarlo.darkRoot";
 
@@ -103,3 +105,5 @@ QColor overlaySurface() {
 }
 
 } // namespace EditorPalette
+
+} // namespace quarlo

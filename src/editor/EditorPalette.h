@@ -5,6 +5,8 @@
 
 class QWidget;
 
+namespace quarlo {
+
 namespace EditorPalette {
 
 QPalette dark();
@@ -18,3 +20,5 @@ QColor canvasBackdrop();
 QColor overlaySurface();
 
 } // namespace EditorPalette
+
+} // namespace quarlo

@@ -14,6 +14,8 @@
 #include <functional>
 #include <optional>
 
+namespace quarlo {
+
 namespace {
 const QColor iconColor(235, 235, 240);
 constexpr int iconSize = 18;
@@ -189,3 +191,5 @@ void EditorToolbar::paintEvent(QPaintEvent *) {
     painter.fillRect(rect(), EditorPalette::overlaySurface());
     painter.fillRect(QRect(0, height() - 1, width(), 1), QColor(255, 255, 255, 20));
 }
+
+} // namespace quarlo

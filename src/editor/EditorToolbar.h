@@ -17,6 +17,8 @@ class QMenu;
 class QToolButton;
 class QAction;
 
+namespace quarlo {
+
 class EditorToolbar : public QWidget {
     Q_OBJECT
 public:
@@ -60,3 +62,5 @@ private:
     QAction *m_openWith = nullptr;
     QMenu *m_openWithMenu = nullptr;
 };
+
+} // namespace quarlo

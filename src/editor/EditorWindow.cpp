@@ -7,6 +7,8 @@
 #include <QTimer>
 #include <QWindow>
 
+namespace quarlo {
+
 EditorWindow::EditorWindow(QWidget *parent)
     : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("editorWindow"));
@@ -62,3 +64,5 @@ void EditorWindow::resizeEvent(QResizeEvent *event) {
     if (m_content)
         m_content->setGeometry(rect());
 }
+
+} // namespace quarlo

@@ -6,6 +6,8 @@
 #include <QWidget>
 #include <functional>
 
+namespace quarlo {
+
 class EditorWindow : public QWidget {
     Q_OBJECT
 public:
@@ -29,3 +31,5 @@ protected:
 private:
     QWidget *m_content = nullptr;
 };
+
+} // namespace quarlo

@@ -5,6 +5,8 @@
 #include <QScreen>
 #include <algorithm>
 
+namespace quarlo {
+
 namespace EditorWindowGeometry {
 
 QRect contentRect(const std::optional<QRect> &screenFrame) {
@@ -24,3 +26,5 @@ QScreen *editorScreen() {
 }
 
 } // namespace EditorWindowGeometry
+
+} // namespace quarlo

@@ -7,6 +7,8 @@
 
 class QScreen;
 
+namespace quarlo {
+
 namespace EditorWindowGeometry {
 
 inline constexpr QSize minimumSize{800, 600};
@@ -18,3 +20,5 @@ QRect contentRect(const std::optional<QRect> &screenFrame);
 QScreen *editorScreen();
 
 } // namespace EditorWindowGeometry
+
+} // namespace quarlo

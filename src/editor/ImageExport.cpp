@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+namespace quarlo {
+
 namespace ImageExport {
 
 QString saveFilters() {
@@ -63,3 +65,5 @@ QString writeTemporaryPng(const QImage &image, const QString &baseName) {
 }
 
 } // namespace ImageExport
+
+} // namespace quarlo

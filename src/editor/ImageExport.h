@@ -6,6 +6,8 @@
 #include <QImage>
 #include <QString>
 
+namespace quarlo {
+
 namespace ImageExport {
 
 // The save dialog's filters, PNG first (the default).
@@ -23,3 +25,5 @@ bool writeImageFile(const QImage &image, const QString &path);
 QString writeTemporaryPng(const QImage &image, const QString &baseName);
 
 } // namespace ImageExport
+
+} // namespace quarlo

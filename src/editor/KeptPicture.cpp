@@ -4,6 +4,8 @@
 
 #include <QtConcurrent/QtConcurrentRun>
 
+namespace quarlo {
+
 KeptPicture::KeptPicture(const QImage &picture)
     : m_format(picture.format())
     , m_devicePixelRatio(picture.devicePixelRatio())
@@ -31,3 +33,5 @@ QImage KeptPicture::picture() const {
 bool KeptPicture::holds(const QImage &image) const {
     return !isNull() && image.cacheKey() == m_imageKey;
 }
+
+} // namespace quarlo

@@ -8,6 +8,8 @@
 #include <QFuture>
 #include <QImage>
 
+namespace quarlo {
+
 class KeptPicture {
 public:
     KeptPicture() = default;
@@ -25,3 +27,5 @@ private:
     QColorSpace m_colorSpace;
     mutable qint64 m_imageKey = 0;
 };
+
+} // namespace quarlo

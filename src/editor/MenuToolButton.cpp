@@ -3,6 +3,8 @@
 #include <QStyleOptionToolButton>
 #include <QStylePainter>
 
+namespace quarlo {
+
 void MenuToolButton::paintEvent(QPaintEvent *) {
     QStylePainter painter(this);
     QStyleOptionToolButton option;
@@ -10,3 +12,5 @@ void MenuToolButton::paintEvent(QPaintEvent *) {
     option.features &= ~QStyleOptionToolButton::HasMenu;
     painter.drawComplexControl(QStyle::CC_ToolButton, option);
 }
+
+} // namespace quarlo

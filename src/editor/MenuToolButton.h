@@ -6,6 +6,8 @@
 
 #include <QToolButton>
 
+namespace quarlo {
+
 class MenuToolButton : public QToolButton {
 public:
     using QToolButton::QToolButton;
@@ -13,3 +15,5 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override;
 };
+
+} // namespace quarlo

@@ -6,6 +6,8 @@
 #include <QMimeData>
 #include <QUrl>
 
+namespace quarlo {
+
 namespace {
 bool isLocalFile(const QUrl &url) {
     return url.isLocalFile() && QFileInfo(url.toLocalFile()).isFile();
@@ -40,3 +42,5 @@ std::optional<QImage> pictureFromMimeData(const QMimeData *mime) {
     }
     return std::nullopt;
 }
+
+} // namespace quarlo

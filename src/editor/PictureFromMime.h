@@ -7,6 +7,10 @@
 
 class QMimeData;
 
+namespace quarlo {
+
 std::optional<QImage> pictureFromMimeData(const QMimeData *mime);
 // Whether the data looks like it holds a picture (to accept a drag before its drop).
 bool mimeDataOffersPicture(const QMimeData *mime);
+
+} // namespace quarlo

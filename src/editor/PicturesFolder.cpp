@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+namespace quarlo {
+
 QString picturesFolder() {
     // The location is named even when the folder was never created.
     const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
@@ -25,3 +27,5 @@ QString screenshotBaseName(const QDateTime &when) {
     //% "Screenshot"
     return qtTrId("Screenshot") + u' ' + when.toString(QStringLiteral("yyyy-MM-dd HH-mm-ss"));
 }
+
+} // namespace quarlo

@@ -5,6 +5,8 @@
 #include <QDateTime>
 #include <QString>
 
+namespace quarlo {
+
 // The user's pictures folder when there is one, else the home folder.
 QString picturesFolder();
 // Where Save As starts: "Screenshots" in the pictures folder, as GNOME keeps its screenshots
@@ -14,3 +16,5 @@ QString screenshotsFolder();
 // The file name for a capture taken at `when`, without suffix: "Screenshot 2026-12-18 23-10-05"
 // (the first word translated).
 QString screenshotBaseName(const QDateTime &when);
+
+} // namespace quarlo

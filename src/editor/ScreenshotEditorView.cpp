@@ -28,6 +28,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+namespace quarlo {
+
 namespace {
 
 // The column's own backdrop: an opaque-looking surface over the canvas area.
@@ -406,3 +408,5 @@ void ScreenshotEditorView::showEvent(QShowEvent *event) {
         m_model->editorAppeared();
     }
 }
+
+} // namespace quarlo

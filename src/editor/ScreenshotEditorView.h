@@ -22,6 +22,11 @@
 #include <functional>
 #include <optional>
 
+class QPropertyAnimation;
+class QTimer;
+
+namespace quarlo {
+
 class EditorCanvas;
 class EditorToolbar;
 class SavedStylesStore;
@@ -30,8 +35,6 @@ class StylePanelColumn;
 class DecodedPictureCache;
 class StylePreviews;
 class WallpaperCache;
-class QPropertyAnimation;
-class QTimer;
 
 class ScreenshotEditorView : public QWidget {
     Q_OBJECT
@@ -124,3 +127,5 @@ private:
     // When the capture came to the editor: it names saved and shared files.
     QDateTime m_captureTime = QDateTime::currentDateTime();
 };
+
+} // namespace quarlo

@@ -23,6 +23,8 @@
 #include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
 
+namespace quarlo {
+
 namespace {
 
 const QSize thumbnailBox(400, 300);
@@ -426,3 +428,5 @@ QImage ScreenshotEditorViewModel::renderedImage() const {
     const std::optional<QImage> image = renderNow();
     return image && !image->isNull() ? *image : m_originalImage;
 }
+
+} // namespace quarlo

@@ -23,6 +23,8 @@
 #include <functional>
 #include <optional>
 
+namespace quarlo {
+
 class DecodedPictureCache;
 class StylePreviews;
 class WallpaperCache;
@@ -189,3 +191,5 @@ private:
     RenderFunction m_render;
     std::optional<GradientRandomSource> m_randomSource;
 };
+
+} // namespace quarlo

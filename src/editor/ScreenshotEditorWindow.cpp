@@ -17,6 +17,8 @@
 #include <QTimer>
 #include <cmath>
 
+namespace quarlo {
+
 ScreenshotEditorWindow::ScreenshotEditorWindow(SavedStylesStore &savedStyles, WallpaperCache &wallpapers,
                                                ClipboardImage *clipboard, ToastManager *toasts,
                                                QObject *parent)
@@ -72,9 +74,9 @@ void ScreenshotEditorWindow::showEditor(const QImage &image,
     connect(window, &QObject::destroyed, this, [this, window] {
         // Only the current window's end concerns us; a replaced one may be deleted later.
         if (!m_editorWindow || m_editorWindow.data() == window)
-            windowWillClose();
+            windowDestroyed();
     });
-    window->shouldClose = [this] { return windowShouldClose(); };
+    window->shouldClose = [this] { return handleCloseRequest(); };
 
     QPointer<ScreenshotEditorWindow> self(this);
     auto *view = new ScreenshotEditorView(
@@ -165,13 +167,13 @@ void ScreenshotEditorWindow::closeEditorWindow() {
     releaseWindow(true);
 }
 
-bool ScreenshotEditorWindow::windowShouldClose() {
+bool ScreenshotEditorWindow::handleCloseRequest() {
     // The teardown hides and releases the window; the platform never closes it itself.
     closeEditor();
     return false;
 }
 
-void ScreenshotEditorWindow::windowWillClose() {
+void ScreenshotEditorWindow::windowDestroyed() {
     // The window went away by other means (destroyed elsewhere): forget it.
     if (m_isClosing)
         return;
@@ -203,3 +205,5 @@ void ScreenshotEditorWindow::copyAndClose(const QFuture<QImage> &picture, double
         toasts->showToast(message, QStringLiteral("doc.on.clipboard.fill"));
     });
 }
+
+} // namespace quarlo

@@ -16,6 +16,8 @@
 #include <QPointer>
 #include <optional>
 
+namespace quarlo {
+
 class ClipboardImage;
 class EditorWindow;
 class SavedStylesStore;
@@ -70,8 +72,8 @@ Q_SIGNALS:
     void lastCaptureChanged();
 
 private:
-    bool windowShouldClose();
-    void windowWillClose();
+    bool handleCloseRequest();
+    void windowDestroyed();
     void releaseWindow(bool hide);
 
     void rememberEditedPicture();
@@ -93,3 +95,5 @@ private:
     QPointer<ToastManager> m_toasts;
     bool m_isClosing = false;
 };
+
+} // namespace quarlo

@@ -1,5 +1,7 @@
 #include "editor/StyleHistory.h"
 
+namespace quarlo {
+
 namespace {
 ScreenshotStyleConfig withZoom(ScreenshotStyleConfig config, double zoom) {
     config.zoom = zoom;
@@ -74,3 +76,5 @@ void StyleHistory::clear() {
     m_groupDepth = 0;
     m_groupHasStep = false;
 }
+
+} // namespace quarlo

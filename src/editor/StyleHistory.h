@@ -14,6 +14,8 @@
 #include <optional>
 #include <vector>
 
+namespace quarlo {
+
 class StyleHistory {
 public:
     static constexpr std::size_t defaultLimit = 200;
@@ -54,3 +56,5 @@ private:
     int m_groupDepth = 0;
     bool m_groupHasStep = false;
 };
+
+} // namespace quarlo

@@ -9,6 +9,8 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 
+namespace quarlo {
+
 namespace {
 
 // The capture is reduced so its longer side is at most this many points: enough for 72 points.
@@ -82,3 +84,5 @@ QImage StylePreviews::render(const ScreenshotStyleConfig &style, const QImage &c
     m_previews.insert(key, new QImage(fitted));
     return fitted;
 }
+
+} // namespace quarlo

@@ -11,6 +11,8 @@
 #include <QString>
 #include <optional>
 
+namespace quarlo {
+
 class DecodedPictureCache;
 
 class StylePreviews {
@@ -36,3 +38,5 @@ private:
     // Thumbnails of video backgrounds (still pictures come from the decoded-picture cache).
     QCache<QString, QImage> m_videoThumbnails{20};
 };
+
+} // namespace quarlo

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace quarlo {
+
 namespace ZoomRules {
 
 double zoomedIn(double zoom) {
@@ -38,3 +40,5 @@ double fitZoom(SizeD canvasSize, QSizeF canvasPoints) {
 }
 
 } // namespace ZoomRules
+
+} // namespace quarlo

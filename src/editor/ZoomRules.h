@@ -5,6 +5,8 @@
 #include "style/ScreenshotStyleConfig.h"
 #include <QSizeF>
 
+namespace quarlo {
+
 namespace ZoomRules {
 
 inline constexpr double minZoom = 10;
@@ -24,3 +26,5 @@ SizeD availableFitArea(SizeD canvasSize);
 double fitZoom(SizeD canvasSize, QSizeF canvasPoints);
 
 } // namespace ZoomRules
+
+} // namespace quarlo

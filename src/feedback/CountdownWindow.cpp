@@ -8,6 +8,8 @@
 #include <QRegion>
 #include <QScreen>
 
+namespace quarlo {
+
 CountdownWindow::CountdownWindow(QWidget *parent)
     : QWidget(parent,
               Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Tool | Qt::WindowDoesNotAcceptFocus) {
@@ -59,3 +61,5 @@ void CountdownWindow::mousePressEvent(QMouseEvent *event) {
         Q_EMIT cancelRequested();
     event->accept();
 }
+
+} // namespace quarlo

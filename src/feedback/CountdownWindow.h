@@ -4,6 +4,8 @@
 // before the screen is frozen, so it never appears in the picture.
 #include <QWidget>
 
+namespace quarlo {
+
 class CountdownWindow : public QWidget {
     Q_OBJECT
 public:
@@ -30,3 +32,5 @@ protected:
 private:
     int m_seconds = 0;
 };
+
+} // namespace quarlo

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <vector>
 
+namespace quarlo {
+
 namespace {
 
 constexpr int kShadowBlur = 10;
@@ -85,3 +87,5 @@ void GlassEffectModifier::paintBackground(QPainter &painter, const QRectF &card,
 QColor GlassEffectModifier::foreground() const {
     return QColor(255, 255, 255, 235);
 }
+
+} // namespace quarlo

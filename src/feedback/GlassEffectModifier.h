@@ -11,6 +11,8 @@
 
 class QPainter;
 
+namespace quarlo {
+
 // The backdrop materials; "regular" is a dark, slightly translucent tint that white text reads on.
 enum class GlassMaterial { regular };
 
@@ -36,3 +38,5 @@ struct GlassEffectModifier {
     // The colour of text and icons on this material ("default foreground").
     QColor foreground() const;
 };
+
+} // namespace quarlo

@@ -4,6 +4,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+namespace quarlo {
+
 namespace {
 constexpr int kIconSize = 14;
 constexpr int kButtonIconSize = 12;
@@ -100,3 +102,5 @@ void InteractiveToastView::mouseReleaseEvent(QMouseEvent *event) {
     if (clicked && m_onEdit)
         m_onEdit();
 }
+
+} // namespace quarlo

@@ -4,6 +4,8 @@
 #include "feedback/ToastWindow.h"
 #include <functional>
 
+namespace quarlo {
+
 class InteractiveToastView : public ToastWindow {
     Q_OBJECT
 public:
@@ -36,3 +38,5 @@ private:
     bool m_hovered = false;
     bool m_pressed = false;
 };
+
+} // namespace quarlo

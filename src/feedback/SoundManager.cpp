@@ -3,6 +3,8 @@
 #include "feedback/SoundSelection.h"
 #include "platform/SoundBackend.h"
 
+namespace quarlo {
+
 SoundManager::SoundManager(QObject *parent)
     : QObject(parent) {
     // One thread keeps requests in order: a later sound always replaces an earlier one.
@@ -41,3 +43,5 @@ void SoundManager::playSound(CaptureSound sound, float volume) {
         m_backend->playThemeSound(eventId, *decibels);
     });
 }
+
+} // namespace quarlo

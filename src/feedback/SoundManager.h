@@ -9,6 +9,8 @@
 #include <QThreadPool>
 #include <memory>
 
+namespace quarlo {
+
 class SoundBackend;
 
 class SoundManager : public QObject {
@@ -30,3 +32,5 @@ private:
     // Used only on the worker thread once created; created by the first request.
     std::unique_ptr<SoundBackend> m_backend;
 };
+
+} // namespace quarlo

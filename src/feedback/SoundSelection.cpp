@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <cmath>
 
+namespace quarlo {
+
 namespace SoundSelection {
 
 QStringList fileCandidates(CaptureSound sound) {
@@ -30,3 +32,5 @@ std::optional<double> decibelsForVolume(float volume) {
 }
 
 } // namespace SoundSelection
+
+} // namespace quarlo

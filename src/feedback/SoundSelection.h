@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <optional>
 
+namespace quarlo {
+
 namespace SoundSelection {
 
 // Where the file of `sound` may be, in lookup order: the installed data folder, then the source
@@ -22,3 +24,5 @@ QString themeEventId(CaptureSound sound);
 std::optional<double> decibelsForVolume(float volume);
 
 } // namespace SoundSelection
+
+} // namespace quarlo

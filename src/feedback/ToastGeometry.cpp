@@ -3,6 +3,8 @@
 #include <QCursor>
 #include <QGuiApplication>
 
+namespace quarlo {
+
 namespace ToastGeometry {
 
 QRect toastRect(const QRect &screen, const QSize &toastSize) {
@@ -26,3 +28,5 @@ QScreen *toastScreen() {
 }
 
 } // namespace ToastGeometry
+
+} // namespace quarlo

@@ -6,6 +6,8 @@
 #include <QScreen>
 #include <QSize>
 
+namespace quarlo {
+
 namespace ToastGeometry {
 
 inline constexpr int topOffset = 50;
@@ -22,3 +24,5 @@ QRect windowRect(const QRect &screen, const QSize &toastSize, const QMargins &sh
 QScreen *toastScreen();
 
 } // namespace ToastGeometry
+
+} // namespace quarlo

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace quarlo {
+
 namespace {
 
 // A rectangle of `size` at `x`, centred vertically on the row starting at `top` of `height`.
@@ -41,3 +43,5 @@ ToastLayout interactiveToastLayout(const QSize &icon, const QSize &message, cons
     layout.size = QSize(layout.button.right() + 1 + padX, padY + rowHeight + padY);
     return layout;
 }
+
+} // namespace quarlo

@@ -8,6 +8,8 @@
 #include <QRect>
 #include <QSize>
 
+namespace quarlo {
+
 struct ToastLayout {
     QSize size;
     QRect icon;
@@ -23,3 +25,5 @@ struct ToastLayout {
 ToastLayout plainToastLayout(const QSize &icon, const QSize &message);
 ToastLayout interactiveToastLayout(const QSize &icon, const QSize &message, const QSize &buttonIcon,
                                    const QSize &buttonText);
+
+} // namespace quarlo

@@ -5,6 +5,8 @@
 #include "feedback/ToastView.h"
 #include "platform/DesktopNotifier.h"
 
+namespace quarlo {
+
 namespace {
 
 QTimer *singleShot(QObject *owner, int ms) {
@@ -142,3 +144,5 @@ void ToastManager::dismissToast() {
         return;
     m_popupWindow->fadeOut(m_timing.fadeOut);
 }
+
+} // namespace quarlo

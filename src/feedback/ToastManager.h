@@ -14,8 +14,11 @@
 #include <QTimer>
 #include <functional>
 
-class DesktopNotifier;
 class QScreen;
+
+namespace quarlo {
+
+class DesktopNotifier;
 class ToastWindow;
 
 class ToastManager : public QObject {
@@ -65,3 +68,5 @@ private:
     // (so it runs without the manager), for an interactive one a timer owned by the manager.
     QPointer<QTimer> m_dismissWorkItem;
 };
+
+} // namespace quarlo

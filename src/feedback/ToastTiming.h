@@ -1,4 +1,7 @@
 #pragma once
+
+namespace quarlo {
+
 // The durations of a toast's life, in milliseconds. Tests shrink them; the program uses the
 // defaults.
 struct ToastTiming {
@@ -9,3 +12,5 @@ struct ToastTiming {
 
     bool operator==(const ToastTiming &) const = default;
 };
+
+} // namespace quarlo

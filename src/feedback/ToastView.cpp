@@ -3,6 +3,8 @@
 #include <QFontMetrics>
 #include <QPainter>
 
+namespace quarlo {
+
 namespace {
 constexpr int kIconSize = 16;
 // A longer message (a failure that says what to install) wraps instead of running off the screen.
@@ -30,3 +32,5 @@ void ToastView::paintContent(QPainter &painter) {
     painter.setPen(foreground);
     painter.drawText(toastLayout().message, kMessageFlags, m_message);
 }
+
+} // namespace quarlo

@@ -3,6 +3,8 @@
 // the window below.
 #include "feedback/ToastWindow.h"
 
+namespace quarlo {
+
 class ToastView : public ToastWindow {
     Q_OBJECT
 public:
@@ -19,3 +21,5 @@ private:
     QString m_message;
     QString m_icon;
 };
+
+} // namespace quarlo

@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QScreen>
 
+namespace quarlo {
+
 namespace {
 
 // Pixels the anti-aliased card covers all but fully. A window mask keeps or drops whole pixels,
@@ -144,3 +146,5 @@ void ToastWindow::paintSymbol(QPainter &painter, const QString &name, const QRec
                               const QColor &color) {
     symbolIcon(name, color).paint(&painter, rect);
 }
+
+} // namespace quarlo

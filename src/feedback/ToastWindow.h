@@ -10,6 +10,8 @@
 
 class QScreen;
 
+namespace quarlo {
+
 class ToastWindow : public QWidget {
     Q_OBJECT
 public:
@@ -60,3 +62,5 @@ private:
     bool m_translucent = false;
     bool m_fadingOut = false;
 };
+
+} // namespace quarlo

@@ -5,6 +5,8 @@
 #include <initializer_list>
 #include <utility>
 
+namespace quarlo {
+
 // Every sound uses the same id, so cancelling it stops whatever we played last.
 static constexpr uint32_t kSoundId = 1;
 
@@ -95,3 +97,5 @@ void CanberraSoundBackend::stop() {
     if (m_context)
         ca_context_cancel(m_context, kSoundId);
 }
+
+} // namespace quarlo

@@ -7,6 +7,8 @@
 
 struct ca_context;
 
+namespace quarlo {
+
 class CanberraSoundBackend : public SoundBackend {
 public:
     CanberraSoundBackend();
@@ -22,3 +24,5 @@ private:
 
     ca_context *m_context = nullptr;
 };
+
+} // namespace quarlo

@@ -4,6 +4,8 @@
 #include <QtMath>
 #include <algorithm>
 
+namespace quarlo {
+
 namespace CaptureGeometry {
 
 QRect rectFromDrag(QPoint a, QPoint b) {
@@ -102,3 +104,5 @@ QString sizeLabel(QSize size) {
 }
 
 } // namespace CaptureGeometry
+
+} // namespace quarlo

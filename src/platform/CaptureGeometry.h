@@ -13,6 +13,8 @@
 #include <optional>
 #include <vector>
 
+namespace quarlo {
+
 namespace CaptureGeometry {
 
 // The rectangle spanned by a drag from `a` to `b`, in either direction: a drag from (200,150) to
@@ -64,3 +66,5 @@ QRect labelRect(const QRect &around, QSize size, QSize bounds);
 QString sizeLabel(QSize size);
 
 } // namespace CaptureGeometry
+
+} // namespace quarlo

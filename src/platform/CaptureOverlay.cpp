@@ -12,6 +12,8 @@
 #include <QWindow>
 #include <cstring>
 
+namespace quarlo {
+
 namespace {
 const QColor accent(64, 156, 255);
 } // namespace
@@ -334,3 +336,5 @@ void CaptureOverlay::leaveEvent(QEvent *) {
         m_pointer.reset();
     changedFrom(before);
 }
+
+} // namespace quarlo

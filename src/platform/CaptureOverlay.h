@@ -21,6 +21,9 @@
 #include "platform/OverlayLook.h"
 
 class QScreen;
+
+namespace quarlo {
+
 class X11FrozenScreen;
 
 class CaptureOverlay : public QWidget {
@@ -105,3 +108,5 @@ private:
     std::optional<QPoint> m_pointer;
     std::optional<QPoint> m_dragStart;
 };
+
+} // namespace quarlo

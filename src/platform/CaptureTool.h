@@ -10,6 +10,8 @@
 #include <QObject>
 #include <QString>
 
+namespace quarlo {
+
 // area: the person drags out a rectangle; window: the person picks a window; screen: the whole
 // screen under the pointer, at once.
 enum class CaptureMode { area, window, screen };
@@ -42,3 +44,5 @@ Q_SIGNALS:
     void cancelled();
     void failed(const QString &reason);
 };
+
+} // namespace quarlo

@@ -6,6 +6,8 @@
 
 #include <QDBusConnection>
 
+namespace quarlo {
+
 std::unique_ptr<CaptureTool> createCaptureTool(SessionType session) {
     switch (session) {
     case SessionType::X11:
@@ -19,3 +21,5 @@ std::unique_ptr<CaptureTool> createCaptureTool(SessionType session) {
     //% "Quarlo finds no way to capture the screen in this session."
     return std::make_unique<NullCaptureTool>(qtTrId("capture.unavailable"));
 }
+
+} // namespace quarlo

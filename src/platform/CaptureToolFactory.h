@@ -7,4 +7,8 @@
 
 #include <memory>
 
+namespace quarlo {
+
 std::unique_ptr<CaptureTool> createCaptureTool(SessionType session);
+
+} // namespace quarlo

@@ -15,6 +15,8 @@
 #include <chrono>
 #include <cstdlib>
 
+namespace quarlo {
+
 namespace {
 
 xcb_connection_t *connectionOf(void *connection) {
@@ -217,3 +219,5 @@ bool ClipboardHandover::handOver(int deadlineMs) {
         clipboard->clear(QClipboard::Clipboard);
     return m_saved || wait.copied;
 }
+
+} // namespace quarlo

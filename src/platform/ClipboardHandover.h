@@ -25,6 +25,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace quarlo {
+
 class ClipboardHandover final : public QObject, public QAbstractNativeEventFilter {
     Q_OBJECT
 public:
@@ -62,3 +64,5 @@ private:
     std::vector<std::uint32_t> m_copiedTargets;
     bool m_saved = false;
 };
+
+} // namespace quarlo

@@ -9,9 +9,13 @@
 #include <QFuture>
 #include <QImage>
 
+namespace quarlo {
+
 class ClipboardImage {
 public:
     virtual ~ClipboardImage() = default;
     virtual bool publish(const QImage &picture) = 0;
     virtual void publishWhenReady(QFuture<QImage> picture) = 0;
 };
+
+} // namespace quarlo

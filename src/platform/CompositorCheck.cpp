@@ -6,6 +6,8 @@
 #include <QGuiApplication>
 #include <xcb/xcb.h>
 
+namespace quarlo {
+
 namespace CompositorCheck {
 
 bool isCompositing() {
@@ -35,3 +37,5 @@ bool isCompositing() {
 }
 
 } // namespace CompositorCheck
+
+} // namespace quarlo

@@ -13,6 +13,8 @@
 #include <map>
 #include <optional>
 
+namespace quarlo {
+
 namespace {
 
 QStringList pathList(const char *variable, const QString &fallback) {
@@ -338,3 +340,5 @@ QIcon icon(const DesktopApplication &application) {
 }
 
 } // namespace DesktopApplications
+
+} // namespace quarlo

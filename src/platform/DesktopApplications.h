@@ -13,6 +13,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace quarlo {
+
 struct DesktopApplication {
     QString id;   // desktop file id, e.g. "org.gnome.eog.desktop"
     QString name; // Name, in the current language when the entry has it
@@ -46,3 +48,5 @@ bool launch(const DesktopApplication &application, const QString &filePath);
 QIcon icon(const DesktopApplication &application);
 
 } // namespace DesktopApplications
+
+} // namespace quarlo

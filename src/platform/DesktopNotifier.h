@@ -8,6 +8,8 @@
 #include <QObject>
 #include <QString>
 
+namespace quarlo {
+
 class DesktopNotifier : public QObject {
     Q_OBJECT
 public:
@@ -23,3 +25,5 @@ public:
 Q_SIGNALS:
     void editRequested();
 };
+
+} // namespace quarlo

@@ -6,4 +6,8 @@
 
 #include <memory>
 
+namespace quarlo {
+
 std::unique_ptr<DesktopNotifier> createDesktopNotifier(SessionType session);
+
+} // namespace quarlo

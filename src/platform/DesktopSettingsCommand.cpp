@@ -3,6 +3,8 @@
 #include <QProcess>
 #include <QStandardPaths>
 
+namespace quarlo {
+
 std::optional<DesktopSettingsCommand> DesktopSettingsCommand::keyboardShortcuts(QStringView currentDesktop) {
     for (const QStringView desktop : currentDesktop.split(u':', Qt::SkipEmptyParts)) {
         if (desktop.compare(u"GNOME", Qt::CaseInsensitive) == 0 ||
@@ -29,3 +31,5 @@ bool DesktopSettingsCommand::launch() const {
         return false;
     return QProcess::startDetached(executable, arguments);
 }
+
+} // namespace quarlo

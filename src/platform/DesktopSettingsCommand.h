@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <optional>
 
+namespace quarlo {
+
 struct DesktopSettingsCommand {
     QString program;
     QStringList arguments;
@@ -23,3 +25,5 @@ struct DesktopSettingsCommand {
     // Starts the program when it is installed; false when it is not or does not start.
     bool launch() const;
 };
+
+} // namespace quarlo

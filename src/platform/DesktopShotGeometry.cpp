@@ -2,6 +2,8 @@
 
 #include <QtMath>
 
+namespace quarlo {
+
 namespace DesktopShotGeometry {
 
 QRect boundingBox(const QList<QRect> &screenGeometries) {
@@ -25,3 +27,5 @@ QRect screenInShot(QSize shotSize, const QRect &desktopBox, const QRect &screenG
 }
 
 } // namespace DesktopShotGeometry
+
+} // namespace quarlo

@@ -7,6 +7,8 @@
 #include <QRect>
 #include <QSize>
 
+namespace quarlo {
+
 namespace DesktopShotGeometry {
 
 QRect boundingBox(const QList<QRect> &screenGeometries);
@@ -15,3 +17,5 @@ QRect boundingBox(const QList<QRect> &screenGeometries);
 QRect screenInShot(QSize shotSize, const QRect &desktopBox, const QRect &screenGeometry);
 
 } // namespace DesktopShotGeometry
+
+} // namespace quarlo

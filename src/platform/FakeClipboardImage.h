@@ -4,6 +4,8 @@
 
 #include <QList>
 
+namespace quarlo {
+
 class FakeClipboardImage final : public ClipboardImage {
 public:
     bool publish(const QImage &picture) override {
@@ -18,3 +20,5 @@ public:
     }
     QList<QImage> published;
 };
+
+} // namespace quarlo

@@ -9,6 +9,8 @@
 #include <QDBusPendingReply>
 #include <QGuiApplication>
 
+namespace quarlo {
+
 namespace {
 const QString service = QStringLiteral("org.freedesktop.Notifications");
 const QString path = QStringLiteral("/org/freedesktop/Notifications");
@@ -35,7 +37,11 @@ const QDBusArgument &operator>>(const QDBusArgument &argument, ImageData &) {
 }
 } // namespace
 
-Q_DECLARE_METATYPE(ImageData)
+} // namespace quarlo
+
+Q_DECLARE_METATYPE(quarlo::ImageData)
+
+namespace quarlo {
 
 FreedesktopNotifier::FreedesktopNotifier(const QDBusConnection &bus, QObject *parent)
     : DesktopNotifier(parent)
@@ -111,3 +117,5 @@ void FreedesktopNotifier::handleClosed(uint id, uint) {
     if (id == m_current)
         m_current = 0;
 }
+
+} // namespace quarlo

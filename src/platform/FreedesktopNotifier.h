@@ -7,6 +7,8 @@
 #include <QDBusConnection>
 #include <QStringList>
 
+namespace quarlo {
+
 class FreedesktopNotifier final : public DesktopNotifier {
     Q_OBJECT
 public:
@@ -32,3 +34,5 @@ private:
     uint m_current = 0;
     uint m_last = 0;
 };
+
+} // namespace quarlo

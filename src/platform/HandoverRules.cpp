@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace quarlo {
+
 namespace HandoverRules {
 
 QList<QByteArray> advertisedTargets(const QStringList &formats) {
@@ -34,3 +36,5 @@ bool HandoverWait::finished(qint64 nowMs) const {
 }
 
 } // namespace HandoverRules
+
+} // namespace quarlo

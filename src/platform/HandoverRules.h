@@ -21,6 +21,8 @@
 #include <QList>
 #include <QStringList>
 
+namespace quarlo {
+
 namespace HandoverRules {
 
 QList<QByteArray> advertisedTargets(const QStringList &formats);
@@ -40,3 +42,5 @@ struct HandoverWait {
 };
 
 } // namespace HandoverRules
+
+} // namespace quarlo

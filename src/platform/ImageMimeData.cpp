@@ -2,6 +2,8 @@
 
 #include <QThreadPool>
 
+namespace quarlo {
+
 namespace {
 const QString pngType = QStringLiteral("image/png");
 const QString qtImageType = QStringLiteral("application/x-qt-image");
@@ -58,3 +60,5 @@ QVariant ImageMimeData::retrieveData(const QString &mimeType, QMetaType type) co
     }
     return {};
 }
+
+} // namespace quarlo

@@ -15,6 +15,8 @@
 #include <QMimeData>
 #include <functional>
 
+namespace quarlo {
+
 class ImageMimeData : public QMimeData {
     Q_OBJECT
 public:
@@ -41,3 +43,5 @@ private:
     };
     QFuture<Encoded> m_encoded;
 };
+
+} // namespace quarlo

@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <memory>
 
+namespace quarlo {
+
 std::unique_ptr<KeyGrabber> createKeyGrabber(SessionType session) {
     if (session == SessionType::X11) {
         if (auto grabber = X11KeyGrabber::fromApplication())
@@ -25,3 +27,5 @@ std::unique_ptr<KeyGrabber> createKeyGrabber(SessionType session) {
     }
     return std::make_unique<NullKeyGrabber>();
 }
+
+} // namespace quarlo

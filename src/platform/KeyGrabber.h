@@ -1,6 +1,6 @@
 #pragma once
 // System-wide key grabs. A grab claims one key combination (evdev key code plus the Shift,
-// Control, Option and Command bits of the stored modifier word) for this program on the whole
+// Control, Alt and Super bits of the stored modifier word) for this program on the whole
 // desktop, whichever window has focus and whatever the Caps Lock and Num Lock states. Presses of
 // a grabbed key are handed to the grab's callback on the main thread, after the native event
 // handling has returned. ungrab releases exactly what one grab took.
@@ -15,6 +15,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
+
+namespace quarlo {
 
 class KeyGrabber {
 public:
@@ -62,3 +64,5 @@ public:
     Result grab(int, std::uint64_t, Callback) override { return {std::nullopt, Failure::Unavailable}; }
     void ungrab(Token) override {}
 };
+
+} // namespace quarlo

@@ -4,6 +4,8 @@
 // shortcut matching ignores).
 #include <cstdint>
 
+namespace quarlo {
+
 namespace LockFlag {
 inline constexpr std::uint64_t CapsLock = 0x10000;
 inline constexpr std::uint64_t NumericPad = 0x200000;
@@ -15,3 +17,5 @@ struct KeyPress {
 
     bool operator==(const KeyPress &) const = default;
 };
+
+} // namespace quarlo

@@ -6,6 +6,8 @@
 
 #include <canberra.h>
 
+namespace quarlo {
+
 namespace {
 constexpr const char *canberra = "libcanberra.so.0";
 }
@@ -27,3 +29,5 @@ QUARLO_LAZY_FORWARD(canberra, int, ca_proplist_destroy, (ca_proplist *p), (p), C
 QUARLO_LAZY_FORWARD(canberra, int, ca_proplist_sets, (ca_proplist *p, const char *key, const char *value),
                     (p, key, value), CA_ERROR_NOTAVAILABLE)
 // clang-format on
+
+} // namespace quarlo

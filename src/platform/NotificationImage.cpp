@@ -1,5 +1,7 @@
 #include "platform/NotificationImage.h"
 
+namespace quarlo {
+
 namespace NotificationImage {
 
 QImage thumbnail(const QImage &picture, int side) {
@@ -13,3 +15,5 @@ QImage thumbnail(const QImage &picture, int side) {
 }
 
 } // namespace NotificationImage
+
+} // namespace quarlo

@@ -4,6 +4,8 @@
 // capture would make a message of tens of megabytes).
 #include <QImage>
 
+namespace quarlo {
+
 namespace NotificationImage {
 
 constexpr int maxSide = 256;
@@ -12,3 +14,5 @@ constexpr int maxSide = 256;
 QImage thumbnail(const QImage &picture, int maxSide = NotificationImage::maxSide);
 
 } // namespace NotificationImage
+
+} // namespace quarlo

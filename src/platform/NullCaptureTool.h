@@ -3,6 +3,8 @@
 // reason given at construction, which tells the person what is missing.
 #include "platform/CaptureTool.h"
 
+namespace quarlo {
+
 class NullCaptureTool final : public CaptureTool {
     Q_OBJECT
 public:
@@ -17,3 +19,5 @@ public:
 private:
     QString m_reason;
 };
+
+} // namespace quarlo

@@ -2,6 +2,8 @@
 // A session whose notifications Quarlo does not use: never available.
 #include "platform/DesktopNotifier.h"
 
+namespace quarlo {
+
 class NullDesktopNotifier final : public DesktopNotifier {
     Q_OBJECT
 public:
@@ -10,3 +12,5 @@ public:
     void notify(const QString &, const QString &, const QImage &, bool, int) override {}
     void withdraw() override {}
 };
+
+} // namespace quarlo

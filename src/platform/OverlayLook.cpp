@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+namespace quarlo {
+
 namespace {
 
 QRegion crosshairLines(const OverlayLook &look) {
@@ -90,3 +92,5 @@ void OverlayLook::paint(QPainter &painter, const QImage &picture, const QRegion 
     }
     painter.setClipping(false);
 }
+
+} // namespace quarlo

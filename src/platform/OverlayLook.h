@@ -20,6 +20,8 @@ class QFont;
 class QImage;
 class QPainter;
 
+namespace quarlo {
+
 struct OverlayLook {
     QSize bounds;
     // Shown undimmed, framed in `frame`; empty when nothing is lit.
@@ -42,3 +44,5 @@ struct OverlayLook {
     void paint(QPainter &painter, const QImage &picture, const QRegion &clip, const QFont &font) const;
     static QRegion changed(const OverlayLook &before, const OverlayLook &after);
 };
+
+} // namespace quarlo

@@ -5,6 +5,8 @@
 #include <QDateTime>
 #include <QTimer>
 
+namespace quarlo {
+
 PermissionModel::PermissionModel(PermissionProbe &probe, Clock clock, QObject *parent)
     : QObject(parent)
     , m_probe(probe)
@@ -92,3 +94,5 @@ void PermissionModel::updatePoll() {
     connect(m_timer, &QTimer::timeout, this, &PermissionModel::poll);
     m_timer->start();
 }
+
+} // namespace quarlo

@@ -21,8 +21,11 @@
 #include <functional>
 #include <optional>
 
-class PermissionProbe;
 class QTimer;
+
+namespace quarlo {
+
+class PermissionProbe;
 
 class PermissionModel : public QObject {
     Q_OBJECT
@@ -86,3 +89,5 @@ private:
     bool m_screenRecording = false;
     std::optional<double> m_lastScreenRecordingCheckTime;
 };
+
+} // namespace quarlo

@@ -7,6 +7,8 @@
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 
+namespace quarlo {
+
 namespace {
 
 bool x11DisplayReachable() {
@@ -66,3 +68,5 @@ private:
 std::unique_ptr<PermissionProbe> createPermissionProbe(const KeyGrabber &grabber) {
     return std::make_unique<SessionProbe>(grabber);
 }
+
+} // namespace quarlo

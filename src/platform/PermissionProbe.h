@@ -5,6 +5,8 @@
 // display is reachable, or in a Wayland session a desktop portal is). Tests inject their own probe.
 #include <memory>
 
+namespace quarlo {
+
 class KeyGrabber;
 
 class PermissionProbe {
@@ -20,3 +22,5 @@ public:
 // The probe of this session. In a Wayland session keys reach the program where `grabber` (the
 // session's own, which outlives the probe) is available.
 std::unique_ptr<PermissionProbe> createPermissionProbe(const KeyGrabber &grabber);
+
+} // namespace quarlo

@@ -3,6 +3,8 @@
 #include <QStringList>
 #include <utility>
 
+namespace quarlo {
+
 namespace {
 
 // evdev key codes (linux/input-event-codes.h) and their unshifted keysym names.
@@ -125,3 +127,5 @@ std::optional<QString> fromKey(int evdevCode, std::uint64_t modifierFlags) {
 }
 
 } // namespace PortalAccelerator
+
+} // namespace quarlo

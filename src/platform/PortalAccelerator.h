@@ -7,10 +7,14 @@
 #include <cstdint>
 #include <optional>
 
+namespace quarlo {
+
 namespace PortalAccelerator {
 
-// `modifierFlags` in the stored modifier word (Shift 0x20000, Control 0x40000, Option 0x80000,
-// Command 0x100000).
+// `modifierFlags` in the stored modifier word (Shift 0x20000, Control 0x40000, Alt 0x80000,
+// Super 0x100000).
 std::optional<QString> fromKey(int evdevCode, std::uint64_t modifierFlags);
 
 } // namespace PortalAccelerator
+
+} // namespace quarlo

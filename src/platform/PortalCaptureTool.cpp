@@ -14,6 +14,8 @@
 #include <QScreen>
 #include <QTimer>
 
+namespace quarlo {
+
 namespace {
 const QString screenshotInterface = QStringLiteral("org.freedesktop.portal.Screenshot");
 
@@ -220,3 +222,5 @@ void PortalCaptureTool::closeOverlays() {
         }
     }
 }
+
+} // namespace quarlo

@@ -16,9 +16,12 @@
 #include <QTimer>
 #include <memory>
 
+class QDBusConnection;
+
+namespace quarlo {
+
 class CaptureOverlay;
 class PortalRequest;
-class QDBusConnection;
 
 class PortalCaptureTool : public CaptureTool {
     Q_OBJECT
@@ -52,3 +55,5 @@ private:
     QList<QPointer<CaptureOverlay>> m_overlays;
     QTimer m_handOver;
 };
+
+} // namespace quarlo

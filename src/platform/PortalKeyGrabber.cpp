@@ -12,6 +12,8 @@
 #include <QRandomGenerator>
 #include <cstdio>
 
+namespace quarlo {
+
 namespace {
 const QString shortcutsInterface = QStringLiteral("org.freedesktop.portal.GlobalShortcuts");
 // CreateSession answers at once; BindShortcuts may wait for the person in a dialog.
@@ -45,7 +47,11 @@ QString pathOf(const QVariant &value) {
 }
 } // namespace
 
-Q_DECLARE_METATYPE(PortalShortcut)
+} // namespace quarlo
+
+Q_DECLARE_METATYPE(quarlo::PortalShortcut)
+
+namespace quarlo {
 
 std::unique_ptr<PortalKeyGrabber> PortalKeyGrabber::create(const QDBusConnection &bus) {
     if (!bus.isConnected())
@@ -200,3 +206,5 @@ void PortalKeyGrabber::handleActivated(const QDBusMessage &message) {
         }
     }
 }
+
+} // namespace quarlo

@@ -17,6 +17,8 @@
 #include <QVariantMap>
 #include <map>
 
+namespace quarlo {
+
 class PortalRequest;
 
 class PortalKeyGrabber final : public QObject, public KeyGrabber {
@@ -61,3 +63,5 @@ private:
     bool m_bindAgain = false;
     QVariantMap m_boundTriggers;
 };
+
+} // namespace quarlo

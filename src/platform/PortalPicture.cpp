@@ -11,6 +11,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace quarlo {
+
 namespace PortalPicture {
 
 std::optional<QString> localPathFromUri(const QString &uri) {
@@ -96,3 +98,5 @@ ReadResult read(const QString &uri, const QStringList &temporaryFolders, qint64 
 }
 
 } // namespace PortalPicture
+
+} // namespace quarlo

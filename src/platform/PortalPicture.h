@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <optional>
 
+namespace quarlo {
+
 namespace PortalPicture {
 
 // Larger files are refused unread: a PNG of several 8K screens stays well below this.
@@ -34,3 +36,5 @@ struct ReadResult {
 ReadResult read(const QString &uri, const QStringList &temporaryFolders, qint64 maxBytes = maxFileBytes);
 
 } // namespace PortalPicture
+
+} // namespace quarlo

@@ -6,6 +6,8 @@
 #include <QDBusPendingReply>
 #include <QRandomGenerator>
 
+namespace quarlo {
+
 namespace {
 const QString requestInterface = QStringLiteral("org.freedesktop.portal.Request");
 
@@ -102,3 +104,5 @@ void PortalRequest::handleResponse(uint response, const QVariantMap &results) {
     finish();
     Q_EMIT responded(response, results);
 }
+
+} // namespace quarlo

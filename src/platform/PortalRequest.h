@@ -12,6 +12,8 @@
 #include <QVariantList>
 #include <QVariantMap>
 
+namespace quarlo {
+
 class PortalRequest : public QObject {
     Q_OBJECT
 public:
@@ -47,3 +49,5 @@ private:
     QTimer m_timeout;
     bool m_done = false;
 };
+
+} // namespace quarlo

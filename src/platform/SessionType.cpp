@@ -2,6 +2,8 @@
 
 #include <QGuiApplication>
 
+namespace quarlo {
+
 SessionType sessionTypeFrom(const SessionEnvironment &environment) {
     if (environment.qtPlatform.startsWith(QLatin1String("wayland")))
         return SessionType::Wayland;
@@ -21,3 +23,5 @@ SessionEnvironment currentSessionEnvironment() {
 SessionType currentSessionType() {
     return sessionTypeFrom(currentSessionEnvironment());
 }
+
+} // namespace quarlo

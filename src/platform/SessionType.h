@@ -4,6 +4,8 @@
 // there, X11 grabs only see keys aimed at other X clients.
 #include <QString>
 
+namespace quarlo {
+
 enum class SessionType { X11, Wayland, Other };
 
 struct SessionEnvironment {
@@ -17,3 +19,5 @@ struct SessionEnvironment {
 SessionType sessionTypeFrom(const SessionEnvironment &environment);
 SessionEnvironment currentSessionEnvironment();
 SessionType currentSessionType();
+
+} // namespace quarlo

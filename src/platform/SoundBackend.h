@@ -5,6 +5,8 @@
 #include <QString>
 #include <memory>
 
+namespace quarlo {
+
 class SoundBackend {
 public:
     virtual ~SoundBackend() = default;
@@ -17,3 +19,5 @@ public:
     // The backend of this desktop (libcanberra, loaded on its first use).
     static std::unique_ptr<SoundBackend> createSystem();
 };
+
+} // namespace quarlo

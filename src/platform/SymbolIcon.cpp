@@ -9,6 +9,8 @@
 #include <QPixmap>
 #include <QPixmapCache>
 
+namespace quarlo {
+
 namespace {
 
 struct SymbolEntry {
@@ -62,7 +64,7 @@ const SymbolEntry kSymbols[] = {
     {"square", ""},
     // Toasts, capture and tray
     {"doc.on.clipboard.fill", "edit-paste-symbolic"},
-    {"macwindow", ""},
+    {"window", ""},
     {"pencil.and.scribble", "document-edit-symbolic"},
     {"q.square.fill", ""},
     // Permissions
@@ -203,3 +205,5 @@ QString fallbackPath(const QString &symbolName) {
 }
 
 } // namespace SymbolIcons
+
+} // namespace quarlo

@@ -12,6 +12,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace quarlo {
+
 // The icon for `symbolName`, drawn in `color` (invalid: the application palette's text colour).
 // An unknown name gives a null icon.
 QIcon symbolIcon(const QString &symbolName, const QColor &color = QColor());
@@ -24,3 +26,5 @@ QString themeName(const QString &symbolName);
 // The resource path of the fallback SVG (":/icons/symbols/<symbol>.svg").
 QString fallbackPath(const QString &symbolName);
 } // namespace SymbolIcons
+
+} // namespace quarlo

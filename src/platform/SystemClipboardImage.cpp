@@ -6,6 +6,8 @@
 #include <QProcess>
 #include <QStandardPaths>
 
+namespace quarlo {
+
 namespace {
 
 // A Wayland compositor takes a clipboard offer only from a client that holds the keyboard and
@@ -43,3 +45,5 @@ void SystemClipboardImage::publishWhenReady(QFuture<QImage> picture) {
         !QGuiApplication::focusWindow())
         png.then(qApp, [](const QByteArray &bytes) { offerThroughWlCopy(bytes); });
 }
+
+} // namespace quarlo

@@ -6,6 +6,8 @@
 #include "platform/ClipboardImage.h"
 #include "platform/ImageMimeData.h"
 
+namespace quarlo {
+
 class SystemClipboardImage final : public ClipboardImage {
 public:
     explicit SystemClipboardImage(ImageMimeData::Encoder encoder)
@@ -17,3 +19,5 @@ public:
 private:
     ImageMimeData::Encoder m_encoder;
 };
+
+} // namespace quarlo

@@ -12,6 +12,8 @@
 #include <memory>
 #include <xcb/xcb.h>
 
+namespace quarlo {
+
 namespace {
 
 xcb_atom_t atom(xcb_connection_t *c, const char *name) {
@@ -87,3 +89,5 @@ void TaskbarVisibility::apply(QWidget *window) const {
                    reinterpret_cast<const char *>(&message));
     xcb_flush(c);
 }
+
+} // namespace quarlo

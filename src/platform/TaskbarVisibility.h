@@ -9,6 +9,8 @@
 
 class QWidget;
 
+namespace quarlo {
+
 class TaskbarVisibility : public QObject {
     Q_OBJECT
 public:
@@ -26,3 +28,5 @@ private:
     bool m_shown = true;
     bool m_installed = false;
 };
+
+} // namespace quarlo

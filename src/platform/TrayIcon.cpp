@@ -14,6 +14,8 @@
 
 #include <cstdio>
 
+namespace quarlo {
+
 TrayIcon::TrayIcon(QMenu *menu, QObject *parent)
     : QObject(parent)
     , m_menu(menu)
@@ -120,3 +122,5 @@ std::optional<QPoint> TrayIcon::besidePanel(const QSize &menuSize) const {
 bool TrayIcon::isHosted() const {
     return QSystemTrayIcon::isSystemTrayAvailable();
 }
+
+} // namespace quarlo

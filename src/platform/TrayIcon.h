@@ -15,6 +15,8 @@
 class QMenu;
 class QSystemTrayIcon;
 
+namespace quarlo {
+
 class TrayIcon : public QObject {
     Q_OBJECT
 public:
@@ -40,3 +42,5 @@ private:
     // the menu again.
     bool m_closingPress = false;
 };
+
+} // namespace quarlo

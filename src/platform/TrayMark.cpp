@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace quarlo {
+
 namespace TrayMark {
 
 QImage render(int pixels) {
@@ -84,3 +86,5 @@ std::optional<QPoint> menuPosition(const QRect &icon, const QSize &menu, const Q
 }
 
 } // namespace TrayMark
+
+} // namespace quarlo

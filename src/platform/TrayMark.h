@@ -13,6 +13,8 @@
 #include <QSize>
 #include <optional>
 
+namespace quarlo {
+
 namespace TrayMark {
 
 inline const QColor fill = QColor(0x33, 0x73, 0xec);
@@ -34,3 +36,5 @@ std::optional<QPoint> menuPosition(const QRect &icon, const QSize &menu, const Q
                                    const QRect &available);
 
 } // namespace TrayMark
+
+} // namespace quarlo

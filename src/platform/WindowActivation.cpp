@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+namespace quarlo {
+
 void bringToFront(QWidget *window) {
     if (!window)
         return;
@@ -13,3 +15,5 @@ void bringToFront(QWidget *window) {
     window->raise();
     window->activateWindow();
 }
+
+} // namespace quarlo

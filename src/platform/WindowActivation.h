@@ -3,4 +3,8 @@
 // minimised it and nothing in the taskbar could restore it), shown, raised and given the focus.
 class QWidget;
 
+namespace quarlo {
+
 void bringToFront(QWidget *window);
+
+} // namespace quarlo

@@ -12,6 +12,8 @@
 #include <QtMath>
 #include <optional>
 
+namespace quarlo {
+
 namespace {
 // Raising goes through the window manager, so its effect is polled.
 constexpr int pollMs = 5;
@@ -366,3 +368,5 @@ void X11CaptureTool::finish() {
     if (!m_spare.isEmpty())
         m_keepTimer.start();
 }
+
+} // namespace quarlo

@@ -21,8 +21,11 @@
 #include <memory>
 #include <vector>
 
-class CaptureOverlay;
 class QScreen;
+
+namespace quarlo {
+
+class CaptureOverlay;
 class X11FrozenScreen;
 
 class X11CaptureTool : public CaptureTool {
@@ -66,3 +69,5 @@ private:
     std::vector<std::unique_ptr<X11FrozenScreen>> m_kept;
     QTimer m_keepTimer;
 };
+
+} // namespace quarlo

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <memory>
 
+namespace quarlo {
+
 namespace X11Connection {
 
 xcb_connection_t *applicationConnection() {
@@ -31,3 +33,5 @@ xcb_atom_t internAtom(xcb_connection_t *connection, std::string_view name, AtomL
 }
 
 } // namespace X11Connection
+
+} // namespace quarlo

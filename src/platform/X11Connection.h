@@ -11,6 +11,8 @@
 #include <string_view>
 #include <xcb/xcb.h>
 
+namespace quarlo {
+
 namespace X11Connection {
 
 xcb_connection_t *applicationConnection();
@@ -25,3 +27,5 @@ enum class AtomLookup {
 xcb_atom_t internAtom(xcb_connection_t *connection, std::string_view name, AtomLookup lookup);
 
 } // namespace X11Connection
+
+} // namespace quarlo

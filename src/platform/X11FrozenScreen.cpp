@@ -7,6 +7,8 @@
 #include <cstring>
 #include <xcb/render.h>
 
+namespace quarlo {
+
 namespace {
 
 template<typename T> using Reply = std::unique_ptr<T, decltype(&std::free)>;
@@ -212,3 +214,5 @@ void X11FrozenScreen::put(std::uintptr_t window, QPoint at, const QImage &image)
     }
     xcb_flush(connection);
 }
+
+} // namespace quarlo

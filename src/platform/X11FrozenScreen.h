@@ -19,6 +19,8 @@
 #include <memory>
 #include <vector>
 
+namespace quarlo {
+
 class X11FrozenScreen {
 public:
     // `pixels`: the screen's rectangle on the root window, device pixels. `reuse`, an earlier
@@ -56,3 +58,5 @@ private:
     std::uint32_t m_pixmap = 0;
     std::uint32_t m_gc = 0;
 };
+
+} // namespace quarlo

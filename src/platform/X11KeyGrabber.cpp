@@ -13,6 +13,8 @@
 #include <cstdlib>
 #include <vector>
 
+namespace quarlo {
+
 namespace {
 // X11 keycodes are evdev codes plus 8 and fit in one byte.
 constexpr int kEvdevOffset = 8;
@@ -155,3 +157,5 @@ void X11KeyGrabber::deliver(std::uint8_t keycode, const KeyPress &press) {
             return;
     }
 }
+
+} // namespace quarlo

@@ -15,6 +15,8 @@
 
 struct xcb_connection_t;
 
+namespace quarlo {
+
 class X11KeyGrabber final : public QObject, public KeyGrabber, public QAbstractNativeEventFilter {
     Q_OBJECT
 public:
@@ -47,3 +49,5 @@ private:
     std::map<Token, Entry> m_entries;
     Token m_nextToken = 1;
 };
+
+} // namespace quarlo

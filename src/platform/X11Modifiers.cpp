@@ -3,6 +3,8 @@
 #include "platform/KeyPress.h"
 #include "settings/HotkeyConfiguration.h"
 
+namespace quarlo {
+
 namespace {
 struct Pair {
     std::uint64_t flag;
@@ -11,8 +13,8 @@ struct Pair {
 constexpr std::array<Pair, 4> kPairs = {{
     {ModifierFlag::Shift, X11Mask::Shift},
     {ModifierFlag::Control, X11Mask::Control},
-    {ModifierFlag::Option, X11Mask::Mod1},
-    {ModifierFlag::Command, X11Mask::Mod4},
+    {ModifierFlag::Alt, X11Mask::Mod1},
+    {ModifierFlag::Super, X11Mask::Mod4},
 }};
 } // namespace
 
@@ -35,3 +37,5 @@ std::uint64_t modifierFlagsFromX11State(std::uint16_t state) {
         flags |= LockFlag::CapsLock;
     return flags;
 }
+
+} // namespace quarlo

@@ -9,6 +9,8 @@
 #include <memory>
 #include <xcb/xcb.h>
 
+namespace quarlo {
+
 namespace {
 
 struct FreeDeleter {
@@ -172,3 +174,5 @@ Stacking stackingOf(quint32 frame, const std::vector<quint32> &others) {
 }
 
 } // namespace X11WindowStack
+
+} // namespace quarlo

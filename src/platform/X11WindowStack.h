@@ -10,6 +10,8 @@
 #include <QtGlobal>
 #include <vector>
 
+namespace quarlo {
+
 namespace X11WindowStack {
 
 struct TopLevel {
@@ -39,3 +41,5 @@ enum class Stacking { above, below, gone };
 Stacking stackingOf(quint32 frame, const std::vector<quint32> &others);
 
 } // namespace X11WindowStack
+
+} // namespace quarlo

@@ -10,6 +10,8 @@
 
 #include <memory>
 
+namespace quarlo {
+
 namespace {
 
 template<typename T, void (*Free)(T *)> struct Deleter {
@@ -73,3 +75,5 @@ std::optional<QString> XkbKeyboardLayout::keyTextOnDisplay(const QString &displa
     xcb_disconnect(connection);
     return text;
 }
+
+} // namespace quarlo

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <optional>
 
+namespace quarlo {
+
 class XkbKeyboardLayout {
 public:
     // `x11KeyCode` is the X key code (evdev code + 8). The text is returned raw: control
@@ -16,3 +18,5 @@ public:
     // The same against a display of its own (":99"), through a private connection.
     static std::optional<QString> keyTextOnDisplay(const QString &displayName, std::uint32_t x11KeyCode);
 };
+
+} // namespace quarlo

@@ -4,9 +4,13 @@
 
 #include <QVBoxLayout>
 
+namespace quarlo {
+
 AboutContentView::AboutContentView(QWidget *parent)
     : QWidget(parent) {
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(new AboutSectionView);
     layout->addStretch(1);
 }
+
+} // namespace quarlo

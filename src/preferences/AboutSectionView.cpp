@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+namespace quarlo {
+
 namespace {
 
 QWidget *aboutRow(const QString &symbol, const char *labelKey, QLabel *value) {
@@ -62,3 +64,5 @@ AboutSectionView::AboutSectionView(QWidget *parent)
                                //% "Quarlo"
                                FormRows::secondaryLabel(qtTrId("Quarlo"))));
 }
+
+} // namespace quarlo

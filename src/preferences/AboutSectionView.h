@@ -3,6 +3,8 @@
 #include <QGroupBox>
 #include <QLocale>
 
+namespace quarlo {
+
 class AboutSectionView : public QGroupBox {
     Q_OBJECT
 public:
@@ -16,3 +18,5 @@ public:
     // is no decimal number.
     static QString localizedVersion(const QString &version, const QLocale &locale = QLocale());
 };
+
+} // namespace quarlo

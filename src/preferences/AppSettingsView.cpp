@@ -9,10 +9,11 @@
 #include <QSplitter>
 #include <QVBoxLayout>
 
-AppSettingsView::AppSettingsView(SettingsStore &store, PermissionModel &model,
-                                 ShortcutAvailability &shortcuts, HotkeyManager &hotkeys,
-                                 SoundManager &sounds, SettingsTab initialTab, bool sidebarVisible,
-                                 QWidget *parent)
+namespace quarlo {
+
+AppSettingsView::AppSettingsView(SettingsStore &store, PermissionModel &model, HotkeyAvailability &shortcuts,
+                                 HotkeyManager &hotkeys, SoundManager &sounds, SettingsTab initialTab,
+                                 bool sidebarVisible, QWidget *parent)
     : QWidget(parent)
     , m_store(store)
     , m_model(model)
@@ -104,3 +105,5 @@ void AppSettingsView::showDetail() {
     }
     m_detailLayout->addWidget(m_content, 1);
 }
+
+} // namespace quarlo

@@ -5,15 +5,18 @@
 #include "preferences/SettingsTab.h"
 #include <QWidget>
 
-class HotkeyManager;
-class PermissionModel;
-class SettingsStore;
-class ShortcutAvailability;
-class SoundManager;
 class QLabel;
 class QListWidget;
 class QSplitter;
 class QVBoxLayout;
+
+namespace quarlo {
+
+class HotkeyManager;
+class PermissionModel;
+class SettingsStore;
+class HotkeyAvailability;
+class SoundManager;
 
 class AppSettingsView : public QWidget {
     Q_OBJECT
@@ -22,7 +25,7 @@ public:
     static constexpr QSize detailMinimumSize{400, 600};
 
     // The application's objects (see SettingsWindow) outlive the view.
-    AppSettingsView(SettingsStore &store, PermissionModel &model, ShortcutAvailability &shortcuts,
+    AppSettingsView(SettingsStore &store, PermissionModel &model, HotkeyAvailability &shortcuts,
                     HotkeyManager &hotkeys, SoundManager &sounds, SettingsTab initialTab, bool sidebarVisible,
                     QWidget *parent = nullptr);
 
@@ -38,7 +41,7 @@ private:
 
     SettingsStore &m_store;
     PermissionModel &m_model;
-    ShortcutAvailability &m_shortcuts;
+    HotkeyAvailability &m_shortcuts;
     HotkeyManager &m_hotkeys;
     SoundManager &m_sounds;
     SettingsTab m_selectedTab;
@@ -47,3 +50,5 @@ private:
     QVBoxLayout *m_detailLayout = nullptr;
     QWidget *m_content = nullptr;
 };
+
+} // namespace quarlo

@@ -13,6 +13,8 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+namespace quarlo {
+
 namespace {
 // A switch whose text wraps (a check box's own text never does, and these are long in some
 // languages); a click on the text toggles it too.
@@ -109,3 +111,5 @@ void CapturesSectionView::store() {
     if (!m_store.savePreferences(next))
         showStored();
 }
+
+} // namespace quarlo

@@ -9,6 +9,9 @@
 
 class QCheckBox;
 class QComboBox;
+
+namespace quarlo {
+
 class SettingsStore;
 
 class CapturesSectionView : public QGroupBox {
@@ -27,3 +30,5 @@ private:
     QCheckBox *m_save;
     QComboBox *m_delay;
 };
+
+} // namespace quarlo

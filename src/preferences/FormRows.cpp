@@ -6,6 +6,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 
+namespace quarlo {
+
 namespace FormRows {
 
 QGroupBox *section(const char *titleKey, QWidget *parent) {
@@ -52,3 +54,5 @@ void makeSecondary(QLabel *label) {
 }
 
 } // namespace FormRows
+
+} // namespace quarlo

@@ -7,6 +7,8 @@ class QGroupBox;
 class QLabel;
 class QWidget;
 
+namespace quarlo {
+
 namespace FormRows {
 
 // A titled section of the form; the title is the localized text of `titleKey`.
@@ -25,3 +27,5 @@ QLabel *secondaryLabel(const QString &text, qreal pointSize = 0, QWidget *parent
 void makeSecondary(QLabel *label);
 
 } // namespace FormRows
+
+} // namespace quarlo

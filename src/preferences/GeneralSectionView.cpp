@@ -6,6 +6,8 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+namespace quarlo {
+
 GeneralSectionView::GeneralSectionView(SettingsEditor &editor, QWidget *parent)
     : SwitchSectionView(editor, &Settings::copyToClipboard, QStringLiteral("doc.on.clipboard"),
                         //% "Copy captures to the clipboard"
@@ -23,3 +25,5 @@ GeneralSectionView::GeneralSectionView(SettingsEditor &editor, QWidget *parent)
         m_login->setChecked(m_entry.isEnabled());
     });
 }
+
+} // namespace quarlo

@@ -5,6 +5,8 @@
 #include "preferences/SwitchSectionView.h"
 #include "settings/AutostartEntry.h"
 
+namespace quarlo {
+
 class GeneralSectionView : public SwitchSectionView {
     Q_OBJECT
 public:
@@ -16,3 +18,5 @@ private:
     AutostartEntry m_entry;
     QCheckBox *m_login = nullptr;
 };
+
+} // namespace quarlo

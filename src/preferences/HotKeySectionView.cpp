@@ -3,16 +3,18 @@
 #include "preferences/FormRows.h"
 #include "preferences/HotKeyView.h"
 #include "preferences/SettingsEditor.h"
-#include "shortcuts/ShortcutAvailability.h"
-#include "shortcuts/ShortcutRecorder.h"
-#include "shortcuts/ShortcutRules.h"
+#include "shortcuts/HotkeyAvailability.h"
+#include "shortcuts/HotkeyRecorder.h"
+#include "shortcuts/HotkeyRules.h"
 
 #include <QFontDatabase>
 #include <QHideEvent>
 #include <QLabel>
 #include <QVBoxLayout>
 
-HotKeySectionView::HotKeySectionView(SettingsEditor &editor, const ShortcutAvailability &availability,
+namespace quarlo {
+
+HotKeySectionView::HotKeySectionView(SettingsEditor &editor, const HotkeyAvailability &availability,
                                      HotkeyManager &hotkeys, QWidget *parent)
     : HotKeySectionView({&Settings::hotkey,
                          //% "Area capture shortcut"
@@ -22,14 +24,14 @@ HotKeySectionView::HotKeySectionView(SettingsEditor &editor, const ShortcutAvail
                         editor, availability, hotkeys, parent) {}
 
 HotKeySectionView::HotKeySectionView(const Variant &variant, SettingsEditor &editor,
-                                     const ShortcutAvailability &availability, HotkeyManager &hotkeys,
+                                     const HotkeyAvailability &availability, HotkeyManager &hotkeys,
                                      QWidget *parent)
     : QGroupBox(qtTrId(variant.titleKey), parent)
     , m_editor(editor)
     , m_availability(availability)
     , m_field(variant.field) {
     setObjectName(QString::fromUtf8(variant.titleKey));
-    m_recorder = new ShortcutRecorder(editor.store(), variant.field, hotkeys, this);
+    m_recorder = new HotkeyRecorder(editor.store(), variant.field, hotkeys, this);
 
     auto *layout = new QVBoxLayout(this);
     layout->setSpacing(12);
@@ -50,21 +52,21 @@ HotKeySectionView::HotKeySectionView(const Variant &variant, SettingsEditor &edi
     m_explanation->setWordWrap(true);
     layout->addWidget(m_explanation);
 
-    connect(m_hotKeyView, &HotKeyView::clicked, m_recorder, &ShortcutRecorder::start);
-    connect(m_recorder, &ShortcutRecorder::configurationRecorded, this,
+    connect(m_hotKeyView, &HotKeyView::clicked, m_recorder, &HotkeyRecorder::start);
+    connect(m_recorder, &HotkeyRecorder::configurationRecorded, this,
             [this](const HotkeyConfiguration &configuration) { m_editor.set(m_field, configuration); });
-    connect(m_recorder, &ShortcutRecorder::refused, this,
-            [this](const HotkeyConfiguration &, ShortcutRefusal why) {
+    connect(m_recorder, &HotkeyRecorder::refused, this,
+            [this](const HotkeyConfiguration &, HotkeyRefusal why) {
                 m_refusal = why;
                 updateDisplay();
             });
-    connect(m_recorder, &ShortcutRecorder::recordingChanged, this, [this](bool recording) {
+    connect(m_recorder, &HotkeyRecorder::recordingChanged, this, [this](bool recording) {
         if (recording)
             m_refusal.reset();
         updateDisplay();
     });
-    connect(&m_availability, &ShortcutAvailability::changed, this, &HotKeySectionView::updateDisplay);
-    connect(m_recorder, &ShortcutRecorder::currentModifiersChanged, this, &HotKeySectionView::updateDisplay);
+    connect(&m_availability, &HotkeyAvailability::changed, this, &HotKeySectionView::updateDisplay);
+    connect(m_recorder, &HotkeyRecorder::currentModifiersChanged, this, &HotKeySectionView::updateDisplay);
     connect(&m_editor, &SettingsEditor::changed, this, &HotKeySectionView::updateDisplay);
     updateDisplay();
 }
@@ -111,3 +113,5 @@ void HotKeySectionView::updateDisplay() {
         m_status->setPalette(palette);
     }
 }
+
+} // namespace quarlo

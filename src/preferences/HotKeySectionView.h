@@ -6,28 +6,31 @@
 // recording, so no key monitor outlives it. TabCaptureHotKeySectionView is the same for the
 // window-capture shortcut.
 #include "settings/Settings.h"
-#include "shortcuts/ShortcutRules.h"
+#include "shortcuts/HotkeyRules.h"
 #include <QGroupBox>
 #include <optional>
 
+class QLabel;
+
+namespace quarlo {
+
 class HotKeyView;
 class HotkeyManager;
-class QLabel;
 class SettingsEditor;
-class ShortcutAvailability;
-class ShortcutRecorder;
+class HotkeyAvailability;
+class HotkeyRecorder;
 
 class HotKeySectionView : public QGroupBox {
     Q_OBJECT
 public:
     // `availability` (the application's) tells which shortcuts another program holds; a
     // recording suspends the shortcuts of `hotkeys`, and one box handed it records at a time.
-    HotKeySectionView(SettingsEditor &editor, const ShortcutAvailability &availability,
-                      HotkeyManager &hotkeys, QWidget *parent = nullptr);
+    HotKeySectionView(SettingsEditor &editor, const HotkeyAvailability &availability, HotkeyManager &hotkeys,
+                      QWidget *parent = nullptr);
     ~HotKeySectionView() override;
 
     HotKeyView *hotKeyView() const { return m_hotKeyView; }
-    ShortcutRecorder *recorder() const { return m_recorder; }
+    HotkeyRecorder *recorder() const { return m_recorder; }
     QLabel *explanationLabel() const { return m_explanation; }
     // The line under the box (a refused key, a shortcut another program holds); empty when hidden.
     QString statusText() const;
@@ -38,8 +41,8 @@ protected:
         const char *titleKey;
         const char *explanationKey;
     };
-    HotKeySectionView(const Variant &variant, SettingsEditor &editor,
-                      const ShortcutAvailability &availability, HotkeyManager &hotkeys, QWidget *parent);
+    HotKeySectionView(const Variant &variant, SettingsEditor &editor, const HotkeyAvailability &availability,
+                      HotkeyManager &hotkeys, QWidget *parent);
 
     void hideEvent(QHideEvent *event) override;
 
@@ -47,11 +50,13 @@ private:
     void updateDisplay();
 
     SettingsEditor &m_editor;
-    const ShortcutAvailability &m_availability;
+    const HotkeyAvailability &m_availability;
     HotkeyConfiguration Settings::*m_field;
-    ShortcutRecorder *m_recorder = nullptr;
+    HotkeyRecorder *m_recorder = nullptr;
     HotKeyView *m_hotKeyView = nullptr;
     QLabel *m_status = nullptr;
     QLabel *m_explanation = nullptr;
-    std::optional<ShortcutRefusal> m_refusal;
+    std::optional<HotkeyRefusal> m_refusal;
 };
+
+} // namespace quarlo

@@ -1,13 +1,15 @@
 #include "preferences/HotKeyView.h"
 
 #include "preferences/KeyView.h"
-#include "shortcuts/ShortcutDisplay.h"
+#include "shortcuts/HotkeyDisplay.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+
+namespace quarlo {
 
 HotKeyView::HotKeyView(QWidget *parent)
     : QWidget(parent) {
@@ -41,13 +43,13 @@ void HotKeyView::setActive(bool active) {
 }
 
 bool HotKeyView::showsPrompt() const {
-    return m_active && isEmptyShortcut();
+    return m_active && isEmptyHotkey();
 }
 
 void HotKeyView::rebuild() {
     // A running recording shows the modifiers held so far; its key code means nothing yet.
     m_capTexts = m_active ? displayModifierKeys(m_configuration.modifiers) : displayKeys(m_configuration);
-    m_blank->setVisible(isEmptyShortcut());
+    m_blank->setVisible(isEmptyHotkey());
     for (std::size_t i = 0; i < m_caps.size(); ++i) {
         const bool used = i < std::size_t(m_capTexts.size());
         m_caps[i]->setText(used ? m_capTexts[qsizetype(i)] : QString());
@@ -112,3 +114,5 @@ void HotKeyView::paintEvent(QPaintEvent *) {
         painter.drawText(box, Qt::AlignCenter, qtTrId("Enter a key combination"));
     }
 }
+
+} // namespace quarlo

@@ -9,6 +9,8 @@
 #include <QWidget>
 #include <array>
 
+namespace quarlo {
+
 class KeyView;
 
 class HotKeyView : public QWidget {
@@ -35,7 +37,7 @@ protected:
 
 private:
     void rebuild();
-    bool isEmptyShortcut() const { return m_configuration.keyCode == 0 && m_configuration.modifiers == 0; }
+    bool isEmptyHotkey() const { return m_configuration.keyCode == 0 && m_configuration.modifiers == 0; }
 
     HotkeyConfiguration m_configuration;
     bool m_active = false;
@@ -45,3 +47,5 @@ private:
     std::array<KeyView *, 5> m_caps{};
     QWidget *m_blank = nullptr;
 };
+
+} // namespace quarlo

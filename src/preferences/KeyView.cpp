@@ -6,6 +6,8 @@
 #include <QPainterPath>
 #include <algorithm>
 
+namespace quarlo {
+
 namespace {
 
 const QString controlSymbol = QStringLiteral("\u2303");
@@ -93,3 +95,5 @@ void KeyView::paintEvent(QPaintEvent *) {
     painter.setPen(pal.color(QPalette::ButtonText));
     painter.drawText(textArea, flags, m_text);
 }
+
+} // namespace quarlo

@@ -4,6 +4,8 @@
 // rather than taken from the font.
 #include <QWidget>
 
+namespace quarlo {
+
 class KeyView : public QWidget {
     Q_OBJECT
 public:
@@ -21,3 +23,5 @@ protected:
 private:
     QString m_text;
 };
+
+} // namespace quarlo

@@ -7,11 +7,14 @@
 #include <QLabel>
 #include <QPushButton>
 
+namespace quarlo {
+
 PermissionRowView::PermissionRowView(const QString &symbol, const char *titleKey, QWidget *parent)
     : QFrame(parent) {
     setObjectName(QString::fromUtf8(titleKey));
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("PermissionRowView { background: palette(base); border-radius: 8px; }"));
+    setStyleSheet(
+        QStringLiteral("quarlo--PermissionRowView { background: palette(base); border-radius: 8px; }"));
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(12, 8, 12, 8);
     layout->setSpacing(8);
@@ -42,3 +45,5 @@ void PermissionRowView::setGranted(bool granted) {
     m_check->setVisible(granted);
     m_allow->setVisible(!granted);
 }
+
+} // namespace quarlo

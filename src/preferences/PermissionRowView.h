@@ -6,6 +6,8 @@
 class QLabel;
 class QPushButton;
 
+namespace quarlo {
+
 class PermissionRowView : public QFrame {
     Q_OBJECT
 public:
@@ -23,3 +25,5 @@ private:
     QLabel *m_check = nullptr;
     QPushButton *m_allow = nullptr;
 };
+
+} // namespace quarlo

@@ -17,6 +17,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+namespace quarlo {
+
 namespace {
 
 QWidget *noteRow(const char *textKey, const char *detailKey = nullptr) {
@@ -220,3 +222,5 @@ void PermissionsSectionView::updateDisplay() {
     m_openAccessibility->setVisible(!m_hasAccessibility && m_opensAccessibility);
     m_openScreenRecording->setVisible(!m_hasScreenRecording && m_opensScreenRecording);
 }
+
+} // namespace quarlo

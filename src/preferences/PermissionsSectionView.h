@@ -14,11 +14,14 @@
 #include <QMetaObject>
 #include <functional>
 
-class PermissionModel;
-class PermissionRowView;
 class QFrame;
 class QLabel;
 class QPushButton;
+
+namespace quarlo {
+
+class PermissionModel;
+class PermissionRowView;
 
 class PermissionsSectionView : public QGroupBox {
     Q_OBJECT
@@ -86,3 +89,5 @@ private:
     QPushButton *m_openAccessibility = nullptr;
     QPushButton *m_openScreenRecording = nullptr;
 };
+
+} // namespace quarlo

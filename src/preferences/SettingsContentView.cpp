@@ -17,8 +17,10 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+namespace quarlo {
+
 SettingsContentView::SettingsContentView(SettingsStore &store, PermissionModel &model,
-                                         ShortcutAvailability &shortcuts, HotkeyManager &hotkeys,
+                                         HotkeyAvailability &shortcuts, HotkeyManager &hotkeys,
                                          SoundManager &sounds, QWidget *parent)
     : QWidget(parent)
     , m_model(model)
@@ -73,3 +75,5 @@ void SettingsContentView::updatePermissionsSection() {
         m_form->insertWidget(1, m_permissions);
     }
 }
+
+} // namespace quarlo

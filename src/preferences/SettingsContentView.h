@@ -6,21 +6,24 @@
 // the permissions section goes once delivery works.
 #include <QWidget>
 
+class QLabel;
+class QVBoxLayout;
+
+namespace quarlo {
+
 class HotkeyManager;
 class PermissionModel;
 class PermissionsSectionView;
-class QLabel;
-class QVBoxLayout;
 class SettingsEditor;
 class SettingsStore;
-class ShortcutAvailability;
+class HotkeyAvailability;
 class SoundManager;
 
 class SettingsContentView : public QWidget {
     Q_OBJECT
 public:
     // The application's objects (see SettingsWindow); they outlive the form.
-    SettingsContentView(SettingsStore &store, PermissionModel &model, ShortcutAvailability &shortcuts,
+    SettingsContentView(SettingsStore &store, PermissionModel &model, HotkeyAvailability &shortcuts,
                         HotkeyManager &hotkeys, SoundManager &sounds, QWidget *parent = nullptr);
 
     SettingsEditor &editor() const { return *m_editor; }
@@ -37,3 +40,5 @@ private:
     PermissionsSectionView *m_permissions = nullptr;
     QLabel *m_saveFailed = nullptr;
 };
+
+} // namespace quarlo

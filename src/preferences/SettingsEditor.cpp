@@ -2,6 +2,8 @@
 
 #include "settings/SettingsStore.h"
 
+namespace quarlo {
+
 SettingsEditor::SettingsEditor(SettingsStore &store, QObject *parent)
     : QObject(parent)
     , m_store(store) {
@@ -27,3 +29,5 @@ void SettingsEditor::apply(const Settings &next) {
     }
     Q_EMIT changed();
 }
+
+} // namespace quarlo

@@ -10,6 +10,8 @@
 #include "settings/Settings.h"
 #include <QObject>
 
+namespace quarlo {
+
 class SettingsStore;
 
 class SettingsEditor : public QObject {
@@ -43,3 +45,5 @@ private:
     bool m_applying = false;
     bool m_lastSaveSucceeded = true;
 };
+
+} // namespace quarlo

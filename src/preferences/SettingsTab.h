@@ -2,6 +2,8 @@
 // The sidebar entries of the settings window; the raw value is also the key of the entry's text.
 #include "style/RawValueEnum.h"
 
+namespace quarlo {
+
 enum class SettingsTab { settings, about };
 
 template<> struct RawValueTable<SettingsTab> {
@@ -10,3 +12,5 @@ template<> struct RawValueTable<SettingsTab> {
         {SettingsTab::about, u"About"},
     }};
 };
+
+} // namespace quarlo

@@ -6,7 +6,9 @@
 #include <QShortcut>
 #include <QVBoxLayout>
 
-SettingsWindow::SettingsWindow(SettingsStore &store, PermissionModel &model, ShortcutAvailability &shortcuts,
+namespace quarlo {
+
+SettingsWindow::SettingsWindow(SettingsStore &store, PermissionModel &model, HotkeyAvailability &shortcuts,
                                HotkeyManager &hotkeys, SoundManager &sounds, QWidget *parent)
     : QWidget(parent) {
     //% "Preferences"
@@ -30,3 +32,5 @@ void SettingsWindow::closeEvent(QCloseEvent *event) {
     if (event->isAccepted())
         Q_EMIT closed();
 }
+
+} // namespace quarlo

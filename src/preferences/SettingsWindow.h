@@ -5,11 +5,13 @@
 // Ctrl+Q and Escape close it.
 #include <QWidget>
 
+namespace quarlo {
+
 class AppSettingsView;
 class HotkeyManager;
 class PermissionModel;
 class SettingsStore;
-class ShortcutAvailability;
+class HotkeyAvailability;
 class SoundManager;
 
 class SettingsWindow : public QWidget {
@@ -18,7 +20,7 @@ public:
     // The application's settings store, permission model, shortcut availability, shortcut
     // manager (which the shortcut boxes suspend while they record) and sound manager; they
     // outlive the window.
-    SettingsWindow(SettingsStore &store, PermissionModel &model, ShortcutAvailability &shortcuts,
+    SettingsWindow(SettingsStore &store, PermissionModel &model, HotkeyAvailability &shortcuts,
                    HotkeyManager &hotkeys, SoundManager &sounds, QWidget *parent = nullptr);
 
     AppSettingsView *content() const { return m_content; }
@@ -32,3 +34,5 @@ protected:
 private:
     AppSettingsView *m_content = nullptr;
 };
+
+} // namespace quarlo

@@ -20,6 +20,8 @@
 #include <climits>
 #include <cmath>
 
+namespace quarlo {
+
 QString SoundSectionView::percentText(double volume) {
     const double percent = std::trunc(volume * 100.0);
     // Only the slider's 0...1 ever gets stored; anything wild is pinned rather than overflowed.
@@ -148,3 +150,5 @@ void SoundSectionView::updateVisibility() {
     m_details->setVisible(on);
     m_footer->setVisible(on);
 }
+
+} // namespace quarlo

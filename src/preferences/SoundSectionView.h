@@ -9,6 +9,9 @@ class QComboBox;
 class QLabel;
 class QSlider;
 class QToolButton;
+
+namespace quarlo {
+
 class SettingsEditor;
 class SoundManager;
 
@@ -44,3 +47,5 @@ private:
     QLabel *m_percent = nullptr;
     QLabel *m_footer = nullptr;
 };
+
+} // namespace quarlo

@@ -7,6 +7,8 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+namespace quarlo {
+
 SwitchSectionView::SwitchSectionView(SettingsEditor &editor, bool Settings::*field, const QString &symbol,
                                      const char *titleKey, QWidget *parent)
     //% "General"
@@ -32,3 +34,5 @@ SwitchSectionView::SwitchSectionView(SettingsEditor &editor, bool Settings::*fie
         m_switch->setChecked(editor.settings().*field);
     });
 }
+
+} // namespace quarlo

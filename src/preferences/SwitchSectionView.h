@@ -5,6 +5,9 @@
 #include <QGroupBox>
 
 class QCheckBox;
+
+namespace quarlo {
+
 class SettingsEditor;
 
 class SwitchSectionView : public QGroupBox {
@@ -19,3 +22,5 @@ protected:
 private:
     QCheckBox *m_switch = nullptr;
 };
+
+} // namespace quarlo

@@ -1,7 +1,9 @@
 #include "preferences/TabCaptureHotKeySectionView.h"
 
+namespace quarlo {
+
 TabCaptureHotKeySectionView::TabCaptureHotKeySectionView(SettingsEditor &editor,
-                                                         const ShortcutAvailability &availability,
+                                                         const HotkeyAvailability &availability,
                                                          HotkeyManager &hotkeys, QWidget *parent)
     : HotKeySectionView({&Settings::tabCaptureHotkey,
                          //% "Window capture shortcut"
@@ -9,3 +11,5 @@ TabCaptureHotKeySectionView::TabCaptureHotKeySectionView(SettingsEditor &editor,
                          //% "Click the box above to set the shortcut that captures a window"
                          QT_TRID_NOOP("Configure the shortcut to capture the active window")},
                         editor, availability, hotkeys, parent) {}
+
+} // namespace quarlo

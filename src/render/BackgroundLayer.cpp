@@ -13,6 +13,8 @@
 #include <cstring>
 #include <mutex>
 
+namespace quarlo {
+
 namespace {
 // Square size of the transparency checkerboard, points.
 constexpr double checkerSquarePoints = 12;
@@ -217,3 +219,5 @@ QImage addGrain(const QImage &blurred, double noise) {
     applyNoiseTexture(grained, noise);
     return grained;
 }
+
+} // namespace quarlo

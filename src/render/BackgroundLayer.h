@@ -11,6 +11,8 @@
 #include <optional>
 #include <vector>
 
+namespace quarlo {
+
 // Stage 1: the background of its kind, colour-adjusted. Fields irrelevant to the kind are left
 // at their defaults so they never cause a redraw.
 struct BackgroundBaseKey {
@@ -65,3 +67,5 @@ QImage drawReducedPictureBase(const BackgroundBaseKey &key, const QImage *pictur
 
 // Where a picture of `pictureSize` lands to cover `canvas` with its aspect kept, centred.
 QRectF aspectFillRect(QSizeF pictureSize, QSizeF canvas);
+
+} // namespace quarlo

@@ -3,6 +3,8 @@
 #include "render/GaussianBlur.h"
 #include "render/NoiseTexture.h"
 
+namespace quarlo {
+
 QImage BackgroundLayerCache::background(const CanvasInput &input, QSize pixelSize) {
     const BackgroundKey key = backgroundKey(input, pixelSize);
     if (m_key == key)
@@ -63,3 +65,5 @@ GlassBackdrop BackgroundLayerCache::glassBackdrop(const CanvasInput &input, QSiz
 void BackgroundLayerCache::clear() {
     *this = BackgroundLayerCache(m_keepStages);
 }
+
+} // namespace quarlo

@@ -8,6 +8,8 @@
 #include <QImage>
 #include <optional>
 
+namespace quarlo {
+
 class BackgroundLayerCache {
 public:
     // Without kept stages (an export, drawn once) the layer is blurred and grained in place and
@@ -50,3 +52,5 @@ private:
     GlassBackdrop m_glass;
     Counts m_counts;
 };
+
+} // namespace quarlo

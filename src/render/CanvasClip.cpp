@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace quarlo {
+
 namespace {
 void multiplyPixel(quint32 &p, quint32 coverage) {
     if (coverage == 255)
@@ -60,3 +62,5 @@ void clipToRoundedCanvas(QImage &image, double radiusPixels) {
     applyMask(image, corner, QPoint(0, 0), false, true);
     applyMask(image, corner, QPoint(0, 0), true, true);
 }
+
+} // namespace quarlo

@@ -3,5 +3,9 @@
 // becomes transparent, antialiased at the curve. Only the corner squares are touched.
 #include <QImage>
 
+namespace quarlo {
+
 // In place on Format_ARGB32_Premultiplied; `radiusPixels` <= 0 leaves the image as it is.
 void clipToRoundedCanvas(QImage &image, double radiusPixels);
+
+} // namespace quarlo

@@ -15,6 +15,8 @@
 #include <cstring>
 #include <utility>
 
+namespace quarlo {
+
 QImage CanvasCompositor::screenshotTexture(const QImage &screenshot, double deviceFactor) {
     if (screenshot.isNull())
         return {};
@@ -130,3 +132,5 @@ void CanvasCompositor::releaseSharedStages() {
     forgetReducedPicture();
     forgetGrainPlane();
 }
+
+} // namespace quarlo

@@ -22,6 +22,8 @@
 #include <QImage>
 #include <array>
 
+namespace quarlo {
+
 class CanvasCompositor {
 public:
     CanvasCompositor() = default;
@@ -61,3 +63,5 @@ private:
     // and faulted in) for every frame. One still held elsewhere is never drawn over.
     std::array<QImage, 2> m_recentCanvases;
 };
+
+} // namespace quarlo

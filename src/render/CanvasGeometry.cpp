@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace quarlo {
+
 namespace CanvasGeometry {
 
 namespace {
@@ -137,3 +139,5 @@ double radialGradientRadius(QSizeF size) {
 }
 
 } // namespace CanvasGeometry
+
+} // namespace quarlo

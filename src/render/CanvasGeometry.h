@@ -12,6 +12,8 @@
 #include <QTransform>
 #include <optional>
 
+namespace quarlo {
+
 namespace CanvasGeometry {
 
 // 6 x mockupBorderSize when a border or glass frame is shown, else 0.
@@ -76,3 +78,5 @@ LinearGradientPoints linearGradientPoints(QSizeF size, double angleDegrees);
 double radialGradientRadius(QSizeF size);
 
 } // namespace CanvasGeometry
+
+} // namespace quarlo

@@ -6,6 +6,8 @@
 #include <QImage>
 #include <optional>
 
+namespace quarlo {
+
 struct CanvasInput {
     // The capture; its point size is its pixel size / devicePixelRatio.
     QImage screenshot;
@@ -22,3 +24,5 @@ struct CanvasInput {
     // Corner radius of the clip of the whole canvas, points.
     double canvasCornerRadius = 24;
 };
+
+} // namespace quarlo

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace quarlo {
+
 void fillCheckerboard(QImage &image, double squarePixels) {
     if (image.isNull())
         return;
@@ -28,3 +30,5 @@ void fillCheckerboard(QImage &image, double squarePixels) {
         }
     });
 }
+
+} // namespace quarlo

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cstring>
 
+namespace quarlo {
+
 ColorAdjustment colorAdjustmentFromPercent(double saturationPercent, double brightnessPercent) {
     return {saturationPercent / 100.0, (brightnessPercent - 100.0) / 100.0};
 }
@@ -75,3 +77,5 @@ void adjustColors(QImage &image, double saturation, double brightness) {
             adjustRow(reinterpret_cast<quint32 *>(bits + y * stride), width, s, b);
     });
 }
+
+} // namespace quarlo

@@ -5,6 +5,8 @@
 // Alpha is kept. Works in place on Format_ARGB32_Premultiplied (other formats are converted).
 #include <QImage>
 
+namespace quarlo {
+
 // True for exactly (1, 0), where the adjustment is skipped.
 inline bool isIdentityAdjustment(double saturation, double brightness) {
     return saturation == 1 && brightness == 0;
@@ -20,3 +22,5 @@ ColorAdjustment colorAdjustmentFromPercent(double saturationPercent, double brig
 
 // Does nothing for the identity pair.
 void adjustColors(QImage &image, double saturation, double brightness);
+
+} // namespace quarlo

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace quarlo {
+
 namespace {
 // Offsets of the corner's control points from the corner, in units of the radius. Listed for the
 // top-right corner walking clockwise: along the top edge, then down the right edge.
@@ -68,3 +70,5 @@ QPainterPath continuousRoundedRect(const QRectF &rect, double radius) {
     path.closeSubpath();
     return path;
 }
+
+} // namespace quarlo

@@ -12,7 +12,11 @@
 #include <QPainterPath>
 #include <QRectF>
 
+namespace quarlo {
+
 // How far the rounding reaches along each edge, as a multiple of the radius.
 inline constexpr double continuousCornerExtent = 1.52866483;
 
 QPainterPath continuousRoundedRect(const QRectF &rect, double radius);
+
+} // namespace quarlo

@@ -13,6 +13,8 @@
 #include <new>
 #include <vector>
 
+namespace quarlo {
+
 namespace {
 // Below this sigma (pixels) the recursive filter's fit degrades; a sampled Gaussian kernel of at
 // most 17 taps is exact there and costs no more.
@@ -656,3 +658,5 @@ QImage gaussianBlurEnlarged(const QImage &reduced, double sigma, int factor, QSi
     upsampleInto(blurPlane(small, reducedSigmaFor(std::max(sigma, 0.0), factor), edges), factor, result);
     return result;
 }
+
+} // namespace quarlo

@@ -13,6 +13,8 @@
 // (ParallelFor.h).
 #include <QImage>
 
+namespace quarlo {
+
 enum class BlurEdges {
     transparent, // zeros outside
     extended,    // the outermost rows and columns repeated outwards
@@ -41,3 +43,5 @@ QImage gaussianBlurReduced(const QImage &image, double sigma, int factor,
 // that size. Null when the sizes do not fit together.
 QImage gaussianBlurEnlarged(const QImage &reduced, double sigma, int factor, QSize size,
                             BlurEdges edges = BlurEdges::transparent);
+
+} // namespace quarlo

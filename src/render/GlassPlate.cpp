@@ -8,6 +8,8 @@
 #include <QPainterPath>
 #include <algorithm>
 
+namespace quarlo {
+
 namespace {
 // Tint and edge strengths of the glass (white, as opacities).
 constexpr double glassTint = 0.08;
@@ -61,3 +63,5 @@ void paintGlassPlate(QPainter &painter, const QRectF &plateRect, double radius,
                        pen);
     painter.restore();
 }
+
+} // namespace quarlo

@@ -8,6 +8,8 @@
 #include <QRectF>
 #include <QTransform>
 
+namespace quarlo {
+
 // Blur of the backdrop seen through the glass, points.
 inline constexpr double glassBlurPoints = 8;
 
@@ -30,3 +32,5 @@ GlassBackdrop makeGlassBackdrop(const QImage &layer, double sigmaPixels);
 // canvas; the backdrop lies in the painter's untransformed (device) coordinates.
 void paintGlassPlate(QPainter &painter, const QRectF &plate, double radius, const QTransform &layerToDevice,
                      const GlassBackdrop &backdrop);
+
+} // namespace quarlo

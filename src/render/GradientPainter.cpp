@@ -6,6 +6,8 @@
 #include <QLinearGradient>
 #include <QRadialGradient>
 
+namespace quarlo {
+
 namespace {
 void setEvenStops(QGradient &gradient, const std::vector<RgbaColor> &colors, bool reversed = false) {
     QGradientStops stops;
@@ -64,3 +66,5 @@ void drawColorSource(QPainter &painter, const QRectF &rect, const std::vector<Rg
     setEvenStops(gradient, colors);
     painter.fillRect(rect, gradient);
 }
+
+} // namespace quarlo

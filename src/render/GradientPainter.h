@@ -10,8 +10,12 @@
 #include <QRectF>
 #include <vector>
 
+namespace quarlo {
+
 void drawGradient(QPainter &painter, const QRectF &rect, const SimpleGradientConfig &config);
 
 // Fills `rect` with `colors`: one colour flat, several as an even linear gradient from the
 // top-left corner to the bottom-right corner. Nothing for an empty list.
 void drawColorSource(QPainter &painter, const QRectF &rect, const std::vector<RgbaColor> &colors);
+
+} // namespace quarlo

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cstring>
 
+namespace quarlo {
+
 namespace {
 // Rows per chunk: enough to amortise a task, few enough to spread a small picture too.
 constexpr int rowsPerChunk = 16;
@@ -94,3 +96,5 @@ QImage edgeExtendedImage(const QImage &image, int pad) {
     });
     return out;
 }
+
+} // namespace quarlo

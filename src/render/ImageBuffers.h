@@ -4,6 +4,8 @@
 // 4160 x 2480 canvas, spread over the threads it nearly vanishes.
 #include <QImage>
 
+namespace quarlo {
+
 // A fully transparent Format_ARGB32_Premultiplied image (null when it cannot be allocated).
 QImage clearedImage(QSize size);
 // A deep copy in the same format.
@@ -14,3 +16,5 @@ QImage convertedImage(const QImage &image, QImage::Format format);
 // smooth sampling up to `pad` pixels beyond the picture then sees its own edge colour, never
 // the opposite edge (as a repeating brush would) nor transparency. Null for other formats.
 QImage edgeExtendedImage(const QImage &image, int pad);
+
+} // namespace quarlo

@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <cmath>
 
+namespace quarlo {
+
 QByteArray encodeImageFile(const QImage &image, const QByteArray &format) {
     if (image.isNull())
         return {};
@@ -39,3 +41,5 @@ QByteArray encodeImageFile(const QImage &image, const QByteArray &format) {
         return {};
     return bytes;
 }
+
+} // namespace quarlo

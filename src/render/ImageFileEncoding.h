@@ -7,5 +7,9 @@
 #include <QByteArray>
 #include <QImage>
 
+namespace quarlo {
+
 // `format` is "png", "jpeg" or "webp"; empty on failure or for another format.
 QByteArray encodeImageFile(const QImage &image, const QByteArray &format);
+
+} // namespace quarlo

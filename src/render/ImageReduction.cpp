@@ -7,6 +7,8 @@
 #include <cmath>
 #include <vector>
 
+namespace quarlo {
+
 namespace {
 // One output position along an axis: the source pixels it draws on and the weight of each.
 struct Span {
@@ -133,3 +135,5 @@ QImage reducedImage(const QImage &source, QSize size) {
     });
     return out;
 }
+
+} // namespace quarlo

@@ -6,7 +6,11 @@
 // faint even grey.
 #include <QImage>
 
+namespace quarlo {
+
 // `image` (any format; worked on premultiplied) at `size`, in Format_ARGB32_Premultiplied, or
 // Format_RGB32 for an opaque source. Null for an empty size or an allocation failure. An axis that
 // grows instead is sampled bilinearly.
 QImage reducedImage(const QImage &image, QSize size);
+
+} // namespace quarlo

@@ -8,6 +8,8 @@
 #include <mutex>
 #include <vector>
 
+namespace quarlo {
+
 namespace {
 inline quint32 hashPosition(quint32 x, quint32 y) {
     quint32 h = x * 0x9E3779B1u ^ (y * 0x85EBCA77u + 0x165667B1u);
@@ -142,3 +144,5 @@ void applyNoiseTexture(QImage &image, double intensity) {
         }
     });
 }
+
+} // namespace quarlo

@@ -6,6 +6,8 @@
 // (e.g. a transparent background picture) do not turn grey.
 #include <QImage>
 
+namespace quarlo {
+
 // The grain value (0...1) of one device pixel for an intensity.
 float noiseGrain(int x, int y, float intensity);
 // W3C soft-light of source `grain` over backdrop `backdrop`, both 0...1.
@@ -15,3 +17,5 @@ float softLight(float backdrop, float grain);
 void applyNoiseTexture(QImage &image, double intensity);
 // Lets go of the grain plane kept for the last canvas size.
 void forgetGrainPlane();
+
+} // namespace quarlo

@@ -7,6 +7,8 @@
 #include <memory>
 #include <mutex>
 
+namespace quarlo {
+
 int renderThreadCount() {
     return std::max(1, QThreadPool::globalInstance()->maxThreadCount());
 }
@@ -63,3 +65,5 @@ void parallelFor(int count, int minChunk, const std::function<void(int begin, in
     std::unique_lock lock(work->mutex);
     work->finished.wait(lock, [&] { return work->done == work->chunks; });
 }
+
+} // namespace quarlo

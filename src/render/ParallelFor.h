@@ -5,8 +5,12 @@
 // maxThreadCount(); 1 runs everything on the caller. Returns when every chunk has finished.
 #include <functional>
 
+namespace quarlo {
+
 // `body(begin, end)` is called once per chunk; chunks are at least `minChunk` long.
 void parallelFor(int count, int minChunk, const std::function<void(int begin, int end)> &body);
 
 // The number of threads parallelFor may use.
 int renderThreadCount();
+
+} // namespace quarlo

@@ -13,6 +13,8 @@
 #include <vector>
 #include <zlib.h>
 
+namespace quarlo {
+
 namespace {
 
 // Level 4 with per-row filters keeps the file within about 10 % of level 6 (a photographic
@@ -379,3 +381,5 @@ QByteArray encodePng(const QImage &source, int level, int threads) {
     png.append(chunk("IEND", {}));
     return png;
 }
+
+} // namespace quarlo

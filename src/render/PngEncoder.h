@@ -12,9 +12,13 @@
 #include <QByteArray>
 #include <QImage>
 
+namespace quarlo {
+
 // Empty on failure (null image).
 QByteArray encodePng(const QImage &image);
 
 // The same with an explicit zlib level (1-9) and thread count (0 = one per core), for benchmarks
 // and tests that compare settings.
 QByteArray encodePng(const QImage &image, int level, int threads);
+
+} // namespace quarlo

@@ -7,6 +7,8 @@
 #include <QPainterPath>
 #include <cmath>
 
+namespace quarlo {
+
 ScreenshotLayerPlan planScreenshotLayer(const CanvasInput &input) {
     using namespace CanvasGeometry;
     const ScreenshotStyleConfig &config = input.config;
@@ -57,3 +59,5 @@ void paintScreenshotLayer(QPainter &painter, const ScreenshotLayerPlan &plan, co
     }
     painter.restore();
 }
+
+} // namespace quarlo

@@ -9,6 +9,8 @@
 #include <QRectF>
 #include <QTransform>
 
+namespace quarlo {
+
 struct ScreenshotLayerPlan {
     bool visible = false;     // false for a zero scale or a degenerate transform
     QTransform layerToDevice; // layer points -> canvas pixels
@@ -33,3 +35,5 @@ inline constexpr int screenshotTexturePad = 2;
 // `glassBackdrop` is used only for a glass plate.
 void paintScreenshotLayer(QPainter &painter, const ScreenshotLayerPlan &plan, const QImage &texture,
                           const GlassBackdrop &glassBackdrop);
+
+} // namespace quarlo

@@ -8,6 +8,8 @@
 #include <cmath>
 #include <utility>
 
+namespace quarlo {
+
 namespace {
 // Export resolution: two pixels per point, whatever the display.
 constexpr double exportScale = 2.0;
@@ -106,3 +108,5 @@ std::optional<QImage> ScreenshotRenderer::render() {
     canvas.setDevicePixelRatio(scale);
     return canvas;
 }
+
+} // namespace quarlo

@@ -9,6 +9,8 @@
 #include <QImage>
 #include <optional>
 
+namespace quarlo {
+
 class ScreenshotRenderer {
 public:
     // `background` is the style's background picture, decoded (at least backgroundSizeNeeded);
@@ -45,3 +47,5 @@ private:
     QImage m_prepared;
     std::optional<QImage> m_background;
 };
+
+} // namespace quarlo

@@ -2,6 +2,8 @@
 
 #include "render/ParallelFor.h"
 
+namespace quarlo {
+
 void paintInStrips(QImage &target, const std::function<void(QPainter &, int, int)> &paint) {
     if (target.isNull())
         return;
@@ -17,3 +19,5 @@ void paintInStrips(QImage &target, const std::function<void(QPainter &, int, int
         paint(painter, begin, end);
     });
 }
+
+} // namespace quarlo

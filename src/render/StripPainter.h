@@ -7,6 +7,10 @@
 #include <QPainter>
 #include <functional>
 
+namespace quarlo {
+
 // `paint(painter, firstRow, endRow)`; the painter clips to rows [firstRow, endRow).
 void paintInStrips(QImage &target,
                    const std::function<void(QPainter &painter, int firstRow, int endRow)> &paint);
+
+} // namespace quarlo

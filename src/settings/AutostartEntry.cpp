@@ -9,6 +9,8 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+namespace quarlo {
+
 namespace {
 
 // An entry is a few hundred bytes; a huge file in its place is not read whole.
@@ -119,3 +121,5 @@ bool AutostartEntry::setEnabled(bool enabled) const {
                                  QFileDevice::ReadOther) &&
            isEnabled();
 }
+
+} // namespace quarlo

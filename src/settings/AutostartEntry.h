@@ -8,6 +8,8 @@
 #include <QByteArray>
 #include <QString>
 
+namespace quarlo {
+
 class AutostartEntry {
 public:
     // `folder` empty: the autostart folder of the environment (see above).
@@ -31,3 +33,5 @@ public:
 private:
     QString m_folder;
 };
+
+} // namespace quarlo

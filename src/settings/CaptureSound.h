@@ -3,6 +3,8 @@
 // the base name of the sound file.
 #include "style/RawValueEnum.h"
 
+namespace quarlo {
+
 enum class CaptureSound { hero, submarine, blow, frog, funk, sosumi, basso, pop };
 
 template<> struct RawValueTable<CaptureSound> {
@@ -17,3 +19,5 @@ template<> struct RawValueTable<CaptureSound> {
         {CaptureSound::pop, u"Pop"},
     }};
 };
+
+} // namespace quarlo

@@ -4,6 +4,8 @@
 // takes part in equality.
 #include <cstdint>
 
+namespace quarlo {
+
 struct HotkeyConfiguration {
     std::uint16_t keyCode = 0;
     std::uint64_t modifiers = 0;
@@ -14,10 +16,12 @@ struct HotkeyConfiguration {
 namespace ModifierFlag {
 inline constexpr std::uint64_t Shift = 0x20000;
 inline constexpr std::uint64_t Control = 0x40000;
-inline constexpr std::uint64_t Option = 0x80000;
-inline constexpr std::uint64_t Command = 0x100000;
+inline constexpr std::uint64_t Alt = 0x80000;
+inline constexpr std::uint64_t Super = 0x100000;
 } // namespace ModifierFlag
 
 inline constexpr std::uint64_t shortcutModifierMask =
-    ModifierFlag::Shift | ModifierFlag::Control | ModifierFlag::Option | ModifierFlag::Command;
+    ModifierFlag::Shift | ModifierFlag::Control | ModifierFlag::Alt | ModifierFlag::Super;
 static_assert(shortcutModifierMask == 0x1E0000);
+
+} // namespace quarlo

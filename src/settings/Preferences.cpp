@@ -4,6 +4,8 @@
 #include <QJsonObject>
 #include <algorithm>
 
+namespace quarlo {
+
 QByteArray encodePreferences(const Preferences &p) {
     QJsonObject object{{QStringLiteral("copyCapturesWithStyle"), p.copyCapturesWithStyle},
                        {QStringLiteral("saveCapturesToScreenshots"), p.saveCapturesToScreenshots},
@@ -30,3 +32,5 @@ std::optional<Preferences> decodePreferences(const QByteArray &bytes) {
         return std::nullopt;
     return Preferences{withStyle.toBool(), save.toBool(), *allowed};
 }
+
+} // namespace quarlo

@@ -12,6 +12,8 @@
 #include <array>
 #include <optional>
 
+namespace quarlo {
+
 struct Preferences {
     // Captures go to the clipboard composed with the style marked for new captures.
     bool copyCapturesWithStyle = false;
@@ -27,3 +29,5 @@ inline constexpr std::array<int, 4> captureDelays{0, 3, 5, 10};
 
 QByteArray encodePreferences(const Preferences &preferences);
 std::optional<Preferences> decodePreferences(const QByteArray &bytes);
+
+} // namespace quarlo

@@ -8,6 +8,8 @@
 
 #include <sys/stat.h>
 
+namespace quarlo {
+
 SavedStylesStore::SavedStylesStore(const QString &directory, QObject *parent)
     : QObject(parent)
     , m_directory(directory) {}
@@ -66,3 +68,5 @@ bool SavedStylesStore::save(const SavedStyles &styles) {
     Q_EMIT savedStylesChanged();
     return true;
 }
+
+} // namespace quarlo

@@ -12,6 +12,8 @@
 #include <QObject>
 #include <QString>
 
+namespace quarlo {
+
 class SavedStylesStore : public QObject {
     Q_OBJECT
 public:
@@ -28,3 +30,5 @@ Q_SIGNALS:
 private:
     QString m_directory;
 };
+
+} // namespace quarlo

@@ -4,10 +4,12 @@
 #include "settings/CaptureSound.h"
 #include "settings/HotkeyConfiguration.h"
 
+namespace quarlo {
+
 struct Settings {
-    HotkeyConfiguration hotkey = {21, ModifierFlag::Shift | ModifierFlag::Option}; // area: shift-option-4
-    HotkeyConfiguration tabCaptureHotkey = {17, ModifierFlag::Shift |
-                                                    ModifierFlag::Option}; // window: shift-option-T
+    HotkeyConfiguration hotkey = {21, ModifierFlag::Shift | ModifierFlag::Alt}; // area: shift-alt-4
+    HotkeyConfiguration tabCaptureHotkey = {17,
+                                            ModifierFlag::Shift | ModifierFlag::Alt}; // window: shift-alt-T
     bool showDockIcon = true;
     bool copyToClipboard = true;
     bool soundEffectsEnabled = true;
@@ -16,3 +18,5 @@ struct Settings {
 
     bool operator==(const Settings &) const = default;
 };
+
+} // namespace quarlo

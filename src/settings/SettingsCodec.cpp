@@ -5,6 +5,8 @@
 #include <cmath>
 #include <limits>
 
+namespace quarlo {
+
 using ordered_json = nlohmann::ordered_json;
 using json = nlohmann::json;
 
@@ -103,3 +105,5 @@ std::optional<Settings> decodeSettings(const QByteArray &bytes) {
     settings.captureSound = *captureSound;
     return settings;
 }
+
+} // namespace quarlo

@@ -8,5 +8,9 @@
 #include <QByteArray>
 #include <optional>
 
+namespace quarlo {
+
 QByteArray encodeSettings(const Settings &settings);
 std::optional<Settings> decodeSettings(const QByteArray &bytes);
+
+} // namespace quarlo

@@ -11,6 +11,8 @@
 
 #include <sys/stat.h>
 
+namespace quarlo {
+
 namespace {
 // Only a regular file is read: opening a pipe waits for a writer, a device never ends. The
 // documents are a few hundred bytes; anything huge is not ours and is not read whole.
@@ -151,3 +153,5 @@ bool SettingsStore::savePreferences(const Preferences &preferences) {
     Q_EMIT preferencesChanged();
     return true;
 }
+
+} // namespace quarlo

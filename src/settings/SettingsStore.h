@@ -32,6 +32,8 @@
 class QFileSystemWatcher;
 class QTimer;
 
+namespace quarlo {
+
 class SettingsStore : public QObject {
     Q_OBJECT
 public:
@@ -75,3 +77,5 @@ private:
     QFileSystemWatcher *m_watcher = nullptr;
     QTimer *m_reload = nullptr;
 };
+
+} // namespace quarlo

@@ -7,6 +7,8 @@
 #include <functional>
 #include <optional>
 
+namespace quarlo {
+
 struct HotkeyHandler {
     using MonitorToken = std::uint64_t;
 
@@ -15,3 +17,5 @@ struct HotkeyHandler {
     std::optional<MonitorToken> globalMonitor = std::nullopt;
     std::optional<MonitorToken> localMonitor = std::nullopt;
 };
+
+} // namespace quarlo

@@ -2,15 +2,17 @@
 
 #include "platform/KeyGrabber.h"
 #include "settings/SettingsStore.h"
+#include "shortcuts/HotkeyAvailability.h"
+#include "shortcuts/HotkeyMatching.h"
+#include "shortcuts/HotkeyRecorder.h"
+#include "shortcuts/HotkeyRules.h"
 #include "shortcuts/KeyCodeTable.h"
 #include "shortcuts/KeyName.h"
 #include "shortcuts/LocalKeyMonitor.h"
-#include "shortcuts/ShortcutAvailability.h"
-#include "shortcuts/ShortcutMatching.h"
-#include "shortcuts/ShortcutRecorder.h"
-#include "shortcuts/ShortcutRules.h"
 
 #include <cstdio>
+
+namespace quarlo {
 
 namespace {
 
@@ -23,10 +25,10 @@ QString describe(const HotkeyConfiguration &configuration) {
     if (configuration.modifiers & ModifierFlag::Shift)
         //% "Shift"
         text += qtTrId("modifier.shift") + QLatin1Char('+');
-    if (configuration.modifiers & ModifierFlag::Option)
+    if (configuration.modifiers & ModifierFlag::Alt)
         //% "Alt"
         text += qtTrId("modifier.alt") + QLatin1Char('+');
-    if (configuration.modifiers & ModifierFlag::Command)
+    if (configuration.modifiers & ModifierFlag::Super)
         //% "Super"
         text += qtTrId("modifier.super") + QLatin1Char('+');
     return text + keyName(configuration.keyCode);
@@ -35,7 +37,7 @@ QString describe(const HotkeyConfiguration &configuration) {
 } // namespace
 
 HotkeyManager::HotkeyManager(const SettingsStore &settings, KeyGrabber &grabber,
-                             ShortcutAvailability &availability, QObject *parent)
+                             HotkeyAvailability &availability, QObject *parent)
     : QObject(parent)
     , m_settings(settings)
     , m_grabber(grabber)
@@ -69,7 +71,7 @@ void HotkeyManager::install(std::optional<HotkeyHandler> &slot, const HotkeyConf
     copy.configuration = configuration;
 
     // The monitors keep their own copies of the configuration and callback as installed.
-    const auto matches = [configuration](const ShortcutKeyEvent &event) {
+    const auto matches = [configuration](const HotkeyEvent &event) {
         return matchesShortcut(event, configuration);
     };
     const std::function<void()> callback = copy.onPressed;
@@ -88,7 +90,7 @@ void HotkeyManager::install(std::optional<HotkeyHandler> &slot, const HotkeyConf
         const KeyGrabber::Result result =
             m_grabber.grab(*evdev, configuration.modifiers & shortcutModifierMask,
                            [matches, callback](const KeyPress &press) {
-                               const std::optional<ShortcutKeyEvent> event = shortcutEventFromKeyPress(press);
+                               const std::optional<HotkeyEvent> event = hotkeyEventFromKeyPress(press);
                                if (event && matches(*event) && callback)
                                    callback();
                            });
@@ -154,7 +156,7 @@ void HotkeyManager::setSuspended(bool suspended) {
         registerHotkeys();
 }
 
-void HotkeyManager::beginRecording(ShortcutRecorder &recorder) {
+void HotkeyManager::beginRecording(HotkeyRecorder &recorder) {
     if (m_recorder == &recorder)
         return;
     // Suspended before the other recording ends, so its shortcuts don't come back in between.
@@ -164,9 +166,11 @@ void HotkeyManager::beginRecording(ShortcutRecorder &recorder) {
     m_recorder = &recorder;
 }
 
-void HotkeyManager::endRecording(ShortcutRecorder &recorder) {
+void HotkeyManager::endRecording(HotkeyRecorder &recorder) {
     if (m_recorder != &recorder)
         return;
     m_recorder = nullptr;
     setSuspended(false);
 }
+
+} // namespace quarlo

@@ -7,10 +7,10 @@
 // application event filter for our own windows, which swallows a matching press). Both decide
 // with matchesShortcut. Failures are quiet except for one line on stderr per combination that
 // another program already holds. The outcome of every grab is recorded in the given
-// ShortcutAvailability.
+// HotkeyAvailability.
 //
 // The manager is also where its shortcuts step aside: a capture's picker suspends them while it
-// needs their keys, and a ShortcutRecorder holds them down while it records, one recorder at a
+// needs their keys, and a HotkeyRecorder holds them down while it records, one recorder at a
 // time. Both act on this manager alone; another manager is not touched.
 //
 //   HotkeyManager manager(settingsStore, keyGrabber, shortcutAvailability);
@@ -22,18 +22,20 @@
 #include <QString>
 #include <optional>
 
+namespace quarlo {
+
 class KeyGrabber;
 class LocalKeyMonitor;
 class SettingsStore;
-class ShortcutAvailability;
-class ShortcutRecorder;
+class HotkeyAvailability;
+class HotkeyRecorder;
 
 class HotkeyManager : public QObject {
     Q_OBJECT
 public:
     // The shortcuts come from `settings` and are grabbed through `grabber`; all three outlive
     // the manager.
-    HotkeyManager(const SettingsStore &settings, KeyGrabber &grabber, ShortcutAvailability &availability,
+    HotkeyManager(const SettingsStore &settings, KeyGrabber &grabber, HotkeyAvailability &availability,
                   QObject *parent = nullptr);
     ~HotkeyManager() override;
 
@@ -53,10 +55,10 @@ public:
     // pressing the current shortcut records it. One recorder records at a time: the one recording
     // before is cancelled. endRecording of a recorder that is not the one recording does nothing.
     // The recorder must end its recording before it is destroyed.
-    void beginRecording(ShortcutRecorder &recorder);
-    void endRecording(ShortcutRecorder &recorder);
+    void beginRecording(HotkeyRecorder &recorder);
+    void endRecording(HotkeyRecorder &recorder);
     // The recorder recording now, if any.
-    ShortcutRecorder *recordingRecorder() const { return m_recorder; }
+    HotkeyRecorder *recordingRecorder() const { return m_recorder; }
 
     // Local monitors currently installed (for tests and diagnostics).
     std::size_t localMonitorCount() const;
@@ -68,12 +70,14 @@ private:
 
     const SettingsStore &m_settings;
     KeyGrabber &m_grabber;
-    ShortcutAvailability &m_availability;
+    HotkeyAvailability &m_availability;
     LocalKeyMonitor *m_localMonitor;
     // registerHotkeys was called and not undone by unregisterHotkeys; a resume restores it.
     bool m_wantsRegistration = false;
     int m_suspendCount = 0;
-    ShortcutRecorder *m_recorder = nullptr;
+    HotkeyRecorder *m_recorder = nullptr;
     // The combinations already said on stderr: re-registration happens often and must not repeat it.
     QSet<QString> m_reportedTakenElsewhere;
 };
+
+} // namespace quarlo

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <array>
 
+namespace quarlo {
+
 namespace {
 
 // Sorted by virtual key; the comment names the key on a US layout.
@@ -23,10 +25,10 @@ constexpr std::array kTable = std::to_array<KeyCodeEntry>({
     {43, KEY_COMMA},      {44, KEY_SLASH},      {45, KEY_N},         {46, KEY_M},
     {47, KEY_DOT},        {48, KEY_TAB},        {49, KEY_SPACE},     {50, KEY_GRAVE},
     {51, KEY_BACKSPACE},                                            // Delete
-    {53, KEY_ESC},        {54, KEY_RIGHTMETA},                      // right Command
-    {55, KEY_LEFTMETA},                                             // Command
-    {56, KEY_LEFTSHIFT},  {57, KEY_CAPSLOCK},   {58, KEY_LEFTALT},  // Option
-    {59, KEY_LEFTCTRL},   {60, KEY_RIGHTSHIFT}, {61, KEY_RIGHTALT}, // right Option (AltGr)
+    {53, KEY_ESC},        {54, KEY_RIGHTMETA},                      // right Super
+    {55, KEY_LEFTMETA},                                             // Super
+    {56, KEY_LEFTSHIFT},  {57, KEY_CAPSLOCK},   {58, KEY_LEFTALT},  // Alt
+    {59, KEY_LEFTCTRL},   {60, KEY_RIGHTSHIFT}, {61, KEY_RIGHTALT}, // right Alt (AltGr)
     {62, KEY_RIGHTCTRL},  {63, KEY_FN},         {64, KEY_F17},       {65, KEY_KPDOT},
     {67, KEY_KPASTERISK}, {69, KEY_KPPLUS},     {71, KEY_NUMLOCK}, // keypad Clear sits where Num Lock is
     {72, KEY_VOLUMEUP},   {73, KEY_VOLUMEDOWN}, {74, KEY_MUTE},      {75, KEY_KPSLASH},
@@ -83,3 +85,5 @@ std::optional<std::uint16_t> virtualKeyFromEvdev(int evdevCode) {
 std::span<const KeyCodeEntry> keyCodeTable() {
     return kTable;
 }
+
+} // namespace quarlo

@@ -15,6 +15,8 @@
 #include <optional>
 #include <span>
 
+namespace quarlo {
+
 struct KeyCodeEntry {
     std::uint16_t virtualKey = 0;
     int evdev = 0;
@@ -30,3 +32,5 @@ std::span<const KeyCodeEntry> keyCodeTable();
 
 // X11 key codes are evdev codes shifted by 8 under the evdev keymap X servers use on Linux.
 inline constexpr int x11KeycodeOffset = 8;
+
+} // namespace quarlo

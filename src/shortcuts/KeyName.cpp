@@ -7,6 +7,8 @@
 #include <array>
 #include <utility>
 
+namespace quarlo {
+
 namespace {
 
 // Symbols and function keys read the same in every language; the worded names are translation ids.
@@ -89,3 +91,5 @@ QString keyName(std::uint16_t keyCode, const LayoutKeyLookup &layout) {
     //% "Key %1"
     return qtTrId("key.code").arg(QLocale().toString(keyCode));
 }
+
+} // namespace quarlo

@@ -12,6 +12,8 @@
 #include <functional>
 #include <optional>
 
+namespace quarlo {
+
 // Answers what the current layout names a key, or nothing. Tests pass their own.
 using LayoutKeyLookup = std::function<std::optional<QString>(std::uint16_t keyCode)>;
 
@@ -27,3 +29,5 @@ std::optional<QString> specialKeyName(std::uint16_t keyCode);
 
 QString keyName(std::uint16_t keyCode);
 QString keyName(std::uint16_t keyCode, const LayoutKeyLookup &layout);
+
+} // namespace quarlo

@@ -8,6 +8,8 @@
 #include <QKeyEvent>
 #include <vector>
 
+namespace quarlo {
+
 LocalKeyMonitor::LocalKeyMonitor(QObject *parent)
     : QObject(parent) {}
 
@@ -37,17 +39,17 @@ void LocalKeyMonitor::remove(Token token) {
     }
 }
 
-std::optional<ShortcutKeyEvent> LocalKeyMonitor::shortcutEvent(const QKeyEvent &event) {
+std::optional<HotkeyEvent> LocalKeyMonitor::hotkeyEvent(const QKeyEvent &event) {
     const std::optional<std::uint16_t> keyCode = virtualKeyFromKeyEvent(event);
     if (!keyCode)
         return std::nullopt;
     std::uint64_t flags = shortcutModifierFlags(event.modifiers());
     if (event.modifiers() & Qt::KeypadModifier)
         flags |= LockFlag::NumericPad;
-    return ShortcutKeyEvent{*keyCode, flags};
+    return HotkeyEvent{*keyCode, flags};
 }
 
-bool LocalKeyMonitor::anyMatches(const ShortcutKeyEvent &event) const {
+bool LocalKeyMonitor::anyMatches(const HotkeyEvent &event) const {
     for (const auto &[token, handler] : m_handlers) {
         if (handler.matches && handler.matches(event))
             return true;
@@ -55,7 +57,7 @@ bool LocalKeyMonitor::anyMatches(const ShortcutKeyEvent &event) const {
     return false;
 }
 
-bool LocalKeyMonitor::runMatching(const ShortcutKeyEvent &event) {
+bool LocalKeyMonitor::runMatching(const HotkeyEvent &event) {
     // A handler may add or remove handlers (a capture can re-register the shortcuts), so walk a
     // snapshot of the tokens.
     std::vector<Token> tokens;
@@ -78,7 +80,7 @@ bool LocalKeyMonitor::eventFilter(QObject *watched, QEvent *event) {
     const QEvent::Type type = event->type();
     if (type != QEvent::KeyPress && type != QEvent::ShortcutOverride)
         return QObject::eventFilter(watched, event);
-    const std::optional<ShortcutKeyEvent> shortcut = shortcutEvent(*static_cast<QKeyEvent *>(event));
+    const std::optional<HotkeyEvent> shortcut = hotkeyEvent(*static_cast<QKeyEvent *>(event));
     if (!shortcut)
         return false;
     if (type == QEvent::ShortcutOverride) {
@@ -91,3 +93,5 @@ bool LocalKeyMonitor::eventFilter(QObject *watched, QEvent *event) {
     }
     return runMatching(*shortcut);
 }
+
+} // namespace quarlo

@@ -3,7 +3,7 @@
 // filter that offers each key press, in virtual key terms, to every installed handler. A press
 // some handler matches runs that handler and is swallowed: it never reaches a widget, and no
 // menu or widget shortcut acts on it either.
-#include "shortcuts/ShortcutKeyEvent.h"
+#include "shortcuts/HotkeyEvent.h"
 #include <QObject>
 #include <cstdint>
 #include <functional>
@@ -12,13 +12,15 @@
 
 class QKeyEvent;
 
+namespace quarlo {
+
 class LocalKeyMonitor : public QObject {
     Q_OBJECT
 public:
     using Token = std::uint64_t;
     struct Handler {
-        std::function<bool(const ShortcutKeyEvent &)> matches; // decides only, no side effects
-        std::function<void()> run;                             // may be empty
+        std::function<bool(const HotkeyEvent &)> matches; // decides only, no side effects
+        std::function<void()> run;                        // may be empty
     };
 
     explicit LocalKeyMonitor(QObject *parent = nullptr);
@@ -31,16 +33,18 @@ public:
 
     // A Qt key event in virtual key terms (X key code = evdev + 8 on X11 and Wayland alike); none
     // for a key without a native code or outside the key-code table.
-    static std::optional<ShortcutKeyEvent> shortcutEvent(const QKeyEvent &event);
+    static std::optional<HotkeyEvent> hotkeyEvent(const QKeyEvent &event);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    bool anyMatches(const ShortcutKeyEvent &event) const;
-    bool runMatching(const ShortcutKeyEvent &event);
+    bool anyMatches(const HotkeyEvent &event) const;
+    bool runMatching(const HotkeyEvent &event);
 
     std::map<Token, Handler> m_handlers;
     Token m_nextToken = 1;
     bool m_filterInstalled = false;
 };
+
+} // namespace quarlo

@@ -3,6 +3,8 @@
 #include "settings/HotkeyConfiguration.h"
 #include "shortcuts/KeyCodeTable.h"
 
+namespace quarlo {
+
 std::optional<std::uint16_t> virtualKeyFromKeyEvent(const QKeyEvent &event) {
     const int x11KeyCode = int(event.nativeScanCode());
     if (x11KeyCode <= x11KeycodeOffset)
@@ -17,8 +19,10 @@ std::uint64_t shortcutModifierFlags(Qt::KeyboardModifiers modifiers) {
     if (modifiers & Qt::ControlModifier)
         flags |= ModifierFlag::Control;
     if (modifiers & Qt::AltModifier)
-        flags |= ModifierFlag::Option;
+        flags |= ModifierFlag::Alt;
     if (modifiers & Qt::MetaModifier)
-        flags |= ModifierFlag::Command;
+        flags |= ModifierFlag::Super;
     return flags;
 }
+
+} // namespace quarlo

@@ -6,8 +6,12 @@
 #include <cstdint>
 #include <optional>
 
+namespace quarlo {
+
 // None when the event carries no X11 key code or the key has no virtual code.
 std::optional<std::uint16_t> virtualKeyFromKeyEvent(const QKeyEvent &event);
 
-// Shift, Control, Option (Alt) and Command (Super) as ModifierFlag bits; nothing else.
+// Shift, Control, Alt and Super as ModifierFlag bits; nothing else.
 std::uint64_t shortcutModifierFlags(Qt::KeyboardModifiers modifiers);
+
+} // namespace quarlo

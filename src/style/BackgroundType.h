@@ -2,6 +2,8 @@
 // What lies behind the screenshot on the canvas.
 #include "style/RawValueEnum.h"
 
+namespace quarlo {
+
 enum class BackgroundType { transparent, color, gradient, image };
 
 template<> struct RawValueTable<BackgroundType> {
@@ -12,3 +14,5 @@ template<> struct RawValueTable<BackgroundType> {
         {BackgroundType::image, u"image"},
     }};
 };
+
+} // namespace quarlo

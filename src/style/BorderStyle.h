@@ -3,6 +3,8 @@
 // record never applies it by itself.
 #include "style/RawValueEnum.h"
 
+namespace quarlo {
+
 enum class BorderStyle { sharp, curved, round };
 
 template<> struct RawValueTable<BorderStyle> {
@@ -24,3 +26,5 @@ constexpr double borderRadiusForStyle(BorderStyle style) {
     }
     return 0;
 }
+
+} // namespace quarlo

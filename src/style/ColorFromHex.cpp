@@ -3,6 +3,8 @@
 #include <QString>
 #include <cstdint>
 
+namespace quarlo {
+
 namespace {
 
 int hexDigit(char32_t c) {
@@ -62,3 +64,5 @@ RgbaColor colorFromHex(QStringView text) {
     }
     return {double(r) / 255.0, double(g) / 255.0, double(b) / 255.0, double(a) / 255.0};
 }
+
+} // namespace quarlo

@@ -9,4 +9,8 @@
 #include "style/RgbaColor.h"
 #include <QStringView>
 
+namespace quarlo {
+
 RgbaColor colorFromHex(QStringView text);
+
+} // namespace quarlo

@@ -2,6 +2,8 @@
 // Gradient geometry.
 #include "style/RawValueEnum.h"
 
+namespace quarlo {
+
 enum class GradientStyle { linear, radial, angular };
 
 template<> struct RawValueTable<GradientStyle> {
@@ -11,3 +13,5 @@ template<> struct RawValueTable<GradientStyle> {
         {GradientStyle::angular, u"angular"},
     }};
 };
+
+} // namespace quarlo

@@ -4,9 +4,13 @@
 #include <QUuid>
 #include <vector>
 
+namespace quarlo {
+
 struct MagicPreset {
     QUuid id;
     std::vector<RgbaColor> colors;
 
     bool operator==(const MagicPreset &) const = default;
 };
+
+} // namespace quarlo

@@ -2,6 +2,8 @@
 // The frame around the screenshot: plain rounded, on a clear glass plate, on a coloured plate.
 #include "style/RawValueEnum.h"
 
+namespace quarlo {
+
 enum class MockupStyle { defaultStyle, glassEffect, border };
 
 template<> struct RawValueTable<MockupStyle> {
@@ -11,3 +13,5 @@ template<> struct RawValueTable<MockupStyle> {
         {MockupStyle::border, u"border"},
     }};
 };
+
+} // namespace quarlo

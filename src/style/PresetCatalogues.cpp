@@ -2,6 +2,8 @@
 
 #include "style/ColorFromHex.h"
 
+namespace quarlo {
+
 const std::vector<MagicPreset> &magicPresets() {
     static const std::vector<MagicPreset> presets = [] {
         std::vector<MagicPreset> list;
@@ -78,3 +80,5 @@ const std::vector<SocialMediaPreset> &socialMediaPresets() {
     }();
     return presets;
 }
+
+} // namespace quarlo

@@ -6,6 +6,10 @@
 #include "style/SocialMediaPreset.h"
 #include <vector>
 
+namespace quarlo {
+
 const std::vector<MagicPreset> &magicPresets();
 const std::vector<SimpleGradientPreset> &gradientPresets();
 const std::vector<SocialMediaPreset> &socialMediaPresets();
+
+} // namespace quarlo

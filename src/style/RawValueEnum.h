@@ -12,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+namespace quarlo {
+
 template<typename E> struct RawValueEntry {
     E value;
     const char16_t *raw;
@@ -42,3 +44,5 @@ template<typename E> std::vector<E> allCases() {
         cases.push_back(entry.value);
     return cases;
 }
+
+} // namespace quarlo

@@ -1,5 +1,7 @@
 #include "style/RgbaColor.h"
 
+namespace quarlo {
+
 RgbaColor RgbaColor::fromQColor(const QColor &color) {
     const QColor rgb = color.toRgb();
     return {rgb.redF(), rgb.greenF(), rgb.blueF(), rgb.alphaF()};
@@ -8,3 +10,5 @@ RgbaColor RgbaColor::fromQColor(const QColor &color) {
 QColor RgbaColor::toQColor() const {
     return QColor::fromRgbF(float(red), float(green), float(blue), float(opacity));
 }
+
+} // namespace quarlo

@@ -3,6 +3,8 @@
 // component by component with exact floating-point equality.
 #include <QColor>
 
+namespace quarlo {
+
 struct RgbaColor {
     double red = 0;
     double green = 0;
@@ -15,3 +17,5 @@ struct RgbaColor {
     static RgbaColor fromQColor(const QColor &color);
     QColor toQColor() const;
 };
+
+} // namespace quarlo

@@ -3,9 +3,13 @@
 #include "style/ScreenshotStyleConfig.h"
 #include <QString>
 
+namespace quarlo {
+
 struct SavedStyle {
     QString name;
     ScreenshotStyleConfig style;
 
     bool operator==(const SavedStyle &) const = default;
 };
+
+} // namespace quarlo

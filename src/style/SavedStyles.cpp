@@ -8,6 +8,8 @@
 #include <QJsonValue>
 #include <cmath>
 
+namespace quarlo {
+
 namespace {
 
 // Thrown inside the decoder only, for an entry that cannot be read.
@@ -288,3 +290,5 @@ ScreenshotStyleConfig withAvailablePicture(ScreenshotStyleConfig style, const st
     }
     return style;
 }
+
+} // namespace quarlo

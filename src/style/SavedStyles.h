@@ -26,6 +26,8 @@
 #include <QList>
 #include <optional>
 
+namespace quarlo {
+
 struct SavedStyles {
     QList<SavedStyle> styles;
     std::optional<qsizetype> forNewCaptures; // index into styles
@@ -55,3 +57,5 @@ std::optional<ScreenshotStyleConfig> decodeStyleRecord(const QJsonObject &object
 // `style` with a background picture that is there: a picture file that is gone (or is not a
 // regular file) is replaced by `fallback` (none: no picture).
 ScreenshotStyleConfig withAvailablePicture(ScreenshotStyleConfig style, const std::optional<QUrl> &fallback);
+
+} // namespace quarlo

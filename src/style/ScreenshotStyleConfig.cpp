@@ -2,6 +2,8 @@
 
 #include "style/PresetCatalogues.h"
 
+namespace quarlo {
+
 SimpleGradientPreset ScreenshotStyleConfig::defaultPreset() {
     return gradientPresets().front();
 }
@@ -9,3 +11,5 @@ SimpleGradientPreset ScreenshotStyleConfig::defaultPreset() {
 SimpleGradientConfig ScreenshotStyleConfig::defaultRecipe() {
     return gradientPresets().front().config;
 }
+
+} // namespace quarlo

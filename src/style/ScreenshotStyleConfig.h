@@ -15,6 +15,8 @@
 #include <QUrl>
 #include <optional>
 
+namespace quarlo {
+
 // A width/height pair in points with exact equality (QSizeF compares fuzzily).
 struct SizeD {
     double width = 0;
@@ -52,3 +54,5 @@ private:
     static SimpleGradientPreset defaultPreset();
     static SimpleGradientConfig defaultRecipe();
 };
+
+} // namespace quarlo

@@ -2,6 +2,8 @@
 
 #include "style/ColorFromHex.h"
 
+namespace quarlo {
+
 std::vector<RgbaColor> SimpleGradientConfig::gradientColors() const {
     if (useThreeColors)
         return {color1, color2, color3};
@@ -18,3 +20,5 @@ const SimpleGradientConfig &defaultGradientConfig() {
     }();
     return config;
 }
+
+} // namespace quarlo

@@ -6,6 +6,8 @@
 #include "style/RgbaColor.h"
 #include <vector>
 
+namespace quarlo {
+
 struct SimpleGradientConfig {
     GradientStyle style = GradientStyle::linear;
     RgbaColor color1 = {102 / 255.0, 126 / 255.0, 234 / 255.0, 1};
@@ -26,3 +28,5 @@ struct SimpleGradientConfig {
 
 // The shared default recipe, built once.
 const SimpleGradientConfig &defaultGradientConfig();
+
+} // namespace quarlo

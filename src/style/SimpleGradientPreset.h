@@ -4,6 +4,8 @@
 #include <QString>
 #include <QUuid>
 
+namespace quarlo {
+
 struct SimpleGradientPreset {
     QUuid id;
     QString name;
@@ -11,3 +13,5 @@ struct SimpleGradientPreset {
 
     bool operator==(const SimpleGradientPreset &) const = default;
 };
+
+} // namespace quarlo

@@ -4,6 +4,8 @@
 #include <QUuid>
 #include <cstdint>
 
+namespace quarlo {
+
 struct SocialMediaPreset {
     QUuid id;
     QString platform;
@@ -15,3 +17,5 @@ struct SocialMediaPreset {
 
     bool operator==(const SocialMediaPreset &) const = default;
 };
+
+} // namespace quarlo

@@ -1,5 +1,7 @@
 #include "style/StyleEdits.h"
 
+namespace quarlo {
+
 ScreenshotStyleConfig withGradientPreset(ScreenshotStyleConfig style, const SimpleGradientPreset &preset) {
     SimpleGradientConfig recipe = preset.config;
     const SimpleGradientConfig &current = style.gradientConfig;
@@ -58,3 +60,5 @@ ScreenshotStyleConfig withBackgroundImage(ScreenshotStyleConfig style, const QUr
     style.selectedMagicPreset.reset();
     return style;
 }
+
+} // namespace quarlo

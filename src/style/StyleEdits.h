@@ -16,6 +16,8 @@
 //   set by hand alone.
 #include "style/ScreenshotStyleConfig.h"
 
+namespace quarlo {
+
 // The clear colour: fully transparent. Any colour without opacity counts, since the colour dialog
 // keeps red, green and blue when the user drags the opacity to zero.
 inline bool isClearColor(const RgbaColor &color) {
@@ -30,3 +32,5 @@ ScreenshotStyleConfig withMockupStyle(ScreenshotStyleConfig style, MockupStyle m
 ScreenshotStyleConfig withBorderStyle(ScreenshotStyleConfig style, BorderStyle corners);
 // A background picture in place of the colour preset (the picture background reads it).
 ScreenshotStyleConfig withBackgroundImage(ScreenshotStyleConfig style, const QUrl &url);
+
+} // namespace quarlo

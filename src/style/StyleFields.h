@@ -9,6 +9,8 @@
 #include "style/ScreenshotStyleConfig.h"
 #include <QString>
 
+namespace quarlo {
+
 template<typename Visitor> void visitStyleFields(Visitor &&visit) {
     using R = ScreenshotStyleConfig;
     visit(QStringLiteral("mockupStyle"), &R::mockupStyle);
@@ -47,3 +49,5 @@ template<typename Visitor> void visitGradientFields(Visitor &&visit) {
     visit(QStringLiteral("saturation"), &R::saturation);
     visit(QStringLiteral("brightness"), &R::brightness);
 }
+
+} // namespace quarlo

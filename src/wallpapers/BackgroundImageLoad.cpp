@@ -7,6 +7,8 @@
 #include <QPointer>
 #include <QThreadPool>
 
+namespace quarlo {
+
 void loadBackgroundAsync(DecodedPictureCache &pictures, const QUrl &url, const QObject *context,
                          std::function<void(const QUrl &, const std::optional<QImage> &)> done) {
     QPointer<const QObject> guard(context);
@@ -23,3 +25,5 @@ void loadBackgroundAsync(DecodedPictureCache &pictures, const QUrl &url, const Q
             Qt::QueuedConnection);
     });
 }
+
+} // namespace quarlo

@@ -8,7 +8,11 @@
 #include <functional>
 #include <optional>
 
+namespace quarlo {
+
 class DecodedPictureCache;
 
 void loadBackgroundAsync(DecodedPictureCache &pictures, const QUrl &url, const QObject *context,
                          std::function<void(const QUrl &url, const std::optional<QImage> &image)> done);
+
+} // namespace quarlo

@@ -12,6 +12,8 @@
 #include <cmath>
 #include <functional>
 
+namespace quarlo {
+
 namespace {
 
 // Only regular files are decoded: opening a pipe waits for a writer forever, a device never ends.
@@ -198,3 +200,5 @@ std::optional<QImage> resizedToFit(const QImage &image, QSize box) {
         fitted = fitted.convertToFormat(QImage::Format_Grayscale8);
     return nonNull(fitted);
 }
+
+} // namespace quarlo

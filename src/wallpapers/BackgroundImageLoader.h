@@ -11,6 +11,8 @@
 #include <QUrl>
 #include <optional>
 
+namespace quarlo {
+
 // A picture through Qt's image plugins (EXIF orientation applied), HEIC/HEIF through libheif.
 std::optional<QImage> loadImageFile(const QString &path);
 // The background-picture load: a reader that trusts the file's extension first, then the plain
@@ -38,3 +40,5 @@ QSize fittedSizeFor(QSize source, QSize box);
 bool isVideoPath(const QString &path);
 // True when the lower-cased extension of `path` is "heic" or "heif".
 bool isHeifPath(const QString &path);
+
+} // namespace quarlo

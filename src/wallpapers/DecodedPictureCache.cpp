@@ -10,6 +10,8 @@
 #include <future>
 #include <list>
 
+namespace quarlo {
+
 namespace {
 
 // Enough for the default picture and one or two the user picked; a 3000 x 2000 picture is 24 MB,
@@ -144,3 +146,5 @@ int DecodedPictureCache::decodeCount() const {
     QMutexLocker lock(&m_mutex);
     return m_decodes;
 }
+
+} // namespace quarlo

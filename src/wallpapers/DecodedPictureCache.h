@@ -20,6 +20,8 @@
 #include <list>
 #include <optional>
 
+namespace quarlo {
+
 class DecodedPictureCache {
 public:
     DecodedPictureCache() = default;
@@ -77,3 +79,5 @@ private:
     int m_decodes = 0;
     int m_generation = 0; // counts clear(): a decode begun before it is not kept
 };
+
+} // namespace quarlo

@@ -6,6 +6,8 @@
 #include <QStandardPaths>
 #include <QXmlStreamReader>
 
+namespace quarlo {
+
 namespace DesktopPictures {
 
 namespace {
@@ -100,3 +102,5 @@ QList<QUrl> current(const QString &home) {
 }
 
 } // namespace DesktopPictures
+
+} // namespace quarlo

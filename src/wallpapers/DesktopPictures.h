@@ -8,6 +8,8 @@
 #include <QString>
 #include <QUrl>
 
+namespace quarlo {
+
 namespace DesktopPictures {
 
 // Every current picture of the running desktop, in the order GNOME, KDE, Xfce.
@@ -23,3 +25,5 @@ QList<QUrl> parsePlasmaAppletsrc(const QByteArray &text);
 QList<QUrl> parseXfceDesktopXml(const QByteArray &text);
 
 } // namespace DesktopPictures
+
+} // namespace quarlo

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+namespace quarlo {
+
 namespace {
 
 // Up to this many pixels (16 MB as ARGB32) nothing is checked.
@@ -61,3 +63,5 @@ bool declaredSizeFitsFile(const QByteArray &format, const QByteArray &head, QSiz
         return pixels <= bytes * jpegPixelsPerByte;
     return true;
 }
+
+} // namespace quarlo

@@ -8,6 +8,10 @@
 #include <QByteArray>
 #include <QSize>
 
+namespace quarlo {
+
 // `format` as QImageReader names it ("png", "jpeg"); `head` the file's first bytes (at least the
 // 33 of a PNG signature and header chunk). Other formats always pass.
 bool declaredSizeFitsFile(const QByteArray &format, const QByteArray &head, QSize declared, qint64 fileBytes);
+
+} // namespace quarlo

@@ -8,6 +8,8 @@
 #include <libheif/heif.h>
 #include <memory>
 
+namespace quarlo {
+
 namespace {
 
 struct ContextDeleter {
@@ -84,3 +86,5 @@ std::optional<QImage> decodeHeifBytes(const QByteArray &bytes) {
         return std::nullopt;
     return copy;
 }
+
+} // namespace quarlo

@@ -8,6 +8,10 @@
 
 #include <QByteArray>
 
+namespace quarlo {
+
 std::optional<QImage> decodeHeif(const QString &path);
 // The same for a whole file already in memory.
 std::optional<QImage> decodeHeifBytes(const QByteArray &bytes);
+
+} // namespace quarlo

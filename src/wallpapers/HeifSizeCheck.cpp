@@ -4,6 +4,8 @@
 #include <optional>
 #include <vector>
 
+namespace quarlo {
+
 namespace {
 
 // The meta box holds item descriptions only; anything larger is not a picture we decode.
@@ -366,3 +368,5 @@ bool heifSizesWithin(const QByteArray &file, std::int64_t maxPixels) {
         },
         file.size(), maxPixels);
 }
+
+} // namespace quarlo

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <functional>
 
+namespace quarlo {
+
 // Reads `length` bytes at `offset` of the file; fewer (or none) at its end or on an error.
 using HeifByteReader = std::function<QByteArray(std::int64_t offset, std::int64_t length)>;
 
@@ -15,3 +17,5 @@ using HeifByteReader = std::function<QByteArray(std::int64_t offset, std::int64_
 // canvas) is within `maxPixels`, and every grid fits the tiles it is made of.
 bool heifSizesWithin(const HeifByteReader &read, std::int64_t fileSize, std::int64_t maxPixels);
 bool heifSizesWithin(const QByteArray &file, std::int64_t maxPixels);
+
+} // namespace quarlo

@@ -9,6 +9,8 @@
 // jpeglib.h needs size_t and FILE declared first.
 #include <jpeglib.h>
 
+namespace quarlo {
+
 namespace {
 
 struct ErrorManager {
@@ -145,3 +147,5 @@ std::optional<QImage> decode(const QByteArray &file, int reduction) {
 }
 
 } // namespace JpegDecoder
+
+} // namespace quarlo

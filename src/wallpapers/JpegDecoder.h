@@ -9,6 +9,8 @@
 #include <QImage>
 #include <optional>
 
+namespace quarlo {
+
 namespace JpegDecoder {
 // The stored size of a JPEG this reader may decode (nothing for any other file).
 std::optional<QSize> size(const QByteArray &file);
@@ -16,3 +18,5 @@ std::optional<QSize> size(const QByteArray &file);
 // asks for it when the reduction divides the size exactly).
 std::optional<QImage> decode(const QByteArray &file, int reduction = 1);
 } // namespace JpegDecoder
+
+} // namespace quarlo

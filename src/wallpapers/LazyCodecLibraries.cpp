@@ -19,6 +19,8 @@ extern "C" {
 }
 #include <libheif/heif.h>
 
+namespace quarlo {
+
 namespace {
 
 #define QUARLO_STRINGIFY2(x) #x
@@ -142,3 +144,5 @@ QUARLO_FORWARD(heif, int, heif_image_handle_get_width, (const struct heif_image_
 QUARLO_FORWARD(heif, void, heif_image_handle_release, (const struct heif_image_handle *handle), (handle))
 QUARLO_FORWARD(heif, void, heif_image_release, (const struct heif_image *image), (image))
 // clang-format on
+
+} // namespace quarlo

@@ -14,6 +14,8 @@
 #include <thread>
 #include <vector>
 
+namespace quarlo {
+
 namespace {
 
 constexpr char signature[] = "\x89PNG\r\n\x1a\n";
@@ -342,3 +344,5 @@ std::optional<QImage> decode(const QByteArray &file, int threads) {
 }
 
 } // namespace PngDecoder
+
+} // namespace quarlo

@@ -11,9 +11,13 @@
 #include <QSize>
 #include <optional>
 
+namespace quarlo {
+
 namespace PngDecoder {
 // The size in the header of a PNG this reader may decode (nothing for any other file).
 std::optional<QSize> size(const QByteArray &file);
 // The picture, or nothing (see above). `threads` 0: one per core this process may use.
 std::optional<QImage> decode(const QByteArray &file, int threads = 0);
 } // namespace PngDecoder
+
+} // namespace quarlo

@@ -17,6 +17,8 @@ extern "C" {
 #include <libswscale/swscale.h>
 }
 
+namespace quarlo {
+
 namespace {
 
 // Generous for long GOPs of high-frame-rate footage, small enough to end a hostile stream quickly.
@@ -222,3 +224,5 @@ std::optional<QImage> VideoFrameGrabber::frameAt(double seconds, QSize maxSize) 
         return std::nullopt;
     return d->convert(d->kept, maxSize);
 }
+
+} // namespace quarlo

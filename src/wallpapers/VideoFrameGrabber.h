@@ -9,6 +9,8 @@
 #include <memory>
 #include <optional>
 
+namespace quarlo {
+
 class VideoFrameGrabber {
 public:
     explicit VideoFrameGrabber(const QString &path);
@@ -26,3 +28,5 @@ private:
     struct Private;
     std::unique_ptr<Private> d;
 };
+
+} // namespace quarlo

@@ -7,6 +7,8 @@
 #include <QThreadPool>
 #include <algorithm>
 
+namespace quarlo {
+
 WallpaperCache::WallpaperCache(WallpaperSources sources, QObject *parent)
     : QObject(parent)
     , m_sources(std::move(sources)) {}
@@ -66,3 +68,5 @@ void WallpaperCache::addWallpaper(const QUrl &url, const QImage &image) {
     }
     m_wallpapers.prepend({url, image});
 }
+
+} // namespace quarlo

@@ -11,6 +11,8 @@
 #include <QPointer>
 #include <functional>
 
+namespace quarlo {
+
 class WallpaperCache : public QObject {
     Q_OBJECT
 public:
@@ -42,3 +44,5 @@ private:
     bool m_isLoaded = false;
     bool m_isLoading = false;
 };
+
+} // namespace quarlo

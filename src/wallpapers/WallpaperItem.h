@@ -3,7 +3,11 @@
 #include <QImage>
 #include <QUrl>
 
+namespace quarlo {
+
 struct WallpaperItem {
     QUrl url;
     QImage image;
 };
+
+} // namespace quarlo

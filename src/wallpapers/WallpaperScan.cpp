@@ -11,6 +11,8 @@
 #include <thread>
 #include <vector>
 
+namespace quarlo {
+
 namespace WallpaperScan {
 
 namespace {
@@ -157,3 +159,5 @@ QList<WallpaperItem> scan(const WallpaperSources &sources) {
 }
 
 } // namespace WallpaperScan
+
+} // namespace quarlo

@@ -12,6 +12,8 @@
 #include <QList>
 #include <QStringList>
 
+namespace quarlo {
+
 struct WallpaperCandidate {
     QUrl url;
     qint64 fileSize = 0;
@@ -36,3 +38,5 @@ QList<WallpaperItem> loadThumbnails(const QList<WallpaperCandidate> &candidates,
 QList<WallpaperItem> scan(const WallpaperSources &sources);
 
 } // namespace WallpaperScan
+
+} // namespace quarlo

@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QStandardPaths>
 
+namespace quarlo {
+
 qint64 sizeFloorFor(const QString &folder, const QString &home) {
     return !home.isEmpty() && folder.contains(home) ? 50'000 : 100'000;
 }
@@ -37,3 +39,5 @@ WallpaperSources WallpaperSources::forThisDesktop() {
                               QStandardPaths::writableLocation(QStandardPaths::PicturesLocation));
     return sources;
 }
+
+} // namespace quarlo

@@ -6,6 +6,8 @@
 #include <QUrl>
 #include <functional>
 
+namespace quarlo {
+
 struct WallpaperFolder {
     QString path;
     qint64 sizeFloor = 0; // pictures must be strictly larger (bytes); videos have no floor
@@ -34,3 +36,5 @@ qint64 sizeFloorFor(const QString &folder, const QString &home);
 // is left out by the skip list.
 QList<WallpaperFolder> linuxWallpaperFolders(const QString &home, const QString &dataHome = QString(),
                                              const QString &pictures = QString());
+
+} // namespace quarlo

@@ -12,6 +12,8 @@
 #include <QMenu>
 #include <gtest/gtest.h>
 
+using namespace quarlo;
+
 namespace {
 
 class IdleTool final : public CaptureTool {
@@ -28,7 +30,7 @@ TEST(AppDelegate, TrayMenuHoldsItsActionsWithTheirEnglishTextsAndKeys) {
     QLocale::setDefault(QLocale(QLocale::English));
     installTranslations();
     AppDelegate delegate(std::make_unique<IdleTool>(), {}, settings.path());
-    delegate.applicationDidFinishLaunching();
+    delegate.launch();
     QStringList texts;
     QStringList keys;
     for (const QAction *action : delegate.menu().actions()) {

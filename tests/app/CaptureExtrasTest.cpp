@@ -10,8 +10,8 @@
 #include "settings/Preferences.h"
 #include "settings/SavedStylesStore.h"
 #include "settings/SettingsStore.h"
+#include "shortcuts/HotkeyAvailability.h"
 #include "shortcuts/HotkeyManager.h"
-#include "shortcuts/ShortcutAvailability.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -19,6 +19,8 @@
 #include <QStandardPaths>
 #include <QTimer>
 #include <gtest/gtest.h>
+
+using namespace quarlo;
 
 namespace {
 
@@ -81,7 +83,7 @@ protected:
     FakeClipboardImage clipboard;
     Toasts toasts;
     NullKeyGrabber keys;
-    ShortcutAvailability availability;
+    HotkeyAvailability availability;
     HotkeyManager hotkeys{store, keys, availability};
     CapturePipeline pipeline{tool, clipboard, toasts, store, savedStyles, hotkeys};
 };

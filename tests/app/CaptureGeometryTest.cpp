@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace quarlo;
+
 using namespace CaptureGeometry;
 
 TEST(CaptureGeometry, ADragSpansItsTwoCornersInEitherDirection) {

@@ -7,9 +7,9 @@
 #include "platform/FakeClipboardImage.h"
 #include "settings/SavedStylesStore.h"
 #include "settings/SettingsStore.h"
+#include "shortcuts/HotkeyAvailability.h"
 #include "shortcuts/HotkeyManager.h"
 #include "shortcuts/RecordingKeyGrabber.h"
-#include "shortcuts/ShortcutAvailability.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -18,6 +18,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+
+using namespace quarlo;
 
 namespace {
 
@@ -120,7 +122,7 @@ protected:
     FakeClipboardImage clipboard;
     RecordingEffects effects;
     RecordingKeyGrabber grabber;
-    ShortcutAvailability availability;
+    HotkeyAvailability availability;
     HotkeyManager hotkeys{store, grabber, availability};
     CapturePipeline pipeline{tool, clipboard, effects, store, savedStyles, hotkeys};
 };
@@ -177,7 +179,7 @@ TEST_F(CapturePipelineTest, WindowCaptureUsesItsModeMessageAndIcon) {
     ASSERT_EQ(tool.modes.size(), 1u);
     EXPECT_EQ(tool.modes.front(), CaptureMode::window);
     EXPECT_EQ(effects.log,
-              QStringList{QStringLiteral("interactive %1 macwindow 40x30").arg(qtTrId("window.captured"))});
+              QStringList{QStringLiteral("interactive %1 window 40x30").arg(qtTrId("window.captured"))});
 }
 
 // With "Copy captures to the clipboard" off the picture stays off the clipboard, and the toast
@@ -282,11 +284,11 @@ TEST_F(CapturePipelineTest, ShortcutsOnThePickersKeysGiveWayWhileItIsOpen) {
         HotkeyConfiguration area;
         bool yields;
     };
-    const quint64 shiftOption = 0xA0000, control = 0x40000;
+    const quint64 shiftAlt = 0xA0000, control = 0x40000;
     // Each registration installs the stored shortcut of the row.
     hotkeys.screenshotHandler = HotkeyHandler{{}, [] {}};
-    for (const Row &row : {Row{{53, shiftOption}, true}, Row{{49, control}, true}, Row{{53, 0}, true},
-                           Row{{21, shiftOption}, false}}) {
+    for (const Row &row : {Row{{53, shiftAlt}, true}, Row{{49, control}, true}, Row{{53, 0}, true},
+                           Row{{21, shiftAlt}, false}}) {
         SCOPED_TRACE(testing::Message() << row.area.keyCode << " " << row.area.modifiers);
         Settings settings;
         settings.hotkey = row.area;

@@ -15,6 +15,8 @@
 #include <gtest/gtest.h>
 #include <thread>
 
+using namespace quarlo;
+
 TEST(SystemClipboardImage, OffersThePngBytesEncodedOnceAndTheImageInProcess) {
     QImage picture(64, 48, QImage::Format_ARGB32);
     picture.fill(QColor(10, 200, 30));

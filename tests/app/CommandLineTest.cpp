@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace quarlo;
+
 TEST(CommandLine, ParsesOneActionOrHelpOrVersion) {
     using Kind = CommandLine::Kind;
     struct Row {

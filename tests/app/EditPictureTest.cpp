@@ -10,6 +10,8 @@
 #include <cstdio>
 #include <gtest/gtest.h>
 
+using namespace quarlo;
+
 TEST(EditCommandLine, TakesOnePictureFileOrStandardInput) {
     struct Row {
         QStringList arguments;

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+using namespace quarlo;
+
 namespace {
 
 class FakeProbe final : public PermissionProbe {

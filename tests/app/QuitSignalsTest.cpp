@@ -13,6 +13,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+using namespace quarlo;
+
 TEST(QuitSignals, EachSignalBecomesOneQuitOnTheEventLoop) {
     for (const int number : {SIGTERM, SIGINT, SIGHUP}) {
         SCOPED_TRACE(number);

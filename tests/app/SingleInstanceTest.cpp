@@ -14,6 +14,8 @@
 #include <unistd.h>
 #include <vector>
 
+using namespace quarlo;
+
 namespace {
 
 const QString kKey = QStringLiteral("test_display");

@@ -15,8 +15,8 @@
 #include "preferences/PreferencesFixture.h"
 #include "preferences/SettingsWindow.h"
 #include "settings/SavedStylesStore.h"
+#include "shortcuts/HotkeyDisplay.h"
 #include "shortcuts/KeyName.h"
-#include "shortcuts/ShortcutDisplay.h"
 #include "style/PresetCatalogues.h"
 #include "wallpapers/DecodedPictureCache.h"
 #include "wallpapers/WallpaperCache.h"
@@ -37,6 +37,8 @@
 #include <QTranslator>
 #include <gtest/gtest.h>
 #include <memory>
+
+using namespace quarlo;
 
 namespace {
 

@@ -3,6 +3,8 @@
 #include <cstring>
 #include <gtest/gtest.h>
 
+using namespace quarlo;
+
 // Declared by hand, as a library's header would: the forwards below are checked against these.
 extern "C" const char *zlibVersion(void);
 extern "C" int quarlo_absent_function(int value);

@@ -6,6 +6,8 @@
 #include <QTranslator>
 #include <gtest/gtest.h>
 
+using namespace quarlo;
+
 namespace {
 
 const QStringList shipped{"de", "en", "es", "fr", "it", "ja", "nl", "pl", "pt_BR", "ru", "uk", "zh_CN"};

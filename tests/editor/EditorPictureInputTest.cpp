@@ -19,6 +19,8 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+using namespace quarlo;
+
 namespace {
 
 QImage solid(int w, int h, QColor color) {

@@ -34,6 +34,8 @@
 #include <QWindow>
 #include <gtest/gtest.h>
 
+using namespace quarlo;
+
 namespace {
 
 QImage capture(int w = 200, int h = 100) {

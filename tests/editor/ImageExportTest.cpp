@@ -6,6 +6,8 @@
 #include <QImageReader>
 #include <gtest/gtest.h>
 
+using namespace quarlo;
+
 namespace {
 
 QImage halfTransparent() {

@@ -14,6 +14,8 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+using namespace quarlo;
+
 namespace {
 
 QImage solidImage(int w, int h, QColor color = Qt::darkCyan) {

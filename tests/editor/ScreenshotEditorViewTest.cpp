@@ -22,6 +22,8 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+using namespace quarlo;
+
 namespace {
 
 // A view whose renders are counted and give a 64 x 48 picture.

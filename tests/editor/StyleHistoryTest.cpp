@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+using namespace quarlo;
+
 namespace {
 
 // A tiny script language over one history: each letter is one action on the editor's record.

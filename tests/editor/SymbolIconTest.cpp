@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 
+using namespace quarlo;
+
 namespace {
 
 // Counts pixels that are drawn, and checks that every drawn pixel has the tint colour.
@@ -57,7 +59,7 @@ TEST(SymbolIcon, NamesAreUnique) {
 TEST(SymbolIcon, SymbolsUsedAcrossTheProgramAreInTheTable) {
     // A sample from every subsystem: toolbar, panels, presets, toasts, tray, settings.
     for (const char *name : {"sidebar.left", "doc.on.doc", "dice.fill", "bird", "doc.on.clipboard.fill",
-                             "macwindow", "q.square.fill", "music.note", "gearshape", "record.circle"}) {
+                             "window", "q.square.fill", "music.note", "gearshape", "record.circle"}) {
         EXPECT_TRUE(SymbolIcons::names().contains(QLatin1String(name))) << name;
     }
 }

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <limits>
 
+using namespace quarlo;
+
 TEST(ZoomRules, ZoomInAndOutStepBy1Point2WithinBounds) {
     struct Row {
         double zoom, in, out;

@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 #include <mutex>
 
+using namespace quarlo;
+
 namespace {
 
 // Records what the player asks for; `failFiles` makes every file "undecodable".

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace quarlo;
+
 TEST(ToastGeometry, CentredFiftyPointsBelowTheTopOfTheScreen) {
     struct Row {
         QRect screen;

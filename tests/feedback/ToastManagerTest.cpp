@@ -13,6 +13,8 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+using namespace quarlo;
+
 namespace {
 
 // A tenth of the real durations keeps the lifecycle tests short; ordering is what they check.
@@ -80,7 +82,7 @@ TEST_F(ToastManagerTest, ToastWindowsNeverTakeFocusAndOnlyTheInteractiveOneTakes
                                                Qt::X11BypassWindowManagerHint | Qt::WindowDoesNotAcceptFocus |
                                                Qt::WindowTransparentForInput));
 
-    manager->showInteractiveToast(QStringLiteral("window.captured"), QStringLiteral("macwindow"), QImage());
+    manager->showInteractiveToast(QStringLiteral("window.captured"), QStringLiteral("window"), QImage());
     QWidget *interactive = manager->currentToast();
     ASSERT_TRUE(interactive);
     EXPECT_EQ(interactive->windowTitle(), QStringLiteral("window.captured"));

@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
+using namespace quarlo;
+
 namespace {
 
 class ScriptedNotifier final : public DesktopNotifier {

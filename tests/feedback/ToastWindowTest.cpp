@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+using namespace quarlo;
+
 namespace {
 
 TEST(ToastWindow, MaskKeepsOnlyPixelsTheCardPaints) {

@@ -3,6 +3,8 @@
 
 #include <cstdlib>
 
+using namespace quarlo;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     const QString text(reinterpret_cast<const QChar *>(data), qsizetype(size / 2));
     const RgbaColor c = colorFromHex(text);

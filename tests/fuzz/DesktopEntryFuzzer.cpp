@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <cstdlib>
 
+using namespace quarlo;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(size));
     const qsizetype cut = bytes.indexOf('\0');

@@ -3,6 +3,8 @@
 #include "wallpapers/HeifDecoder.h"
 #include "wallpapers/HeifSizeCheck.h"
 
+using namespace quarlo;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
     // The check alone on the raw bytes (no copy: it must not read outside them).

@@ -6,6 +6,8 @@
 #include <QGuiApplication>
 #include <cstdlib>
 
+using namespace quarlo;
+
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     static QGuiApplication app(*argc, *argv);

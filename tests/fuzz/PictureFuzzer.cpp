@@ -5,6 +5,8 @@
 
 #include <QGuiApplication>
 
+using namespace quarlo;
+
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     static QGuiApplication app(*argc, *argv);

@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <zlib.h>
 
+using namespace quarlo;
+
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     static QGuiApplication app(*argc, *argv);

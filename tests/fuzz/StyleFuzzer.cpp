@@ -5,6 +5,8 @@
 
 #include <cstdlib>
 
+using namespace quarlo;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(size));
     const StyleJsonResult parsed =

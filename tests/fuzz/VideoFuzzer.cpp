@@ -2,6 +2,8 @@
 #include "FuzzFile.h"
 #include "wallpapers/BackgroundImageLoader.h"
 
+using namespace quarlo;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     const QString path = fuzzFile(data, size, QStringLiteral("input.mp4"));
     videoFrame(path, QSize(3840, 2160));

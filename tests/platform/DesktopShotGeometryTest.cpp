@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace quarlo;
+
 TEST(DesktopShotGeometry, EachScreenIsFoundInThePictureOfTheWholeDesktop) {
     struct Row {
         const char *name;

@@ -9,6 +9,8 @@
 #include <QDBusMessage>
 #include <gtest/gtest.h>
 
+using namespace quarlo;
+
 namespace {
 
 // A notification server on a private bus, speaking the real interface.

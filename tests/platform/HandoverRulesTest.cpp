@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace quarlo;
+
 using HandoverRules::HandoverWait;
 
 // A manager that loses the first target it copied loses only TIMESTAMP; content that Qt answers

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 #include <vector>
 
+using namespace quarlo;
+
 namespace {
 
 const QSize bounds(320, 200);

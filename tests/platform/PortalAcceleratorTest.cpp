@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace quarlo;
+
 TEST(PortalAccelerator, StoredShortcutsBecomePortalTriggers) {
     constexpr std::uint64_t shift = 0x20000, control = 0x40000, option = 0x80000, command = 0x100000;
     struct Row {

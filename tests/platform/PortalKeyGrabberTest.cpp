@@ -14,6 +14,8 @@
 #include <QStandardPaths>
 #include <gtest/gtest.h>
 
+using namespace quarlo;
+
 namespace {
 
 constexpr std::uint64_t shift = 0x20000, option = 0x80000, control = 0x40000;

@@ -12,6 +12,8 @@
 
 #include <sys/stat.h>
 
+using namespace quarlo;
+
 using PortalPicture::ReadFailure;
 
 TEST(PortalPicture, OnlyLocalAbsoluteFileUrisNameAPath) {

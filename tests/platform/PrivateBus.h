@@ -6,6 +6,8 @@
 #include <QProcess>
 #include <QStringList>
 
+using namespace quarlo;
+
 class PrivateBus {
 public:
     PrivateBus() {

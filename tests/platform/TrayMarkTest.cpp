@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace quarlo;
+
 // The mark reads on the panels seen on real desktops: trayer's and swaybar's near-black, Xfce's and
 // GNOME's dark greys, and light panels up to white.
 TEST(TrayMark, StandsOutFromDarkAndLightPanels) {

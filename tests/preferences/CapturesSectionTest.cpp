@@ -7,6 +7,8 @@
 #include <QComboBox>
 #include <gtest/gtest.h>
 
+using namespace quarlo;
+
 TEST(CapturesSection, ShowsAndSavesThePreferencesAtOnce) {
     test::ScratchDir dir;
     SettingsStore store(dir.path());

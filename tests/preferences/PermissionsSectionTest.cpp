@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <algorithm>
 
+using namespace quarlo;
+
 namespace {
 
 using Permission = PermissionsSectionView::Permission;

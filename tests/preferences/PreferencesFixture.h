@@ -9,8 +9,8 @@
 #include "platform/PermissionModel.h"
 #include "platform/PermissionProbe.h"
 #include "settings/SettingsStore.h"
+#include "shortcuts/HotkeyAvailability.h"
 #include "shortcuts/HotkeyManager.h"
-#include "shortcuts/ShortcutAvailability.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>
@@ -19,6 +19,8 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+
+using namespace quarlo;
 
 inline void PrintTo(const QString &text, std::ostream *os) {
     *os << '"' << text.toStdString() << '"';
@@ -67,7 +69,7 @@ protected:
     SettingsStore store{scratch.path()};
     FakeProbe probe;
     PermissionModel model{probe};
-    ShortcutAvailability shortcuts;
+    HotkeyAvailability shortcuts;
     NullKeyGrabber keys;
     HotkeyManager hotkeys{store, keys, shortcuts};
     SoundManager sounds;

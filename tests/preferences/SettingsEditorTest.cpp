@@ -4,6 +4,8 @@
 
 #include <functional>
 
+using namespace quarlo;
+
 namespace {
 
 struct ChangeCase {

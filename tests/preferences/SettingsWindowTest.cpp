@@ -12,10 +12,10 @@
 #include "preferences/SettingsContentView.h"
 #include "preferences/SettingsEditor.h"
 #include "preferences/TabCaptureHotKeySectionView.h"
+#include "shortcuts/HotkeyAvailability.h"
+#include "shortcuts/HotkeyRecorder.h"
+#include "shortcuts/HotkeyRules.h"
 #include "shortcuts/KeyName.h"
-#include "shortcuts/ShortcutAvailability.h"
-#include "shortcuts/ShortcutRecorder.h"
-#include "shortcuts/ShortcutRules.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -30,6 +30,8 @@
 #include <QWindow>
 
 #include <memory>
+
+using namespace quarlo;
 
 using namespace Qt::StringLiterals;
 
@@ -246,7 +248,7 @@ TEST_F(SettingsWindowTest, BareTypingKeyIsRefusedWithALineWhy) {
     mouseClick(area->hotKeyView());
     press(window->windowHandle(), Qt::Key_Backspace, Qt::NoModifier, 22);
     EXPECT_TRUE(area->recorder()->isRecording());
-    EXPECT_EQ(area->statusText(), refusalText(ShortcutRefusal::typingKeyAlone));
+    EXPECT_EQ(area->statusText(), refusalText(HotkeyRefusal::typingKeyAlone));
     press(window->windowHandle(), Qt::Key_K, Qt::ShiftModifier, 45);
     EXPECT_TRUE(area->recorder()->isRecording());
     EXPECT_EQ(store.settings(), before);

@@ -11,6 +11,8 @@
 #include <QStyleOptionSlider>
 #include <QToolButton>
 
+using namespace quarlo;
+
 namespace {
 
 TEST(SoundSectionPercent, TruncatesTowardZero) {

@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+using namespace quarlo;
+
 namespace {
 
 class StartAtLoginTest : public PreferencesTest {

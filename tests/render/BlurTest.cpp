@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 #include <vector>
 
+using namespace quarlo;
+
 namespace {
 // A small test picture: hard edges, a thin line, a gradient and a translucent patch.
 QImage testPicture() {

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
+using namespace quarlo;
+
 using namespace CanvasGeometry;
 
 namespace {

@@ -8,6 +8,8 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
+using namespace quarlo;
+
 namespace {
 const QColor shotColor(0, 0, 255);
 

@@ -3,6 +3,8 @@
 #include <QRandomGenerator>
 #include <gtest/gtest.h>
 
+using namespace quarlo;
+
 // A grey picture takes its own one-channel path; it must give exactly what its RGB32 copy gives.
 TEST(ImageReduction, GreyPictureReducesExactlyAsItsColourCopy) {
     QImage grey(301, 203, QImage::Format_Grayscale8);

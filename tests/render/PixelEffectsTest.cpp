@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 #include <iterator>
 
+using namespace quarlo;
+
 namespace {
 QImage filled(QColor color, QSize size = QSize(16, 8)) {
     QImage image(size, QImage::Format_ARGB32_Premultiplied);

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+using namespace quarlo;
+
 namespace {
 
 QImage noiseImage(QSize size, QImage::Format format, quint32 seed) {

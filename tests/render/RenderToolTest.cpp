@@ -11,6 +11,8 @@
 #include <QUrl>
 #include <gtest/gtest.h>
 
+using namespace quarlo;
+
 TEST(RenderTool, ExportEqualsTheRenderersPicture) {
     test::ScratchDir dir;
     QImage shot(300, 200, QImage::Format_RGB32);

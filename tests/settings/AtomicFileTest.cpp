@@ -14,6 +14,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+using namespace quarlo;
+
 namespace {
 
 struct stat statOf(const QString &path, bool follow = true) {

@@ -7,6 +7,8 @@
 
 #include <sys/stat.h>
 
+using namespace quarlo;
+
 TEST(Preferences, EveryRecordReadsBack) {
     for (bool style : {false, true})
         for (bool save : {false, true})

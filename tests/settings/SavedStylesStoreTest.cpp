@@ -8,6 +8,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+using namespace quarlo;
+
 namespace {
 
 SavedStyles oneStyle(const QString &name = QStringLiteral("Mine")) {

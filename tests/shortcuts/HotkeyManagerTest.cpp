@@ -2,8 +2,8 @@
 #include "TestSupport.h"
 
 #include "settings/SettingsStore.h"
+#include "shortcuts/HotkeyAvailability.h"
 #include "shortcuts/HotkeyManager.h"
-#include "shortcuts/ShortcutAvailability.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -11,12 +11,14 @@
 #include <gtest/gtest.h>
 #include <linux/input-event-codes.h>
 
+using namespace quarlo;
+
 using namespace ModifierFlag;
 using Grab = RecordingKeyGrabber::Grab;
 
 namespace {
 
-constexpr std::uint64_t ShiftOption = Shift | Option;
+constexpr std::uint64_t ShiftAlt = Shift | Alt;
 
 // Counts the key presses that get through to it.
 class KeyCountingWidget : public QWidget {
@@ -34,14 +36,14 @@ QKeyEvent keyPress(int evdev, Qt::KeyboardModifiers modifiers, QEvent::Type type
 class HotkeyManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        manager.screenshotHandler = HotkeyHandler{{21, ShiftOption}, [this] { ++areaCaptures; }};
-        manager.tabCaptureHandler = HotkeyHandler{{17, ShiftOption}, [this] { ++windowCaptures; }};
+        manager.screenshotHandler = HotkeyHandler{{21, ShiftAlt}, [this] { ++areaCaptures; }};
+        manager.tabCaptureHandler = HotkeyHandler{{17, ShiftAlt}, [this] { ++windowCaptures; }};
     }
 
     test::ScratchDir dir;
     SettingsStore store{dir.path()};
     RecordingKeyGrabber grabber;
-    ShortcutAvailability availability;
+    HotkeyAvailability availability;
     HotkeyManager manager{store, grabber, availability};
     int areaCaptures = 0;
     int windowCaptures = 0;
@@ -51,7 +53,7 @@ protected:
 
 TEST_F(HotkeyManagerTest, RegistersBothDefaultShortcuts) {
     manager.registerHotkeys();
-    EXPECT_EQ(grabber.liveGrabs(), (std::vector<Grab>{{KEY_4, ShiftOption}, {KEY_T, ShiftOption}}));
+    EXPECT_EQ(grabber.liveGrabs(), (std::vector<Grab>{{KEY_4, ShiftAlt}, {KEY_T, ShiftAlt}}));
     EXPECT_EQ(manager.localMonitorCount(), 2u);
     ASSERT_TRUE(manager.screenshotHandler->globalMonitor && manager.screenshotHandler->localMonitor);
     ASSERT_TRUE(manager.tabCaptureHandler->globalMonitor && manager.tabCaptureHandler->localMonitor);
@@ -65,14 +67,14 @@ TEST_F(HotkeyManagerTest, RegisteringTwiceLeavesOneGrabSetPerHandler) {
     EXPECT_EQ(grabber.liveGrabs().size(), 2u);
     EXPECT_EQ(manager.localMonitorCount(), 2u);
 
-    grabber.press(KEY_4, ShiftOption);
+    grabber.press(KEY_4, ShiftAlt);
     EXPECT_EQ(areaCaptures, 1);
 }
 
 TEST_F(HotkeyManagerTest, AbsentHandlerGetsNoMonitors) {
     manager.tabCaptureHandler.reset();
     manager.registerHotkeys();
-    EXPECT_EQ(grabber.liveGrabs(), (std::vector<Grab>{{KEY_4, ShiftOption}}));
+    EXPECT_EQ(grabber.liveGrabs(), (std::vector<Grab>{{KEY_4, ShiftAlt}}));
     EXPECT_EQ(manager.localMonitorCount(), 1u);
     EXPECT_FALSE(manager.tabCaptureHandler.has_value());
 }
@@ -87,11 +89,11 @@ TEST_F(HotkeyManagerTest, GlobalPressesFireOnlyOnAnExactMatch) {
         int window;
     };
     const Case cases[] = {
-        {"Shift+Alt+4", KEY_4, ShiftOption, 1, 0},
-        {"Shift+Alt+Super+4", KEY_4, ShiftOption | Command, 0, 0},
+        {"Shift+Alt+4", KEY_4, ShiftAlt, 1, 0},
+        {"Shift+Alt+Super+4", KEY_4, ShiftAlt | Super, 0, 0},
         {"Shift+4", KEY_4, Shift, 0, 0},
-        {"Shift+Alt+4 with Caps Lock", KEY_4, ShiftOption | LockFlag::CapsLock, 1, 0},
-        {"Shift+Alt+T", KEY_T, ShiftOption, 0, 1},
+        {"Shift+Alt+4 with Caps Lock", KEY_4, ShiftAlt | LockFlag::CapsLock, 1, 0},
+        {"Shift+Alt+T", KEY_T, ShiftAlt, 0, 1},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -104,28 +106,28 @@ TEST_F(HotkeyManagerTest, GlobalPressesFireOnlyOnAnExactMatch) {
 
 TEST_F(HotkeyManagerTest, InstallsTheStoredShortcutNotTheSlotsOwn) {
     Settings settings;
-    settings.hotkey = {15, Control | Command}; // R
+    settings.hotkey = {15, Control | Super}; // R
     store.save(settings);
     manager.registerHotkeys();
-    EXPECT_EQ(manager.screenshotHandler->configuration, (HotkeyConfiguration{15, Control | Command}));
+    EXPECT_EQ(manager.screenshotHandler->configuration, (HotkeyConfiguration{15, Control | Super}));
 
-    grabber.press(KEY_4, ShiftOption);
-    grabber.press(KEY_R, Control | Command);
+    grabber.press(KEY_4, ShiftAlt);
+    grabber.press(KEY_R, Control | Super);
     EXPECT_EQ(areaCaptures, 1);
 }
 
 TEST_F(HotkeyManagerTest, ReRegistrationSwapsOldShortcutForNew) {
     manager.registerHotkeys();
     Settings settings;
-    settings.hotkey = {20, ShiftOption}; // 3
+    settings.hotkey = {20, ShiftAlt}; // 3
     store.save(settings);
     manager.registerHotkeys();
 
-    grabber.press(KEY_4, ShiftOption);
+    grabber.press(KEY_4, ShiftAlt);
     EXPECT_EQ(areaCaptures, 0);
-    grabber.press(KEY_3, ShiftOption);
+    grabber.press(KEY_3, ShiftAlt);
     EXPECT_EQ(areaCaptures, 1);
-    EXPECT_EQ(grabber.liveGrabs(), (std::vector<Grab>{{KEY_3, ShiftOption}, {KEY_T, ShiftOption}}));
+    EXPECT_EQ(grabber.liveGrabs(), (std::vector<Grab>{{KEY_3, ShiftAlt}, {KEY_T, ShiftAlt}}));
 }
 
 TEST_F(HotkeyManagerTest, UnregisterRemovesEverythingAndKeepsHandlers) {
@@ -139,7 +141,7 @@ TEST_F(HotkeyManagerTest, UnregisterRemovesEverythingAndKeepsHandlers) {
 }
 
 TEST_F(HotkeyManagerTest, ShortcutHeldElsewhereStaysOffAndIsReportedOnce) {
-    grabber.heldElsewhere.insert({KEY_4, ShiftOption});
+    grabber.heldElsewhere.insert({KEY_4, ShiftAlt});
     testing::internal::CaptureStderr();
     manager.registerHotkeys();
     manager.registerHotkeys();
@@ -147,25 +149,25 @@ TEST_F(HotkeyManagerTest, ShortcutHeldElsewhereStaysOffAndIsReportedOnce) {
 
     EXPECT_FALSE(manager.screenshotHandler->globalMonitor.has_value());
     EXPECT_TRUE(manager.screenshotHandler->localMonitor.has_value());
-    EXPECT_EQ(grabber.liveGrabs(), (std::vector<Grab>{{KEY_T, ShiftOption}}));
+    EXPECT_EQ(grabber.liveGrabs(), (std::vector<Grab>{{KEY_T, ShiftAlt}}));
     EXPECT_NE(err.find("Shift+Alt+"), std::string::npos) << err;
     EXPECT_EQ(err.find("quarlo:"), err.rfind("quarlo:")) << err;
 
-    grabber.press(KEY_T, ShiftOption);
+    grabber.press(KEY_T, ShiftAlt);
     EXPECT_EQ(windowCaptures, 1);
 
     // The settings window learns it too, and forgets it once the grab works.
-    EXPECT_TRUE(availability.isHeldElsewhere({21, ShiftOption}));
-    EXPECT_FALSE(availability.isHeldElsewhere({17, ShiftOption}));
+    EXPECT_TRUE(availability.isHeldElsewhere({21, ShiftAlt}));
+    EXPECT_FALSE(availability.isHeldElsewhere({17, ShiftAlt}));
     grabber.heldElsewhere.clear();
     manager.registerHotkeys();
-    EXPECT_FALSE(availability.isHeldElsewhere({21, ShiftOption}));
+    EXPECT_FALSE(availability.isHeldElsewhere({21, ShiftAlt}));
 }
 
 TEST_F(HotkeyManagerTest, WithoutGlobalGrabsOnlyLocalMonitorsAreInstalled) {
     NullKeyGrabber none;
     HotkeyManager local(store, none, availability);
-    local.screenshotHandler = HotkeyHandler{{21, ShiftOption}, [] {}};
+    local.screenshotHandler = HotkeyHandler{{21, ShiftAlt}, [] {}};
     testing::internal::CaptureStderr();
     local.registerHotkeys();
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
@@ -227,13 +229,13 @@ TEST_F(HotkeyManagerTest, SuspensionTakesEverythingDownUntilResumed) {
 
     // A recorder saves and announces its shortcut while still suspended.
     Settings settings;
-    settings.hotkey = {20, ShiftOption};
+    settings.hotkey = {20, ShiftAlt};
     store.save(settings);
     manager.registerHotkeys();
     EXPECT_TRUE(grabber.liveGrabs().empty());
 
     manager.setSuspended(false);
-    EXPECT_EQ(grabber.liveGrabs(), (std::vector<Grab>{{KEY_3, ShiftOption}, {KEY_T, ShiftOption}}));
+    EXPECT_EQ(grabber.liveGrabs(), (std::vector<Grab>{{KEY_3, ShiftAlt}, {KEY_T, ShiftAlt}}));
     EXPECT_EQ(manager.localMonitorCount(), 2u);
 }
 
@@ -260,13 +262,13 @@ TEST_F(HotkeyManagerTest, SuspensionNestsAndLeavesAnUnregisteredManagerOff) {
 TEST_F(HotkeyManagerTest, SuspendingOneManagerLeavesAnotherAlone) {
     RecordingKeyGrabber otherGrabber;
     HotkeyManager other(store, otherGrabber, availability);
-    other.screenshotHandler = HotkeyHandler{{21, ShiftOption}, [] {}};
+    other.screenshotHandler = HotkeyHandler{{21, ShiftAlt}, [] {}};
     manager.registerHotkeys();
     other.registerHotkeys();
     manager.setSuspended(true);
     EXPECT_TRUE(grabber.liveGrabs().empty());
     EXPECT_FALSE(other.isSuspended());
-    EXPECT_EQ(otherGrabber.liveGrabs(), (std::vector<Grab>{{KEY_4, ShiftOption}}));
+    EXPECT_EQ(otherGrabber.liveGrabs(), (std::vector<Grab>{{KEY_4, ShiftAlt}}));
     manager.setSuspended(false);
     EXPECT_EQ(grabber.liveGrabs().size(), 2u);
 }
@@ -277,7 +279,7 @@ TEST_F(HotkeyManagerTest, CallbackMayReRegisterWhileFiring) {
         manager.registerHotkeys();
     };
     manager.registerHotkeys();
-    grabber.press(KEY_4, ShiftOption);
+    grabber.press(KEY_4, ShiftAlt);
     KeyCountingWidget widget;
     QKeyEvent match = keyPress(KEY_4, Qt::ShiftModifier | Qt::AltModifier);
     QCoreApplication::sendEvent(&widget, &match);
@@ -311,7 +313,7 @@ TEST_F(HotkeyManagerTest, TypingKeysWithoutACommandModifierAreLeftOff) {
         {{49, 0}, false},     // Space
         {{96, 0}, true},      // F5
         {{112, 0}, true},     // Print
-        {{112, Option}, true}, {{21, Shift | Option}, true},
+        {{112, Alt}, true},   {{21, Shift | Alt}, true},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.stored.keyCode);

@@ -5,6 +5,8 @@
 
 #include <set>
 
+using namespace quarlo;
+
 namespace {
 
 struct Key {
@@ -118,14 +120,14 @@ const Key kKeys[] = {
     {"KP Enter", 76, KEY_KPENTER},
     {"KP =", 81, KEY_KPEQUAL},
     {"Num Lock/Clear", 71, KEY_NUMLOCK},
-    {"Right Command", 54, KEY_RIGHTMETA},
-    {"Command", 55, KEY_LEFTMETA},
+    {"Right Super", 54, KEY_RIGHTMETA},
+    {"Super", 55, KEY_LEFTMETA},
     {"Shift", 56, KEY_LEFTSHIFT},
     {"Caps Lock", 57, KEY_CAPSLOCK},
-    {"Option", 58, KEY_LEFTALT},
+    {"Alt", 58, KEY_LEFTALT},
     {"Control", 59, KEY_LEFTCTRL},
     {"Right Shift", 60, KEY_RIGHTSHIFT},
-    {"Right Option", 61, KEY_RIGHTALT},
+    {"Right Alt", 61, KEY_RIGHTALT},
     {"Right Control", 62, KEY_RIGHTCTRL},
     {"Function", 63, KEY_FN},
 };

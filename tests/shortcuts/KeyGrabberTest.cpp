@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace quarlo;
+
 TEST(KeyGrabberTest, WaylandGetsNoGrabsAndOneHintAtTheCommands) {
     testing::internal::CaptureStderr();
     const std::unique_ptr<KeyGrabber> grabber = createKeyGrabber(SessionType::Wayland);

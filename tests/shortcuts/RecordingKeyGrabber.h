@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+using namespace quarlo;
+
 class RecordingKeyGrabber final : public KeyGrabber {
 public:
     struct Grab {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace quarlo;
+
 TEST(SessionTypeTest, Cases) {
     struct Case {
         SessionEnvironment environment;

@@ -6,8 +6,8 @@
 
 #include "platform/X11KeyGrabber.h"
 #include "settings/SettingsStore.h"
+#include "shortcuts/HotkeyAvailability.h"
 #include "shortcuts/HotkeyManager.h"
-#include "shortcuts/ShortcutAvailability.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -20,11 +20,13 @@
 #include <memory>
 #include <vector>
 
+using namespace quarlo;
+
 using namespace ModifierFlag;
 
 namespace {
 
-constexpr std::uint64_t ShiftOption = Shift | Option;
+constexpr std::uint64_t ShiftAlt = Shift | Alt;
 
 bool onX11() {
     return QGuiApplication::platformName() == QLatin1String("xcb");
@@ -111,29 +113,29 @@ TEST(X11KeyGrabberTest, RunsOnTheXServer) {
 }
 
 TEST_F(X11KeyGrabberOnServer, DeliversTheGrabbedCombinationInEveryLockState) {
-    ASSERT_TRUE(grabber->grab(KEY_4, ShiftOption, recorder()).token);
+    ASSERT_TRUE(grabber->grab(KEY_4, ShiftAlt, recorder()).token);
 
     ASSERT_TRUE(xdotoolKey(QStringLiteral("shift+alt+4")));
     ASSERT_TRUE(waitForPresses(1));
-    EXPECT_EQ(presses[0], (KeyPress{KEY_4, ShiftOption}));
+    EXPECT_EQ(presses[0], (KeyPress{KEY_4, ShiftAlt}));
 
     ASSERT_TRUE(xdotoolKey(QStringLiteral("Caps_Lock")));
     ASSERT_TRUE(xdotoolKey(QStringLiteral("shift+alt+4")));
     ASSERT_TRUE(xdotoolKey(QStringLiteral("Caps_Lock")));
     ASSERT_TRUE(waitForPresses(2));
-    EXPECT_EQ(presses[1], (KeyPress{KEY_4, ShiftOption | LockFlag::CapsLock}));
+    EXPECT_EQ(presses[1], (KeyPress{KEY_4, ShiftAlt | LockFlag::CapsLock}));
 
     ASSERT_TRUE(xdotoolKey(QStringLiteral("Num_Lock")));
     ASSERT_TRUE(xdotoolKey(QStringLiteral("shift+alt+4")));
     ASSERT_TRUE(xdotoolKey(QStringLiteral("Num_Lock")));
     ASSERT_TRUE(waitForPresses(3));
-    EXPECT_EQ(presses[2], (KeyPress{KEY_4, ShiftOption}));
+    EXPECT_EQ(presses[2], (KeyPress{KEY_4, ShiftAlt}));
 }
 
 TEST_F(X11KeyGrabberOnServer, OtherCombinationsAndReleasedGrabsAreNotDelivered) {
-    const auto four = grabber->grab(KEY_4, ShiftOption, recorder()).token;
+    const auto four = grabber->grab(KEY_4, ShiftAlt, recorder()).token;
     ASSERT_TRUE(four);
-    ASSERT_TRUE(grabber->grab(KEY_5, ShiftOption, recorder()).token);
+    ASSERT_TRUE(grabber->grab(KEY_5, ShiftAlt, recorder()).token);
 
     // Presses arrive in order, so once the later one is seen the earlier one has been decided.
     ASSERT_TRUE(xdotoolKey(QStringLiteral("shift+4")));
@@ -152,8 +154,8 @@ TEST_F(X11KeyGrabberOnServer, OtherCombinationsAndReleasedGrabsAreNotDelivered) 
 
 TEST_F(X11KeyGrabberOnServer, SharedCombinationLastsUntilItsLastGrabGoes) {
     int first = 0;
-    const auto a = grabber->grab(KEY_4, ShiftOption, [&](const KeyPress &) { ++first; }).token;
-    const auto b = grabber->grab(KEY_4, ShiftOption, recorder()).token;
+    const auto a = grabber->grab(KEY_4, ShiftAlt, [&](const KeyPress &) { ++first; }).token;
+    const auto b = grabber->grab(KEY_4, ShiftAlt, recorder()).token;
     ASSERT_TRUE(a && b);
     grabber->ungrab(*a);
     ASSERT_TRUE(xdotoolKey(QStringLiteral("shift+alt+4")));
@@ -165,16 +167,16 @@ TEST_F(X11KeyGrabberOnServer, CombinationHeldByAnotherProgramFailsAndLeavesNothi
     {
         OtherProgramGrab other(KEY_4 + 8, 0x9);
         ASSERT_TRUE(other.grabbed());
-        const KeyGrabber::Result result = grabber->grab(KEY_4, ShiftOption, recorder());
+        const KeyGrabber::Result result = grabber->grab(KEY_4, ShiftAlt, recorder());
         EXPECT_FALSE(result.token);
         EXPECT_EQ(result.failure, KeyGrabber::Failure::HeldByOtherProgram);
-        EXPECT_TRUE(grabber->grab(KEY_T, ShiftOption, recorder()).token);
+        EXPECT_TRUE(grabber->grab(KEY_T, ShiftAlt, recorder()).token);
     }
     {
         // Only the Num Lock state is taken: the plain state we got must be given back.
         OtherProgramGrab numLockOnly(KEY_5 + 8, 0x9 | 0x10, true);
         ASSERT_TRUE(numLockOnly.grabbed());
-        EXPECT_EQ(grabber->grab(KEY_5, ShiftOption, recorder()).failure,
+        EXPECT_EQ(grabber->grab(KEY_5, ShiftAlt, recorder()).failure,
                   KeyGrabber::Failure::HeldByOtherProgram);
         OtherProgramGrab plain(KEY_5 + 8, 0x9, true);
         EXPECT_TRUE(plain.grabbed());
@@ -186,10 +188,10 @@ TEST_F(X11KeyGrabberOnServer, HotkeyManagerFiresFromTheKeyboard) {
     const SettingsStore store(dir.path());
     int area = 0;
     int window = 0;
-    ShortcutAvailability availability;
+    HotkeyAvailability availability;
     HotkeyManager manager(store, *grabber, availability);
-    manager.screenshotHandler = HotkeyHandler{{21, ShiftOption}, [&] { ++area; }};
-    manager.tabCaptureHandler = HotkeyHandler{{17, ShiftOption}, [&] { ++window; }};
+    manager.screenshotHandler = HotkeyHandler{{21, ShiftAlt}, [&] { ++area; }};
+    manager.tabCaptureHandler = HotkeyHandler{{17, ShiftAlt}, [&] { ++window; }};
     manager.registerHotkeys();
     manager.registerHotkeys();
 

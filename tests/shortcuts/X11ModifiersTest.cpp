@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace quarlo;
+
 TEST(X11ModifiersTest, FlagsToMask) {
     struct Case {
         std::uint64_t flags;
@@ -13,9 +15,9 @@ TEST(X11ModifiersTest, FlagsToMask) {
         {0, 0},
         {ModifierFlag::Shift, X11Mask::Shift},
         {ModifierFlag::Control, X11Mask::Control},
-        {ModifierFlag::Option, X11Mask::Mod1},
-        {ModifierFlag::Command, X11Mask::Mod4},
-        {ModifierFlag::Shift | ModifierFlag::Option, 0x9},
+        {ModifierFlag::Alt, X11Mask::Mod1},
+        {ModifierFlag::Super, X11Mask::Mod4},
+        {ModifierFlag::Shift | ModifierFlag::Alt, 0x9},
         {shortcutModifierMask | LockFlag::CapsLock | 0x100,
          X11Mask::Shift | X11Mask::Control | X11Mask::Mod1 | X11Mask::Mod4},
     };
@@ -27,12 +29,12 @@ TEST(X11ModifiersTest, FlagsToMask) {
 
 TEST(X11ModifiersTest, StateToFlags) {
     // xdotool key shift+alt+4 arrives as 0x9, plus 0x10 with Num Lock, plus 0x2 with Caps Lock.
-    const std::uint64_t shiftOption = ModifierFlag::Shift | ModifierFlag::Option;
-    EXPECT_EQ(modifierFlagsFromX11State(0x9), shiftOption);
-    EXPECT_EQ(modifierFlagsFromX11State(0x9 | X11Mask::Mod2), shiftOption);
-    EXPECT_EQ(modifierFlagsFromX11State(0x9 | X11Mask::Lock), shiftOption | LockFlag::CapsLock);
+    const std::uint64_t shiftAlt = ModifierFlag::Shift | ModifierFlag::Alt;
+    EXPECT_EQ(modifierFlagsFromX11State(0x9), shiftAlt);
+    EXPECT_EQ(modifierFlagsFromX11State(0x9 | X11Mask::Mod2), shiftAlt);
+    EXPECT_EQ(modifierFlagsFromX11State(0x9 | X11Mask::Lock), shiftAlt | LockFlag::CapsLock);
     EXPECT_EQ(modifierFlagsFromX11State(X11Mask::Control | X11Mask::Mod4),
-              ModifierFlag::Control | ModifierFlag::Command);
+              ModifierFlag::Control | ModifierFlag::Super);
 }
 
 TEST(X11ModifiersTest, GrabsCoverEveryLockState) {

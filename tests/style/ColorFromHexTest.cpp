@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace quarlo;
+
 namespace {
 struct HexCase {
     const char16_t *text;

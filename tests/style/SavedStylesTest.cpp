@@ -5,6 +5,8 @@
 #include <QJsonDocument>
 #include <gtest/gtest.h>
 
+using namespace quarlo;
+
 namespace {
 
 // A record unlike the default in every field, with values that need every bit to read back.

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 #include <thread>
 
+using namespace quarlo;
+
 TEST(StyleConfig, DefaultsMatchTheRecordTable) {
     const ScreenshotStyleConfig c;
     EXPECT_EQ(c.mockupStyle, MockupStyle::defaultStyle);

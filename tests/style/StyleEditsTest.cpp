@@ -6,6 +6,8 @@
 #include <QJsonObject>
 #include <gtest/gtest.h>
 
+using namespace quarlo;
+
 namespace {
 
 const RgbaColor clear{0, 0, 0, 0};

@@ -2,3 +2,5 @@
 // test program compiles them here so they are tested without running the tool.
 #include "../../tools/quarlo-render/RenderArguments.cpp"
 #include "../../tools/quarlo-render/StyleJson.cpp"
+
+using namespace quarlo;

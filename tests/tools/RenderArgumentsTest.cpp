@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace quarlo;
+
 namespace {
 
 RenderArguments ok(const QStringList &args) {

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace quarlo;
+
 namespace {
 
 ScreenshotStyleConfig parse(const char *json) {

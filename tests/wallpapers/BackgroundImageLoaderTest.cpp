@@ -14,6 +14,8 @@
 #include <memory>
 #include <sys/stat.h>
 
+using namespace quarlo;
+
 namespace {
 
 const QColor red(230, 20, 20);

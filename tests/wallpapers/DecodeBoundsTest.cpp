@@ -12,6 +12,8 @@
 #include <QtEndian>
 #include <gtest/gtest.h>
 
+using namespace quarlo;
+
 namespace {
 
 QByteArray be16(int v) {

@@ -11,6 +11,8 @@
 #include <thread>
 #include <vector>
 
+using namespace quarlo;
+
 namespace {
 
 const QColor red(230, 20, 20);

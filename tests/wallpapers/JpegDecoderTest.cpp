@@ -9,6 +9,8 @@
 #include <QRandomGenerator>
 #include <gtest/gtest.h>
 
+using namespace quarlo;
+
 namespace {
 
 QImage picture(QSize size) {

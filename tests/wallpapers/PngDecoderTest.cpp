@@ -10,6 +10,8 @@
 #include <QtEndian>
 #include <gtest/gtest.h>
 
+using namespace quarlo;
+
 namespace {
 
 QByteArray be32(quint32 v) {

@@ -13,6 +13,8 @@
 #include <memory>
 #include <sys/stat.h>
 
+using namespace quarlo;
+
 namespace {
 
 class FakeTree : public ::testing::Test {

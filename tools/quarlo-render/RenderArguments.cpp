@@ -3,6 +3,8 @@
 #include <QFileInfo>
 #include <cmath>
 
+namespace quarlo {
+
 namespace {
 constexpr double maxScale = 16; // 16 pixels per point already makes a 1080p capture 30k wide
 }
@@ -113,3 +115,5 @@ QString renderUsage() {
         "style file or a background picture that cannot be loaded (with one line on stderr); 1 when "
         "rendering gives nothing or OUTPUT cannot be written.\n");
 }
+
+} // namespace quarlo

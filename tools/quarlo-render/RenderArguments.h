@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <optional>
 
+namespace quarlo {
+
 struct RenderArguments {
     QString stylePath;
     bool onScreen = false;
@@ -33,3 +35,5 @@ QByteArray outputFormatFor(const QString &path);
 
 // The text of --help.
 QString renderUsage();
+
+} // namespace quarlo

@@ -21,6 +21,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace quarlo {
+
 namespace {
 
 constexpr auto outputPermissions =
@@ -239,3 +241,5 @@ RenderOutcome runRender(const RenderArguments &arguments) {
         return failure(1, QStringLiteral("cannot write %1").arg(arguments.output));
     return {};
 }
+
+} // namespace quarlo

@@ -5,6 +5,8 @@
 #include "style/ScreenshotStyleConfig.h"
 #include <QString>
 
+namespace quarlo {
+
 struct RenderOutcome {
     int exitStatus = 0; // 0 done, 2 bad input or style, 1 nothing rendered or not written
     QString error;      // one line for stderr when exitStatus is not 0
@@ -15,3 +17,5 @@ struct RenderOutcome {
 ScreenshotStyleConfig startingStyle();
 
 RenderOutcome runRender(const RenderArguments &arguments);
+
+} // namespace quarlo

@@ -16,6 +16,8 @@
 #include <map>
 #include <type_traits>
 
+namespace quarlo {
+
 namespace {
 
 // Thrown inside the parser only; parseStyleJson turns it into the error text.
@@ -247,3 +249,5 @@ StyleJsonResult parseStyleJson(const QByteArray &json, const ScreenshotStyleConf
     }
     return {style, {}};
 }
+
+} // namespace quarlo

@@ -13,6 +13,8 @@
 #include <QString>
 #include <optional>
 
+namespace quarlo {
+
 struct StyleJsonResult {
     std::optional<ScreenshotStyleConfig> style;
     QString error; // set when style is empty
@@ -20,3 +22,5 @@ struct StyleJsonResult {
 
 StyleJsonResult parseStyleJson(const QByteArray &json, const ScreenshotStyleConfig &start,
                                const QString &baseDir);
+
+} // namespace quarlo

@@ -5,6 +5,8 @@
 #include <QCoreApplication>
 #include <cstdio>
 
+using namespace quarlo;
+
 namespace {
 // Decoders report damaged files through Qt's message log ("libpng error: ..."); the outcome is
 // already the one line main prints, so their chatter stays off stderr.

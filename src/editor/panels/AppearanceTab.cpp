@@ -6,6 +6,8 @@
 
 #include <QVBoxLayout>
 
+namespace quarlo {
+
 AppearanceTab::AppearanceTab(ScreenshotEditorViewModel *model, ColorPanel *colorPanel, QWidget *parent)
     : QWidget(parent) {
     setObjectName(QStringLiteral("tab.appearance"));
@@ -17,3 +19,5 @@ AppearanceTab::AppearanceTab(ScreenshotEditorViewModel *model, ColorPanel *color
     column->addWidget(new TransformSection(model, this));
     column->addStretch(1);
 }
+
+} // namespace quarlo

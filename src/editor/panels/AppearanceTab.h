@@ -2,6 +2,8 @@
 // Tab 0 ("Appearance"): sections "mockup", "corners" and "transform", in this order.
 #include <QWidget>
 
+namespace quarlo {
+
 class ColorPanel;
 class ScreenshotEditorViewModel;
 
@@ -10,3 +12,5 @@ class AppearanceTab : public QWidget {
 public:
     AppearanceTab(ScreenshotEditorViewModel *model, ColorPanel *colorPanel, QWidget *parent = nullptr);
 };
+
+} // namespace quarlo

@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace quarlo {
+
 namespace {
 const char *typeSymbol(BackgroundType type) {
     switch (type) {
@@ -138,3 +140,5 @@ QWidget *BackgroundSection::makeContent(BackgroundType type) {
     }
     return new QWidget(this);
 }
+
+} // namespace quarlo

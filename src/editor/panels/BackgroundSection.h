@@ -5,6 +5,8 @@
 #include "editor/panels/PanelSection.h"
 #include "style/BackgroundType.h"
 
+namespace quarlo {
+
 class ColorPanel;
 class ScreenshotEditorViewModel;
 class SegmentedChoice;
@@ -26,3 +28,5 @@ private:
     QWidget *m_content = nullptr;
     BackgroundType m_contentType = BackgroundType::transparent;
 };
+
+} // namespace quarlo

@@ -6,6 +6,8 @@
 
 #include <QVBoxLayout>
 
+namespace quarlo {
+
 BackgroundTab::BackgroundTab(ScreenshotEditorViewModel *model, ColorPanel *colorPanel, QWidget *parent)
     : QWidget(parent)
     , m_model(model) {
@@ -24,3 +26,5 @@ BackgroundTab::BackgroundTab(ScreenshotEditorViewModel *model, ColorPanel *color
 void BackgroundTab::refresh() {
     m_effects->setVisible(m_model->config().backgroundType != BackgroundType::transparent);
 }
+
+} // namespace quarlo

@@ -3,6 +3,8 @@
 // transparent (hiding it keeps the effect values; they apply again with another type).
 #include <QWidget>
 
+namespace quarlo {
+
 class ColorPanel;
 class EffectsSection;
 class ScreenshotEditorViewModel;
@@ -18,3 +20,5 @@ private:
     ScreenshotEditorViewModel *m_model;
     EffectsSection *m_effects = nullptr;
 };
+
+} // namespace quarlo

@@ -5,6 +5,8 @@
 #include <QColorDialog>
 #include <QWindow>
 
+namespace quarlo {
+
 ColorPanel::ColorPanel(QObject *parent)
     : QObject(parent) {}
 
@@ -86,3 +88,5 @@ void ColorPanel::dropRegistration() {
     m_onChange = nullptr;
     m_context.clear();
 }
+
+} // namespace quarlo

@@ -14,6 +14,8 @@
 
 class QColorDialog;
 
+namespace quarlo {
+
 class ColorPanel : public QObject {
     Q_OBJECT
 public:
@@ -39,3 +41,5 @@ private:
     quint64 m_generation = 0;
     bool m_pending = false;
 };
+
+} // namespace quarlo

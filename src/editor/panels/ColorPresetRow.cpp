@@ -7,6 +7,8 @@
 
 #include <QHBoxLayout>
 
+namespace quarlo {
+
 ColorPresetRow::ColorPresetRow(ScreenshotEditorViewModel *model, ColorPanel *colorPanel, QWidget *parent)
     : QWidget(parent)
     , m_model(model) {
@@ -54,3 +56,5 @@ void ColorPresetRow::refresh() {
     m_custom->setMarked(!clear);
     m_custom->setInnerColor(clear ? std::nullopt : std::optional<RgbaColor>(config.customColor));
 }
+
+} // namespace quarlo

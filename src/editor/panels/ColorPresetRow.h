@@ -5,6 +5,8 @@
 #include <QList>
 #include <QWidget>
 
+namespace quarlo {
+
 class ColorPanel;
 class ColorSwatch;
 class ScreenshotEditorViewModel;
@@ -24,3 +26,5 @@ private:
     QList<ColorSwatch *> m_swatches;
     ColorSwatch *m_custom = nullptr;
 };
+
+} // namespace quarlo

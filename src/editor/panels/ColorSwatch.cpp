@@ -3,6 +3,8 @@
 #include <QConicalGradient>
 #include <QPainter>
 
+namespace quarlo {
+
 namespace {
 constexpr double diameter = 32;
 }
@@ -60,3 +62,5 @@ void ColorSwatch::paintEvent(QPaintEvent *) {
     painter.setPen(m_marked ? QPen(Qt::white, ring) : QPen(QColor(255, 255, 255, int(0.2 * 255)), ring));
     painter.drawEllipse(circle.adjusted(ring / 2, ring / 2, -ring / 2, -ring / 2));
 }
+
+} // namespace quarlo

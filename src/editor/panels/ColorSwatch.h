@@ -6,6 +6,8 @@
 #include <QAbstractButton>
 #include <optional>
 
+namespace quarlo {
+
 class ColorSwatch : public QAbstractButton {
     Q_OBJECT
 public:
@@ -28,3 +30,5 @@ private:
     bool m_marked = false;
     std::optional<RgbaColor> m_inner;
 };
+
+} // namespace quarlo

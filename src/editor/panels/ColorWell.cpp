@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+namespace quarlo {
+
 ColorWell::ColorWell(ColorPanel *panel, bool showsOpacity, QObject *context, std::function<RgbaColor()> read,
                      std::function<void(const RgbaColor &)> write, QWidget *parent)
     : QAbstractButton(parent)
@@ -48,3 +50,5 @@ void ColorWell::paintEvent(QPaintEvent *) {
     painter.setPen(QPen(QColor(255, 255, 255, isDown() || hasFocus() ? 200 : 60), 1));
     painter.drawPath(frame);
 }
+
+} // namespace quarlo

@@ -6,6 +6,8 @@
 #include <QAbstractButton>
 #include <functional>
 
+namespace quarlo {
+
 class ColorPanel;
 
 class ColorWell : public QAbstractButton {
@@ -26,3 +28,5 @@ private:
     bool m_showsOpacity;
     RgbaColor m_color;
 };
+
+} // namespace quarlo

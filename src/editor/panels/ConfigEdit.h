@@ -4,8 +4,12 @@
 #include "editor/ScreenshotEditorViewModel.h"
 #include "style/StyleEdits.h"
 
+namespace quarlo {
+
 template<typename Change> void editConfig(ScreenshotEditorViewModel *model, Change &&change) {
     ScreenshotStyleConfig config = model->config();
     change(config);
     model->setConfig(config);
 }
+
+} // namespace quarlo

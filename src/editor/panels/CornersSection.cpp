@@ -4,6 +4,8 @@
 #include "editor/panels/SegmentedChoice.h"
 #include "editor/panels/SliderWithDefault.h"
 
+namespace quarlo {
+
 CornersSection::CornersSection(ScreenshotEditorViewModel *model, QWidget *parent)
     //% "Corners"
     : PanelSection(QT_TRID_NOOP("corners"), parent)
@@ -31,7 +33,7 @@ CornersSection::CornersSection(ScreenshotEditorViewModel *model, QWidget *parent
     });
     addRow(m_style);
 
-    m_radius = new SliderWithDefaultCGFloat({0, 40}, 20, std::nullopt, true, QString(), 0, this);
+    m_radius = new SliderWithDefaultQreal({0, 40}, 20, std::nullopt, true, QString(), 0, this);
     m_radius->setObjectName(QStringLiteral("borderRadius.slider"));
     connect(m_radius, &SliderWithDefault::valueChanged, this, [this](double value) {
         editConfig(m_model, [value](ScreenshotStyleConfig &config) { config.borderRadius = value; });
@@ -48,3 +50,5 @@ void CornersSection::refresh() {
     m_style->setCurrentIndex(int(config.borderStyle));
     m_radius->setValue(config.borderRadius);
 }
+
+} // namespace quarlo

@@ -3,6 +3,8 @@
 // the current one changes nothing) and the radius itself.
 #include "editor/panels/PanelSection.h"
 
+namespace quarlo {
+
 class ScreenshotEditorViewModel;
 class SegmentedChoice;
 class SliderWithDefault;
@@ -19,3 +21,5 @@ private:
     SegmentedChoice *m_style = nullptr;
     SliderWithDefault *m_radius = nullptr;
 };
+
+} // namespace quarlo

@@ -3,6 +3,8 @@
 #include "editor/panels/ConfigEdit.h"
 #include "editor/panels/SliderWithDefault.h"
 
+namespace quarlo {
+
 namespace {
 struct EffectRow {
     const char *key;
@@ -51,3 +53,5 @@ void EffectsSection::refresh() {
     for (qsizetype i = 0; i < m_sliders.size(); ++i)
         m_sliders.at(i)->setValue(recipe.*effectRows[i].member);
 }
+
+} // namespace quarlo

@@ -4,6 +4,8 @@
 #include "editor/panels/PanelSection.h"
 #include <QList>
 
+namespace quarlo {
+
 class ScreenshotEditorViewModel;
 class SliderWithDefault;
 
@@ -18,3 +20,5 @@ private:
     ScreenshotEditorViewModel *m_model;
     QList<SliderWithDefault *> m_sliders;
 };
+
+} // namespace quarlo

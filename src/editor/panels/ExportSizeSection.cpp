@@ -10,6 +10,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+namespace quarlo {
+
 ExportSizeSection::ExportSizeSection(ScreenshotEditorViewModel *model, QWidget *parent)
     //% "Export Size"
     : PanelSection(QT_TRID_NOOP("export.size"), parent)
@@ -58,3 +60,5 @@ void ExportSizeSection::refresh() {
     m_dimensions->setText(
         qtTrId("%lld × %lld").arg(locale.toString(preset->width), locale.toString(preset->height)));
 }
+
+} // namespace quarlo

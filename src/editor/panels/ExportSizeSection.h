@@ -4,6 +4,9 @@
 #include "editor/panels/PanelSection.h"
 
 class QLabel;
+
+namespace quarlo {
+
 class ScreenshotEditorViewModel;
 
 class ExportSizeSection : public PanelSection {
@@ -18,3 +21,5 @@ private:
     QLabel *m_title = nullptr;
     QLabel *m_dimensions = nullptr;
 };
+
+} // namespace quarlo

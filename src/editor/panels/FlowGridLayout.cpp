@@ -3,6 +3,8 @@
 #include <QWidget>
 #include <algorithm>
 
+namespace quarlo {
+
 FlowGridLayout::FlowGridLayout(int minimumColumnWidth, int horizontalSpacing, int verticalSpacing,
                                QWidget *parent)
     : QLayout(parent)
@@ -109,3 +111,5 @@ int FlowGridLayout::arrange(const QRect &rect, bool apply) const {
     const QMargins margins = contentsMargins();
     return height + margins.top() + margins.bottom();
 }
+
+} // namespace quarlo

@@ -6,6 +6,8 @@
 #include <QLayout>
 #include <QList>
 
+namespace quarlo {
+
 class FlowGridLayout : public QLayout {
 public:
     FlowGridLayout(int minimumColumnWidth, int horizontalSpacing, int verticalSpacing,
@@ -39,3 +41,5 @@ private:
     int m_verticalSpacing;
     int m_fixedColumns = 0;
 };
+
+} // namespace quarlo

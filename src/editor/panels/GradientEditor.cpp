@@ -16,6 +16,8 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+namespace quarlo {
+
 namespace {
 constexpr int angleStep = 15;
 
@@ -189,3 +191,5 @@ void GradientEditor::refresh() {
         swatch->setSelected(config.selectedGradientPreset &&
                             config.selectedGradientPreset->id == swatch->preset().id);
 }
+
+} // namespace quarlo

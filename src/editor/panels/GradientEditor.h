@@ -6,12 +6,15 @@
 #include <QList>
 #include <QWidget>
 
-class ColorPanel;
-class ColorWell;
-class GradientPresetSwatch;
 class QLabel;
 class QSlider;
 class QToolButton;
+
+namespace quarlo {
+
+class ColorPanel;
+class ColorWell;
+class GradientPresetSwatch;
 class ScreenshotEditorViewModel;
 class SegmentedChoice;
 
@@ -35,3 +38,5 @@ private:
     QLabel *m_angleLabel = nullptr;
     QList<GradientPresetSwatch *> m_presets;
 };
+
+} // namespace quarlo

@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+namespace quarlo {
+
 GradientPresetSwatch::GradientPresetSwatch(const SimpleGradientPreset &preset, QWidget *parent)
     : QAbstractButton(parent)
     , m_preset(preset) {
@@ -37,3 +39,5 @@ void GradientPresetSwatch::paintEvent(QPaintEvent *) {
     painter.setPen(m_selected ? QPen(Qt::white, 2) : QPen(QColor(255, 255, 255, int(0.15 * 255)), 0.5));
     painter.drawPath(edge);
 }
+
+} // namespace quarlo

@@ -4,6 +4,8 @@
 #include "style/SimpleGradientPreset.h"
 #include <QAbstractButton>
 
+namespace quarlo {
+
 class GradientPresetSwatch : public QAbstractButton {
     Q_OBJECT
 public:
@@ -20,3 +22,5 @@ private:
     SimpleGradientPreset m_preset;
     bool m_selected = false;
 };
+
+} // namespace quarlo

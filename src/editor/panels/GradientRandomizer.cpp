@@ -3,6 +3,8 @@
 #include <QRandomGenerator>
 #include <cmath>
 
+namespace quarlo {
+
 GradientRandomSource GradientRandomSource::system() {
     GradientRandomSource source;
     source.uniformReal = [](double low, double high) {
@@ -71,3 +73,5 @@ std::array<ScreenshotStyleConfig, 5> randomizedGradientSteps(const ScreenshotSty
     steps[4] = config;
     return steps;
 }
+
+} // namespace quarlo

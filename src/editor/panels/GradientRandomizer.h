@@ -13,6 +13,8 @@
 #include <array>
 #include <functional>
 
+namespace quarlo {
+
 struct GradientRandomSource {
     // A number uniform in [low, high], both ends included.
     std::function<double(double low, double high)> uniformReal;
@@ -28,3 +30,5 @@ std::array<ScreenshotStyleConfig, 5> randomizedGradientSteps(const ScreenshotSty
 
 // sRGB colour of hue, saturation and brightness, each 0...1 (hue 1 is hue 0), fully opaque.
 RgbaColor colorFromHsb(double hue, double saturation, double brightness);
+
+} // namespace quarlo

@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <memory>
 
+namespace quarlo {
+
 namespace {
 
 constexpr int frameMs = 80;
@@ -57,3 +59,5 @@ void showImportProgress(QPushButton *button, ScreenshotEditorViewModel *model) {
     if (model->isImporting())
         show(true);
 }
+
+} // namespace quarlo

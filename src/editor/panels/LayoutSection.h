@@ -2,6 +2,8 @@
 // Section "layout": the padding around the screenshot and the screenshot's own scale in percent.
 #include "editor/panels/PanelSection.h"
 
+namespace quarlo {
+
 class ScreenshotEditorViewModel;
 class SliderWithDefault;
 
@@ -17,3 +19,5 @@ private:
     SliderWithDefault *m_padding = nullptr;
     SliderWithDefault *m_imageScale = nullptr;
 };
+
+} // namespace quarlo

@@ -7,6 +7,8 @@
 
 #include <QVBoxLayout>
 
+namespace quarlo {
+
 LayoutTab::LayoutTab(ScreenshotEditorViewModel *model, QWidget *parent)
     : QWidget(parent)
     , m_model(model) {
@@ -26,3 +28,5 @@ LayoutTab::LayoutTab(ScreenshotEditorViewModel *model, QWidget *parent)
 void LayoutTab::refresh() {
     m_exportSize->setVisible(m_model->config().selectedSocialPreset.has_value());
 }
+
+} // namespace quarlo

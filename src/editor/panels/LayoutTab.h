@@ -3,6 +3,8 @@
 // collapsible chooser of export sizes.
 #include <QWidget>
 
+namespace quarlo {
+
 class ExportSizeSection;
 class ScreenshotEditorViewModel;
 
@@ -17,3 +19,5 @@ private:
     ScreenshotEditorViewModel *m_model;
     ExportSizeSection *m_exportSize = nullptr;
 };
+
+} // namespace quarlo

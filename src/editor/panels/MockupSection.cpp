@@ -6,6 +6,8 @@
 #include "editor/panels/MockupTile.h"
 #include "editor/panels/SliderWithDefault.h"
 
+namespace quarlo {
+
 MockupSection::MockupSection(ScreenshotEditorViewModel *model, ColorPanel *colorPanel, QWidget *parent)
     //% "Mockup"
     : PanelSection(QT_TRID_NOOP("mockup"), parent)
@@ -22,7 +24,7 @@ MockupSection::MockupSection(ScreenshotEditorViewModel *model, ColorPanel *color
     }
     addRow(grid);
 
-    m_size = new SliderWithDefaultCGFloat({0, 10}, 3, 0.5, true, QString(), 1, this);
+    m_size = new SliderWithDefaultQreal({0, 10}, 3, 0.5, true, QString(), 1, this);
     m_size->setObjectName(QStringLiteral("mockupBorderSize.slider"));
     connect(m_size, &SliderWithDefault::valueChanged, this, [this](double value) {
         editConfig(m_model, [value](ScreenshotStyleConfig &config) { config.mockupBorderSize = value; });
@@ -53,3 +55,5 @@ void MockupSection::refresh() {
     m_colorRow->setVisible(config.showMockup && config.mockupStyle == MockupStyle::border);
     m_color->setColor(config.borderColor);
 }
+
+} // namespace quarlo

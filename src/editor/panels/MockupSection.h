@@ -4,6 +4,8 @@
 #include "editor/panels/PanelSection.h"
 #include <QList>
 
+namespace quarlo {
+
 class ColorPanel;
 class ColorWell;
 class MockupTile;
@@ -25,3 +27,5 @@ private:
     QWidget *m_colorRow = nullptr;
     ColorWell *m_color = nullptr;
 };
+
+} // namespace quarlo

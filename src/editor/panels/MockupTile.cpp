@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+namespace quarlo {
+
 namespace {
 constexpr int miniatureHeight = 38;
 constexpr int spacing = 4;
@@ -84,3 +86,5 @@ void MockupTile::paintEvent(QPaintEvent *) {
     painter.setFont(panelFont(9));
     painter.drawText(QRectF(0, miniatureHeight + spacing, width(), labelHeight), Qt::AlignCenter, text());
 }
+
+} // namespace quarlo

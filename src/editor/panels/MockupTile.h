@@ -4,6 +4,8 @@
 #include "style/MockupStyle.h"
 #include <QAbstractButton>
 
+namespace quarlo {
+
 class MockupTile : public QAbstractButton {
     Q_OBJECT
 public:
@@ -22,3 +24,5 @@ private:
     MockupStyle m_style;
     bool m_selected = false;
 };
+
+} // namespace quarlo

@@ -9,6 +9,8 @@
 #include <QPainterPath>
 #include <QVBoxLayout>
 
+namespace quarlo {
+
 PanelSection::PanelSection(const char *titleKey, QWidget *parent)
     : QWidget(parent) {
     const bool titled = titleKey && *titleKey;
@@ -67,3 +69,5 @@ QWidget *PanelSection::addTitledRow(const char *titleKey, QWidget *control) {
     m_content->addWidget(row);
     return row;
 }
+
+} // namespace quarlo

@@ -6,6 +6,8 @@
 class QLabel;
 class QVBoxLayout;
 
+namespace quarlo {
+
 class PanelSection : public QWidget {
     Q_OBJECT
 public:
@@ -26,3 +28,5 @@ private:
     QWidget *m_group = nullptr;
     QVBoxLayout *m_content = nullptr;
 };
+
+} // namespace quarlo

@@ -8,6 +8,8 @@
 #include <QPalette>
 #include <QWidget>
 
+namespace quarlo {
+
 QFont panelFont(int pixelSize, QFont::Weight weight, bool monospaced) {
     QFont font = monospaced ? QFontDatabase::systemFont(QFontDatabase::FixedFont) : QFont();
     font.setPixelSize(pixelSize);
@@ -53,3 +55,5 @@ void setSymbol(QAbstractButton *button, const char *symbolName, int iconSize, co
     button->setIconSize(QSize(iconSize, iconSize));
     button->setText(QString());
 }
+
+} // namespace quarlo

@@ -9,6 +9,8 @@ class QAbstractButton;
 class QLabel;
 class QWidget;
 
+namespace quarlo {
+
 enum class TextTone { primary, secondary, tertiary };
 
 // A font of `pixelSize` points (one point is one device-independent pixel).
@@ -23,3 +25,5 @@ QIcon panelIcon(const char *symbolName, const QColor &color = QColor());
 // Puts the symbol's icon on the button and remembers the name in the property "symbol".
 void setSymbol(QAbstractButton *button, const char *symbolName, int iconSize = 13,
                const QColor &color = QColor());
+
+} // namespace quarlo

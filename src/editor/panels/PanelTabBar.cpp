@@ -10,6 +10,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+namespace quarlo {
+
 namespace {
 struct TabEntry {
     const char *symbol;
@@ -104,3 +106,5 @@ void PanelTabBar::paintEvent(QPaintEvent *) {
     background.addRoundedRect(QRectF(rect()), 6, 6);
     painter.fillPath(background, QColor(255, 255, 255, 20)); // a quaternary fill on dark
 }
+
+} // namespace quarlo

@@ -6,6 +6,8 @@
 
 class QAbstractButton;
 
+namespace quarlo {
+
 class PanelTabBar : public QWidget {
     Q_OBJECT
 public:
@@ -25,3 +27,5 @@ private:
     QList<QAbstractButton *> m_buttons;
     int m_current = -1;
 };
+
+} // namespace quarlo

@@ -19,6 +19,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+namespace quarlo {
+
 // One saved style: preview, name and (when marked) "Used for new captures"; the menu button at
 // the right end.
 class SavedStyleRow : public QAbstractButton {
@@ -304,3 +306,5 @@ void SavedStylesSection::deleteStyle(qsizetype index) {
         --*m_styles.forNewCaptures;
     commit();
 }
+
+} // namespace quarlo

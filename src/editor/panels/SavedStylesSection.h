@@ -14,6 +14,8 @@
 #include <QList>
 #include <functional>
 
+namespace quarlo {
+
 class ScreenshotEditorViewModel;
 class SavedStyleRow;
 
@@ -52,3 +54,5 @@ private:
     QList<SavedStyleRow *> m_rowWidgets;
     bool m_saving = false;
 };
+
+} // namespace quarlo

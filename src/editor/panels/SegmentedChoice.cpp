@@ -8,6 +8,8 @@
 #include <QPainterPath>
 #include <QVariantAnimation>
 
+namespace quarlo {
+
 namespace {
 double radiusFor(double radius, const QRectF &rect) {
     return radius < 0 ? rect.height() / 2 : radius;
@@ -130,3 +132,5 @@ void SegmentedChoice::paintEvent(QPaintEvent *) {
     pill.addRoundedRect(highlight, pillRadius, pillRadius);
     painter.fillPath(pill, accentColor(this));
 }
+
+} // namespace quarlo

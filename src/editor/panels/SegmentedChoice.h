@@ -11,6 +11,8 @@
 class QAbstractButton;
 class QVariantAnimation;
 
+namespace quarlo {
+
 struct SegmentedOption {
     QString objectName;
     QString text; // shown when there is no symbol
@@ -50,3 +52,5 @@ private:
     QVariantAnimation *m_slide = nullptr;
     int m_current = -1;
 };
+
+} // namespace quarlo

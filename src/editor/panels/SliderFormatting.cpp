@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstring>
 
+namespace quarlo {
+
 namespace {
 // The C text of a number in the locale's symbols; "inf" and "nan" stay as C writes them.
 QString inLocale(const char *text, const QLocale &locale) {
@@ -40,3 +42,5 @@ double defaultTickFraction(double defaultValue, double lower, double upper) {
         return 0;
     return (defaultValue - lower) / (upper - lower);
 }
+
+} // namespace quarlo

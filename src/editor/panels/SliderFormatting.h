@@ -6,6 +6,8 @@
 #include <QLocale>
 #include <QString>
 
+namespace quarlo {
+
 // The value rounded to `decimals` digits as "%.<decimals>f" does, followed by `unit` with nothing
 // between.
 QString formattedSliderValue(double value, int decimals, const QString &unit,
@@ -14,3 +16,5 @@ QString formattedSliderValue(double value, int decimals, const QString &unit,
 // Fraction of the track width where the default tick's centre lies; deliberately not clamped, so a
 // default outside the range draws outside the track.
 double defaultTickFraction(double defaultValue, double lower, double upper);
+
+} // namespace quarlo

@@ -13,6 +13,8 @@
 #include <QStyleOptionSlider>
 #include <cmath>
 
+namespace quarlo {
+
 namespace {
 // A slider without a step moves in units of a tenth of its label's last digit: finer than a
 // 100-point drag can resolve, and round values such as 30 or 1.00 stay reachable exactly.
@@ -160,3 +162,5 @@ void SliderWithDefault::updateLabel() {
     if (m_label)
         m_label->setText(formattedSliderValue(m_value, m_decimals, m_unit));
 }
+
+} // namespace quarlo

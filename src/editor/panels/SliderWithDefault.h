@@ -14,6 +14,8 @@
 class QLabel;
 class QSlider;
 
+namespace quarlo {
+
 struct SliderRange {
     double lower = 0;
     double upper = 1;
@@ -66,4 +68,6 @@ private:
 };
 
 // The geometry-scalar variant; qreal is a double here, so it is the same control.
-using SliderWithDefaultCGFloat = SliderWithDefault;
+using SliderWithDefaultQreal = SliderWithDefault;
+
+} // namespace quarlo

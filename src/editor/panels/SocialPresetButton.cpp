@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+namespace quarlo {
+
 namespace {
 constexpr int padding = 6;
 constexpr int shapeHeight = 24;
@@ -71,3 +73,5 @@ void SocialPresetButton::paintEvent(QPaintEvent *) {
     painter.drawText(QRectF(0, padding + shapeHeight + spacing, width(), nameHeight), Qt::AlignCenter,
                      text());
 }
+
+} // namespace quarlo

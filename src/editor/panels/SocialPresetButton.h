@@ -4,6 +4,8 @@
 #include "style/SocialMediaPreset.h"
 #include <QAbstractButton>
 
+namespace quarlo {
+
 class SocialPresetButton : public QAbstractButton {
     Q_OBJECT
 public:
@@ -26,3 +28,5 @@ private:
     SocialMediaPreset m_preset;
     bool m_selected = false;
 };
+
+} // namespace quarlo

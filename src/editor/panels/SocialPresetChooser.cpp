@@ -11,6 +11,8 @@
 #include <QPainterPath>
 #include <QToolButton>
 
+namespace quarlo {
+
 namespace {
 // The group's header: a disclosure chevron, the group's icon and its title, flat whether open or
 // closed (a checked tool button looked pressed while the group was open).
@@ -111,3 +113,5 @@ void SocialPresetChooser::refresh() {
     for (SocialPresetButton *button : m_buttons)
         button->setSelected(selected && selected->id == button->preset().id);
 }
+
+} // namespace quarlo

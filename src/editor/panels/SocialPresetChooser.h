@@ -5,6 +5,9 @@
 #include <QList>
 
 class QToolButton;
+
+namespace quarlo {
+
 class ScreenshotEditorViewModel;
 class SocialPresetButton;
 
@@ -24,3 +27,5 @@ private:
     QWidget *m_grid = nullptr;
     QList<SocialPresetButton *> m_buttons;
 };
+
+} // namespace quarlo

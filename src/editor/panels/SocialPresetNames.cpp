@@ -3,6 +3,8 @@
 #include <array>
 #include <utility>
 
+namespace quarlo {
+
 namespace {
 constexpr std::array<std::pair<const char *, const char *>, 12> kNames{{
     //% "Tweet"
@@ -46,3 +48,5 @@ QString shownPresetName(const QString &name) {
     }
     return name;
 }
+
+} // namespace quarlo

@@ -4,5 +4,9 @@
 // shown in the user's language, the platforms' brand names as they stand.
 #include <QString>
 
+namespace quarlo {
+
 QString shownPresetPlatform(const QString &platform);
 QString shownPresetName(const QString &name);
+
+} // namespace quarlo

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace quarlo {
+
 std::vector<SocialMediaPreset> socialPresetsInDisplayOrder(const std::vector<SocialMediaPreset> &catalogue) {
     std::vector<SocialMediaPreset> ordered = catalogue;
     // UTF-16 comparison would misplace characters beyond the basic plane; UTF-8 bytes do not.
@@ -11,3 +13,5 @@ std::vector<SocialMediaPreset> socialPresetsInDisplayOrder(const std::vector<Soc
                      });
     return ordered;
 }
+
+} // namespace quarlo

@@ -5,4 +5,8 @@
 #include "style/SocialMediaPreset.h"
 #include <vector>
 
+namespace quarlo {
+
 std::vector<SocialMediaPreset> socialPresetsInDisplayOrder(const std::vector<SocialMediaPreset> &catalogue);
+
+} // namespace quarlo

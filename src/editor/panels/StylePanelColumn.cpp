@@ -12,6 +12,8 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+namespace quarlo {
+
 class StylePanelColumn::Private {
 public:
     ScreenshotEditorViewModel *model = nullptr;
@@ -101,3 +103,5 @@ void StylePanelColumn::rebuildForm() {
     d->form->setWidget(tab);
     d->form->verticalScrollBar()->setValue(0);
 }
+
+} // namespace quarlo

@@ -24,6 +24,8 @@
 #include <QWidget>
 #include <memory>
 
+namespace quarlo {
+
 class ColorPanel;
 class SavedStylesStore;
 class ScreenshotEditorViewModel;
@@ -54,3 +56,5 @@ private:
     class Private;
     std::unique_ptr<Private> d;
 };
+
+} // namespace quarlo

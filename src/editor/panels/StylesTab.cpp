@@ -4,6 +4,8 @@
 
 #include <QVBoxLayout>
 
+namespace quarlo {
+
 StylesTab::StylesTab(ScreenshotEditorViewModel *model, SavedStylesStore &store, QWidget *parent)
     : QWidget(parent)
     , m_section(new SavedStylesSection(model, store, this)) {
@@ -14,3 +16,5 @@ StylesTab::StylesTab(ScreenshotEditorViewModel *model, SavedStylesStore &store, 
     column->addWidget(m_section);
     column->addStretch(1);
 }
+
+} // namespace quarlo

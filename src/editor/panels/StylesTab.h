@@ -2,6 +2,8 @@
 // Tab 3 ("Styles"): the saved styles section.
 #include <QWidget>
 
+namespace quarlo {
+
 class ScreenshotEditorViewModel;
 class SavedStylesSection;
 class SavedStylesStore;
@@ -15,3 +17,5 @@ public:
 private:
     SavedStylesSection *m_section;
 };
+
+} // namespace quarlo

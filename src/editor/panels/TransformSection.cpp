@@ -10,6 +10,8 @@
 #include <QToolButton>
 #include <cmath>
 
+namespace quarlo {
+
 namespace {
 QToolButton *borderedButton(const char *symbol, const QString &objectName, QWidget *parent) {
     auto *button = new QToolButton(parent);
@@ -24,7 +26,7 @@ TransformSection::TransformSection(ScreenshotEditorViewModel *model, QWidget *pa
     //% "Transform"
     : PanelSection(QT_TRID_NOOP("transform"), parent)
     , m_model(model) {
-    m_scale = new SliderWithDefaultCGFloat({0.1, 3.0}, 1.0, std::nullopt, true, QString(), 2, this);
+    m_scale = new SliderWithDefaultQreal({0.1, 3.0}, 1.0, std::nullopt, true, QString(), 2, this);
     m_scale->setObjectName(QStringLiteral("scale.slider"));
     connect(m_scale, &SliderWithDefault::valueChanged, this, [this](double value) {
         editConfig(m_model, [value](ScreenshotStyleConfig &config) { config.scale = value; });
@@ -103,3 +105,5 @@ void TransformSection::refresh() {
     m_rotationX->setValue(config.rotationX);
     m_rotationY->setValue(config.rotationY);
 }
+
+} // namespace quarlo

@@ -5,6 +5,9 @@
 #include "style/ScreenshotStyleConfig.h"
 
 class QLabel;
+
+namespace quarlo {
+
 class ScreenshotEditorViewModel;
 class SliderWithDefault;
 
@@ -26,3 +29,5 @@ private:
     SliderWithDefault *m_rotationX = nullptr;
     SliderWithDefault *m_rotationY = nullptr;
 };
+
+} // namespace quarlo

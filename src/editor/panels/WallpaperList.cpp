@@ -13,6 +13,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+namespace quarlo {
+
 WallpaperList::WallpaperList(ScreenshotEditorViewModel *model, QWidget *parent)
     : QWidget(parent)
     , m_model(model) {
@@ -144,3 +146,5 @@ void WallpaperList::refreshSelection() {
     for (qsizetype i = 0; i < m_thumbnails.size() && i < items.size(); ++i)
         m_thumbnails.at(i)->setSelected(selected && *selected == items.at(i).url);
 }
+
+} // namespace quarlo

@@ -8,6 +8,9 @@
 
 class QScrollArea;
 class QVBoxLayout;
+
+namespace quarlo {
+
 class ScreenshotEditorViewModel;
 class WallpaperThumbnail;
 
@@ -36,3 +39,5 @@ private:
     QScrollArea *m_scroll = nullptr;
     QList<WallpaperThumbnail *> m_thumbnails;
 };
+
+} // namespace quarlo

@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+namespace quarlo {
+
 namespace {
 constexpr int frameWidth = 50;
 constexpr int frameHeight = 34;
@@ -47,3 +49,5 @@ void WallpaperThumbnail::paintEvent(QPaintEvent *) {
     painter.setPen(m_selected ? QPen(Qt::white, line) : QPen(QColor(255, 255, 255, int(0.1 * 255)), line));
     painter.drawRoundedRect(frame.adjusted(line / 2, line / 2, -line / 2, -line / 2), 5, 5);
 }
+
+} // namespace quarlo

@@ -4,6 +4,8 @@
 #include <QAbstractButton>
 #include <QImage>
 
+namespace quarlo {
+
 class WallpaperThumbnail : public QAbstractButton {
     Q_OBJECT
 public:
@@ -19,3 +21,5 @@ private:
     QImage m_scaled;
     bool m_selected = false;
 };
+
+} // namespace quarlo

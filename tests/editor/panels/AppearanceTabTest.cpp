@@ -6,6 +6,8 @@
 #include <QColorDialog>
 #include <QLabel>
 
+using namespace quarlo;
+
 namespace {
 
 class AppearanceTab : public PanelFixture {

@@ -15,6 +15,8 @@
 #include <QSlider>
 #include <deque>
 
+using namespace quarlo;
+
 namespace {
 
 class BackgroundTab : public PanelFixture {

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 #include <utility>
 
+using namespace quarlo;
+
 namespace {
 
 // Answers from a script and records what was asked.

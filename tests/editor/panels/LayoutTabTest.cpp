@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QToolButton>
 
+using namespace quarlo;
+
 namespace {
 
 class LayoutTab : public PanelFixture {

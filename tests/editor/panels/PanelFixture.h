@@ -18,6 +18,8 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+using namespace quarlo;
+
 class PanelFixture : public ::testing::Test {
 protected:
     void SetUp() override {

@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QPalette>
 
+using namespace quarlo;
+
 namespace {
 
 class PanelPaint : public PanelFixture {

@@ -20,6 +20,8 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+using namespace quarlo;
+
 namespace {
 
 class SavedStylesSectionTest : public ::testing::Test {

@@ -13,6 +13,8 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+using namespace quarlo;
+
 namespace {
 
 class WallpaperListTest : public ::testing::Test {

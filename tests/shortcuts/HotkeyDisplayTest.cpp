@@ -1,10 +1,12 @@
 // Key-cap texts and key names, with a fake US layout and without any layout.
-#include "shortcuts/ShortcutDisplay.h"
+#include "shortcuts/HotkeyDisplay.h"
 #include "shortcuts/KeyName.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
+
+using namespace quarlo;
 
 using namespace Qt::StringLiterals;
 
@@ -27,7 +29,7 @@ std::optional<QString> noLayout(std::uint16_t) {
     return std::nullopt;
 }
 
-constexpr std::uint64_t kShiftOption = ModifierFlag::Shift | ModifierFlag::Option;
+constexpr std::uint64_t kShiftAlt = ModifierFlag::Shift | ModifierFlag::Alt;
 constexpr std::uint64_t kCapsLock = 0x10000;
 
 struct DisplayCase {
@@ -55,15 +57,15 @@ const QString kShift = u"Shift"_s;
 INSTANTIATE_TEST_SUITE_P(
     Cases, DisplayKeys,
     testing::Values(
-        DisplayCase{"DefaultArea", {21, kShiftOption}, true, {kAlt, kShift, u"4"_s}},
-        DisplayCase{"DefaultWindow", {17, kShiftOption}, true, {kAlt, kShift, u"T"_s}},
+        DisplayCase{"DefaultArea", {21, kShiftAlt}, true, {kAlt, kShift, u"4"_s}},
+        DisplayCase{"DefaultWindow", {17, kShiftAlt}, true, {kAlt, kShift, u"T"_s}},
         DisplayCase{"AllFour", {21, shortcutModifierMask}, true, {kSuper, kAlt, kCtrl, kShift, u"4"_s}},
-        DisplayCase{"CapsLockBitIgnored", {21, kShiftOption | kCapsLock}, true, {kAlt, kShift, u"4"_s}},
+        DisplayCase{"CapsLockBitIgnored", {21, kShiftAlt | kCapsLock}, true, {kAlt, kShift, u"4"_s}},
         DisplayCase{"ReturnWithLayout", {36, 0}, true, {u"↩"_s}},
         DisplayCase{"TabWithLayout", {48, 0}, true, {u"Tab"_s}},
         DisplayCase{"SpaceWithLayout", {49, 0}, true, {u"Space"_s}},
         DisplayCase{"EscapePrintsControlChar", {53, 0}, true, {u"⎋"_s}},
-        DisplayCase{"BackspacePrintsControlChar", {51, ModifierFlag::Command}, true, {kSuper, u"⌫"_s}},
+        DisplayCase{"BackspacePrintsControlChar", {51, ModifierFlag::Super}, true, {kSuper, u"⌫"_s}},
         DisplayCase{"Empty", {0, 0}, true, {}},
         // Key code 0 is the A key, which such a record fires on.
         DisplayCase{"CodeZeroIsTheAKey", {0, ModifierFlag::Shift}, true, {kShift, u"A"_s}},
@@ -71,13 +73,13 @@ INSTANTIATE_TEST_SUITE_P(
         DisplayCase{"NoLayoutF1", {122, 0}, false, {u"F1"_s}},
         DisplayCase{"NoLayoutDigitKey", {21, ModifierFlag::Control}, false, {kCtrl, u"Key 21"_s}},
         DisplayCase{"NoLayoutPageDown", {121, 0}, false, {u"Page Down"_s}},
-        DisplayCase{"Print", {112, ModifierFlag::Option}, false, {kAlt, u"Print"_s}},
+        DisplayCase{"Print", {112, ModifierFlag::Alt}, false, {kAlt, u"Print"_s}},
         DisplayCase{"Insert", {114, 0}, false, {u"Insert"_s}}),
     [](const testing::TestParamInfo<DisplayCase> &info) { return std::string(info.param.name); });
 
 TEST(DisplayModifierKeys, HeldModifiersInTheFixedOrder) {
     EXPECT_EQ(displayModifierKeys(0), QStringList());
-    EXPECT_EQ(displayModifierKeys(ModifierFlag::Shift | ModifierFlag::Option), (QStringList{kAlt, kShift}));
+    EXPECT_EQ(displayModifierKeys(ModifierFlag::Shift | ModifierFlag::Alt), (QStringList{kAlt, kShift}));
     EXPECT_EQ(displayModifierKeys(shortcutModifierMask | kCapsLock),
               (QStringList{kSuper, kAlt, kCtrl, kShift}));
 }

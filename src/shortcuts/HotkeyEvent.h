@@ -3,9 +3,13 @@
 // modifier word of the moment (the four shortcut bits plus any others, such as Caps Lock).
 #include <cstdint>
 
-struct ShortcutKeyEvent {
+namespace quarlo {
+
+struct HotkeyEvent {
     std::uint16_t keyCode = 0;
     std::uint64_t modifierFlags = 0;
 
-    bool operator==(const ShortcutKeyEvent &) const = default;
+    bool operator==(const HotkeyEvent &) const = default;
 };
+
+} // namespace quarlo

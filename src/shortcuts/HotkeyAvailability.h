@@ -9,10 +9,12 @@
 #include <set>
 #include <utility>
 
-class ShortcutAvailability : public QObject {
+namespace quarlo {
+
+class HotkeyAvailability : public QObject {
     Q_OBJECT
 public:
-    explicit ShortcutAvailability(QObject *parent = nullptr);
+    explicit HotkeyAvailability(QObject *parent = nullptr);
 
     bool isHeldElsewhere(const HotkeyConfiguration &configuration) const;
     void setHeldElsewhere(const HotkeyConfiguration &configuration, bool held);
@@ -25,3 +27,5 @@ private:
 
     std::set<std::pair<std::uint16_t, std::uint64_t>> m_held;
 };
+
+} // namespace quarlo

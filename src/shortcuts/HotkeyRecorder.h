@@ -2,8 +2,8 @@
 // Records one shortcut for one settings field ("hotkey" or "tabCaptureHotkey").
 //
 // start() installs a key monitor on the application's own windows; the next key press that is
-// not a modifier ends the recording with that key and the Shift/Control/Option/Command bits held
-// at that moment. A combination ShortcutRules refuses (a typing key without Ctrl, Alt or Super)
+// not a modifier ends the recording with that key and the Shift/Control/Alt/Super bits held
+// at that moment. A combination HotkeyRules refuses (a typing key without Ctrl, Alt or Super)
 // is swallowed and announced through refused(); the recording goes on. The new shortcut is announced through
 // configurationRecorded, then written into the stored record's field alone (the store's record with
 // that field replaced is saved; the store announces hotkeyConfigurationChanged when it differs).
@@ -17,12 +17,14 @@
 // ends. Destroying the recorder ends its recording.
 #include "settings/HotkeyConfiguration.h"
 #include "settings/Settings.h"
-#include "shortcuts/ShortcutRules.h"
+#include "shortcuts/HotkeyRules.h"
 #include <QObject>
 #include <cstdint>
 
+namespace quarlo {
+
 // One key event in the terms the recorder decides on: stored virtual key code and the full
-// modifier word (Caps Lock 0x10000, Shift 0x20000, Control 0x40000, Option 0x80000, Command 0x100000).
+// modifier word (Caps Lock 0x10000, Shift 0x20000, Control 0x40000, Alt 0x80000, Super 0x100000).
 struct RecorderEvent {
     enum class Type { keyDown, flagsChanged, other };
     Type type = Type::other;
@@ -34,18 +36,18 @@ struct RecorderEvent {
 
 class HotkeyManager;
 class SettingsStore;
-class ShortcutRecorderMonitor;
+class HotkeyRecorderMonitor;
 
-class ShortcutRecorder : public QObject {
+class HotkeyRecorder : public QObject {
     Q_OBJECT
 public:
     static constexpr std::uint16_t escapeKeyCode = 53;
 
     // Records into `field` of the record of `settings`; a recording suspends the shortcuts of
     // `hotkeys`. Both outlive the recorder.
-    ShortcutRecorder(SettingsStore &settings, HotkeyConfiguration Settings::*field, HotkeyManager &hotkeys,
-                     QObject *parent = nullptr);
-    ~ShortcutRecorder() override;
+    HotkeyRecorder(SettingsStore &settings, HotkeyConfiguration Settings::*field, HotkeyManager &hotkeys,
+                   QObject *parent = nullptr);
+    ~HotkeyRecorder() override;
 
     bool isRecording() const { return m_recording; }
     // The modifiers held during the recording, masked to the four shortcut bits.
@@ -67,7 +69,7 @@ Q_SIGNALS:
     void recordingChanged(bool recording);
     void currentModifiersChanged(std::uint64_t modifiers);
     void configurationRecorded(const HotkeyConfiguration &configuration);
-    void refused(const HotkeyConfiguration &configuration, ShortcutRefusal refusal);
+    void refused(const HotkeyConfiguration &configuration, HotkeyRefusal refusal);
 
 private:
     void stop(bool notify);
@@ -79,5 +81,7 @@ private:
     HotkeyManager &m_hotkeys;
     bool m_recording = false;
     std::uint64_t m_currentModifiers = 0;
-    ShortcutRecorderMonitor *m_monitor = nullptr;
+    HotkeyRecorderMonitor *m_monitor = nullptr;
 };
+
+} // namespace quarlo

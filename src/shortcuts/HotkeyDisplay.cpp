@@ -1,4 +1,6 @@
-#include "shortcuts/ShortcutDisplay.h"
+#include "shortcuts/HotkeyDisplay.h"
+
+namespace quarlo {
 
 QStringList displayKeys(const HotkeyConfiguration &configuration) {
     return displayKeys(configuration, layoutKeyName);
@@ -13,10 +15,10 @@ QStringList displayKeys(const HotkeyConfiguration &configuration, const LayoutKe
 
 QStringList displayModifierKeys(std::uint64_t modifiers) {
     QStringList keys;
-    if (modifiers & ModifierFlag::Command)
+    if (modifiers & ModifierFlag::Super)
         //% "Super"
         keys << qtTrId("modifier.super");
-    if (modifiers & ModifierFlag::Option)
+    if (modifiers & ModifierFlag::Alt)
         //% "Alt"
         keys << qtTrId("modifier.alt");
     if (modifiers & ModifierFlag::Control)
@@ -27,3 +29,5 @@ QStringList displayModifierKeys(std::uint64_t modifiers) {
         keys << qtTrId("modifier.shift");
     return keys;
 }
+
+} // namespace quarlo

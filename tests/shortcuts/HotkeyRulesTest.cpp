@@ -1,11 +1,13 @@
-#include "shortcuts/ShortcutRules.h"
+#include "shortcuts/HotkeyRules.h"
 
 #include <gtest/gtest.h>
+
+using namespace quarlo;
 
 using namespace ModifierFlag;
 
 // Which combinations may be taken from the whole desktop.
-TEST(ShortcutRules, TypingKeysNeedCtrlAltOrSuper) {
+TEST(HotkeyRules, TypingKeysNeedCtrlAltOrSuper) {
     struct Case {
         const char *what;
         HotkeyConfiguration configuration;
@@ -25,16 +27,16 @@ TEST(ShortcutRules, TypingKeysNeedCtrlAltOrSuper) {
         {"Num Lock", {71, 0}, true},
         {"keypad 5", {87, 0}, true},
         {"Caps Lock bit is no modifier", {40, 0x10000}, true},
-        {"Shift+Alt+4", {21, Shift | Option}, false},
+        {"Shift+Alt+4", {21, Shift | Alt}, false},
         {"Ctrl+K", {40, Control}, false},
-        {"Super+Space", {49, Command}, false},
+        {"Super+Space", {49, Super}, false},
         {"Ctrl+A (code 0)", {0, Control}, false},
         {"F1", {122, 0}, false},
         {"F5", {96, 0}, false},
         {"F20", {90, 0}, false},
         {"Print", {112, 0}, false},
         {"Shift+Print", {112, Shift}, false},
-        {"Alt+Print", {112, Option}, false},
+        {"Alt+Print", {112, Alt}, false},
         {"the blank record", {0, 0}, false},
     };
     for (const Case &c : cases) {
@@ -43,8 +45,8 @@ TEST(ShortcutRules, TypingKeysNeedCtrlAltOrSuper) {
     }
 }
 
-TEST(ShortcutRules, ARefusalSaysWhatToHold) {
-    const QString text = refusalText(ShortcutRefusal::typingKeyAlone);
+TEST(HotkeyRules, ARefusalSaysWhatToHold) {
+    const QString text = refusalText(HotkeyRefusal::typingKeyAlone);
     EXPECT_TRUE(text.contains(QLatin1String("Ctrl")));
     EXPECT_TRUE(text.contains(QLatin1String("Super")));
 }

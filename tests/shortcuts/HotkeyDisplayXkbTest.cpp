@@ -7,6 +7,8 @@
 #include <QStandardPaths>
 #include <gtest/gtest.h>
 
+using namespace quarlo;
+
 using namespace Qt::StringLiterals;
 
 namespace {

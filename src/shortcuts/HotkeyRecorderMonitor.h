@@ -3,7 +3,7 @@
 // and modifier changes aimed at the program's own windows, turns them into RecorderEvents
 // (native X key code -> virtual key code through the key-code table; Qt modifiers -> the stored
 // modifier word) and swallows what the handler asks to swallow.
-#include "shortcuts/ShortcutRecorder.h"
+#include "shortcuts/HotkeyRecorder.h"
 #include <QObject>
 #include <functional>
 #include <optional>
@@ -11,13 +11,15 @@
 
 class QKeyEvent;
 
-class ShortcutRecorderMonitor : public QObject {
+namespace quarlo {
+
+class HotkeyRecorderMonitor : public QObject {
     Q_OBJECT
 public:
     using Handler = std::function<bool(const RecorderEvent &)>;
 
-    explicit ShortcutRecorderMonitor(Handler handler);
-    ~ShortcutRecorderMonitor() override;
+    explicit HotkeyRecorderMonitor(Handler handler);
+    ~HotkeyRecorderMonitor() override;
 
     // Stops listening at once; no event reaches the handler afterwards.
     void uninstall();
@@ -34,3 +36,5 @@ private:
     Handler m_handler;
     bool m_installed = false;
 };
+
+} // namespace quarlo

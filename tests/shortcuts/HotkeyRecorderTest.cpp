@@ -1,13 +1,13 @@
 // The recorder: its decisions per event, the write to the right field, what it posts, its key
 // monitor on real Qt key events, and the suspension of the global shortcuts while it runs.
-#include "shortcuts/ShortcutRecorder.h"
+#include "shortcuts/HotkeyRecorder.h"
 #include "RecordingKeyGrabber.h"
 #include "TestSupport.h"
 #include "settings/SettingsStore.h"
+#include "shortcuts/HotkeyAvailability.h"
 #include "shortcuts/HotkeyManager.h"
+#include "shortcuts/HotkeyRecorderMonitor.h"
 #include "shortcuts/QtKeyEventCodes.h"
-#include "shortcuts/ShortcutAvailability.h"
-#include "shortcuts/ShortcutRecorderMonitor.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -15,13 +15,15 @@
 #include <QWindow>
 #include <gtest/gtest.h>
 
+using namespace quarlo;
+
 namespace {
 
-constexpr std::uint64_t kShiftOption = ModifierFlag::Shift | ModifierFlag::Option;
+constexpr std::uint64_t kShiftAlt = ModifierFlag::Shift | ModifierFlag::Alt;
 constexpr std::uint64_t kCapsLock = 0x10000;
 using Type = RecorderEvent::Type;
 
-class ShortcutRecorderTest : public testing::Test {
+class HotkeyRecorderTest : public testing::Test {
 protected:
     void SetUp() override {
         QObject::connect(&store, &SettingsStore::settingsChanged, &context,
@@ -35,7 +37,7 @@ protected:
     test::ScratchDir scratch;
     SettingsStore store{scratch.path()};
     RecordingKeyGrabber grabber;
-    ShortcutAvailability availability;
+    HotkeyAvailability availability;
     HotkeyManager hotkeys{store, grabber, availability};
     QObject context;
     QStringList posted;
@@ -51,13 +53,13 @@ struct EventCase {
     std::optional<HotkeyConfiguration> recorded;
 };
 
-class RecorderEvents : public ShortcutRecorderTest, public testing::WithParamInterface<EventCase> {};
+class RecorderEvents : public HotkeyRecorderTest, public testing::WithParamInterface<EventCase> {};
 
 TEST_P(RecorderEvents, DecidesPerEvent) {
     const EventCase &c = GetParam();
-    ShortcutRecorder recorder(store, &Settings::hotkey, hotkeys);
+    HotkeyRecorder recorder(store, &Settings::hotkey, hotkeys);
     std::optional<HotkeyConfiguration> announced;
-    QObject::connect(&recorder, &ShortcutRecorder::configurationRecorded,
+    QObject::connect(&recorder, &HotkeyRecorder::configurationRecorded,
                      [&](const HotkeyConfiguration &configuration) { announced = configuration; });
     recorder.start();
     recorder.handle({Type::flagsChanged, 56, ModifierFlag::Shift});
@@ -100,61 +102,61 @@ INSTANTIATE_TEST_SUITE_P(
         EventCase{
             "RightCommandPassesOn", {Type::keyDown, 54, 0}, false, true, ModifierFlag::Shift, std::nullopt},
         EventCase{"FlagsChangeUpdatesLiveCaps",
-                  {Type::flagsChanged, 58, kShiftOption | kCapsLock},
+                  {Type::flagsChanged, 58, kShiftAlt | kCapsLock},
                   false,
                   true,
-                  kShiftOption,
+                  kShiftAlt,
                   std::nullopt},
         EventCase{"OtherEventsPassOn",
-                  {Type::other, 0, ModifierFlag::Command},
+                  {Type::other, 0, ModifierFlag::Super},
                   false,
                   true,
                   ModifierFlag::Shift,
                   std::nullopt},
         EventCase{"ShiftOption4",
-                  {Type::keyDown, 21, kShiftOption},
+                  {Type::keyDown, 21, kShiftAlt},
                   true,
                   false,
                   0,
-                  HotkeyConfiguration{21, kShiftOption}},
+                  HotkeyConfiguration{21, kShiftAlt}},
         EventCase{"CapsLockBitDropped",
-                  {Type::keyDown, 23, kShiftOption | kCapsLock | 0x800000},
+                  {Type::keyDown, 23, kShiftAlt | kCapsLock | 0x800000},
                   true,
                   false,
                   0,
-                  HotkeyConfiguration{23, kShiftOption}},
+                  HotkeyConfiguration{23, kShiftAlt}},
         EventCase{"BareKeyAccepted", {Type::keyDown, 96, 0}, true, false, 0, HotkeyConfiguration{96, 0}}),
     [](const testing::TestParamInfo<EventCase> &info) { return std::string(info.param.name); });
 
-TEST_F(ShortcutRecorderTest, WritesOnlyItsOwnField) {
+TEST_F(HotkeyRecorderTest, WritesOnlyItsOwnField) {
     Settings stored;
     stored.hotkey = {18, ModifierFlag::Control};
     stored.soundEffectsVolume = 0.25;
     store.save(stored);
     posted.clear();
 
-    ShortcutRecorder recorder(store, &Settings::tabCaptureHotkey, hotkeys);
+    HotkeyRecorder recorder(store, &Settings::tabCaptureHotkey, hotkeys);
     recorder.start();
-    EXPECT_TRUE(recorder.handle({Type::keyDown, 14, ModifierFlag::Command}));
+    EXPECT_TRUE(recorder.handle({Type::keyDown, 14, ModifierFlag::Super}));
 
     Settings expected = stored;
-    expected.tabCaptureHotkey = {14, ModifierFlag::Command};
+    expected.tabCaptureHotkey = {14, ModifierFlag::Super};
     EXPECT_EQ(store.settings(), expected);
     ASSERT_TRUE(storedAtHotkeyPost) << "HotkeyConfigurationChanged must be posted";
     EXPECT_EQ(*storedAtHotkeyPost, expected) << "saved before posting";
 }
 
-TEST_F(ShortcutRecorderTest, IdleRecorderIgnoresEverything) {
-    ShortcutRecorder recorder(store, &Settings::hotkey, hotkeys);
-    EXPECT_FALSE(recorder.handle({Type::keyDown, 21, kShiftOption}));
+TEST_F(HotkeyRecorderTest, IdleRecorderIgnoresEverything) {
+    HotkeyRecorder recorder(store, &Settings::hotkey, hotkeys);
+    EXPECT_FALSE(recorder.handle({Type::keyDown, 21, kShiftAlt}));
     EXPECT_FALSE(recorder.handle({Type::keyDown, 53, 0}));
     EXPECT_FALSE(recorder.isRecording());
     EXPECT_TRUE(posted.isEmpty());
 }
 
-TEST_F(ShortcutRecorderTest, OneMonitorPerRecorderAndNoneLeftBehind) {
+TEST_F(HotkeyRecorderTest, OneMonitorPerRecorderAndNoneLeftBehind) {
     {
-        ShortcutRecorder recorder(store, &Settings::hotkey, hotkeys);
+        HotkeyRecorder recorder(store, &Settings::hotkey, hotkeys);
         recorder.start();
         recorder.handle({Type::flagsChanged, 56, ModifierFlag::Shift});
         recorder.start(); // a second click restarts cleanly
@@ -163,7 +165,7 @@ TEST_F(ShortcutRecorderTest, OneMonitorPerRecorderAndNoneLeftBehind) {
         EXPECT_EQ(hotkeys.recordingRecorder(), &recorder);
 
         // One box records at a time: the other box's start ends this recording.
-        ShortcutRecorder other(store, &Settings::tabCaptureHotkey, hotkeys);
+        HotkeyRecorder other(store, &Settings::tabCaptureHotkey, hotkeys);
         other.start();
         EXPECT_EQ(hotkeys.recordingRecorder(), &other);
         EXPECT_FALSE(recorder.isRecording());
@@ -193,15 +195,15 @@ bool deliver(QObject *receiver, QEvent::Type type, int key, Qt::KeyboardModifier
     return event.isAccepted();
 }
 
-TEST_F(ShortcutRecorderTest, MonitorTranslatesRealKeyEvents) {
+TEST_F(HotkeyRecorderTest, MonitorTranslatesRealKeyEvents) {
     KeyWindow window;
-    ShortcutRecorder recorder(store, &Settings::hotkey, hotkeys);
+    HotkeyRecorder recorder(store, &Settings::hotkey, hotkeys);
     recorder.start();
 
     deliver(&window, QEvent::KeyPress, Qt::Key_Shift, Qt::NoModifier, 50);
     EXPECT_EQ(recorder.currentModifiers(), ModifierFlag::Shift);
     deliver(&window, QEvent::KeyPress, Qt::Key_Alt, Qt::ShiftModifier, 64);
-    EXPECT_EQ(recorder.currentModifiers(), kShiftOption);
+    EXPECT_EQ(recorder.currentModifiers(), kShiftAlt);
     deliver(&window, QEvent::KeyPress, Qt::Key_CapsLock, Qt::ShiftModifier | Qt::AltModifier, 66);
     EXPECT_EQ(window.received, QList<int>({Qt::Key_Shift, Qt::Key_Alt, Qt::Key_CapsLock}))
         << "modifiers pass on";
@@ -211,16 +213,16 @@ TEST_F(ShortcutRecorderTest, MonitorTranslatesRealKeyEvents) {
     deliver(&window, QEvent::KeyPress, Qt::Key_Percent, Qt::ShiftModifier | Qt::AltModifier, 14);
     EXPECT_FALSE(window.received.contains(Qt::Key_Percent)) << "the recorded key is swallowed";
     EXPECT_FALSE(recorder.isRecording());
-    EXPECT_EQ(store.settings().hotkey, (HotkeyConfiguration{23, kShiftOption}));
+    EXPECT_EQ(store.settings().hotkey, (HotkeyConfiguration{23, kShiftAlt}));
 
     // The monitor is gone: keys flow again.
     deliver(&window, QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, 9);
     EXPECT_TRUE(window.received.contains(Qt::Key_Escape));
 }
 
-TEST_F(ShortcutRecorderTest, MonitorSwallowsEscapeAndReleasesModifiers) {
+TEST_F(HotkeyRecorderTest, MonitorSwallowsEscapeAndReleasesModifiers) {
     KeyWindow window;
-    ShortcutRecorder recorder(store, &Settings::hotkey, hotkeys);
+    HotkeyRecorder recorder(store, &Settings::hotkey, hotkeys);
     recorder.start();
     deliver(&window, QEvent::KeyPress, Qt::Key_Control, Qt::NoModifier, 37);
     EXPECT_EQ(recorder.currentModifiers(), ModifierFlag::Control);
@@ -232,32 +234,32 @@ TEST_F(ShortcutRecorderTest, MonitorSwallowsEscapeAndReleasesModifiers) {
     EXPECT_FALSE(QFile::exists(store.filePath()));
 }
 
-TEST_F(ShortcutRecorderTest, MonitorDecidesOnceAtTheWindow) {
+TEST_F(HotkeyRecorderTest, MonitorDecidesOnceAtTheWindow) {
     // The same press travels on to widgets below the window; only the window's copy counts.
     QObject widgetLike;
-    ShortcutRecorder recorder(store, &Settings::hotkey, hotkeys);
+    HotkeyRecorder recorder(store, &Settings::hotkey, hotkeys);
     recorder.start();
     deliver(&widgetLike, QEvent::KeyPress, Qt::Key_4, Qt::NoModifier, 13);
     EXPECT_TRUE(recorder.isRecording());
 }
 
-TEST(ShortcutRecorderMonitor, TranslatesModifiersAndKeys) {
+TEST(HotkeyRecorderMonitor, TranslatesModifiersAndKeys) {
     EXPECT_EQ(shortcutModifierFlags(Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier |
                                     Qt::MetaModifier | Qt::KeypadModifier),
               shortcutModifierMask);
     const QKeyEvent super(QEvent::KeyPress, Qt::Key_Super_L, Qt::NoModifier, 133, 0, 0);
-    EXPECT_EQ(ShortcutRecorderMonitor::translate(super),
-              (std::vector<RecorderEvent>{{Type::flagsChanged, 55, ModifierFlag::Command},
-                                          {Type::keyDown, 55, ModifierFlag::Command}}));
+    EXPECT_EQ(HotkeyRecorderMonitor::translate(super),
+              (std::vector<RecorderEvent>{{Type::flagsChanged, 55, ModifierFlag::Super},
+                                          {Type::keyDown, 55, ModifierFlag::Super}}));
     const QKeyEvent unknown(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, 0, 0, 0);
-    EXPECT_EQ(ShortcutRecorderMonitor::translate(unknown), (std::vector<RecorderEvent>{{Type::other, 0, 0}}));
+    EXPECT_EQ(HotkeyRecorderMonitor::translate(unknown), (std::vector<RecorderEvent>{{Type::other, 0, 0}}));
     const QKeyEvent release(QEvent::KeyRelease, Qt::Key_T, Qt::NoModifier, 28, 0, 0);
-    EXPECT_TRUE(ShortcutRecorderMonitor::translate(release).empty());
+    EXPECT_TRUE(HotkeyRecorderMonitor::translate(release).empty());
 }
 
 // A modifier key counts by its position: with Shift held the left Alt key reports Meta_L (Qt's
 // Key_Meta), which is still Alt, not Super; AltGr picks characters and counts as nothing.
-TEST(ShortcutRecorderMonitor, ModifierKeysCountByTheirPosition) {
+TEST(HotkeyRecorderMonitor, ModifierKeysCountByTheirPosition) {
     struct Case {
         const char *what;
         int qtKey;
@@ -266,17 +268,17 @@ TEST(ShortcutRecorderMonitor, ModifierKeysCountByTheirPosition) {
         std::uint64_t expected;
     };
     const Case cases[] = {
-        {"Alt after Shift", Qt::Key_Meta, Qt::ShiftModifier, 64, ModifierFlag::Shift | ModifierFlag::Option},
-        {"Shift after Alt", Qt::Key_Shift, Qt::AltModifier, 50, ModifierFlag::Shift | ModifierFlag::Option},
-        {"right Alt", Qt::Key_Alt, Qt::NoModifier, 108, ModifierFlag::Option},
+        {"Alt after Shift", Qt::Key_Meta, Qt::ShiftModifier, 64, ModifierFlag::Shift | ModifierFlag::Alt},
+        {"Shift after Alt", Qt::Key_Shift, Qt::AltModifier, 50, ModifierFlag::Shift | ModifierFlag::Alt},
+        {"right Alt", Qt::Key_Alt, Qt::NoModifier, 108, ModifierFlag::Alt},
         {"AltGr", Qt::Key_AltGr, Qt::NoModifier, 108, 0},
-        {"Super", Qt::Key_Super_L, Qt::ShiftModifier, 133, ModifierFlag::Shift | ModifierFlag::Command},
+        {"Super", Qt::Key_Super_L, Qt::ShiftModifier, 133, ModifierFlag::Shift | ModifierFlag::Super},
         {"right Ctrl", Qt::Key_Control, Qt::NoModifier, 105, ModifierFlag::Control},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         const QKeyEvent event(QEvent::KeyPress, c.qtKey, c.held, c.x11KeyCode, 0, 0);
-        const std::vector<RecorderEvent> events = ShortcutRecorderMonitor::translate(event);
+        const std::vector<RecorderEvent> events = HotkeyRecorderMonitor::translate(event);
         ASSERT_FALSE(events.empty());
         EXPECT_EQ(events.front().type, Type::flagsChanged);
         EXPECT_EQ(events.front().modifierFlags, c.expected);
@@ -285,11 +287,11 @@ TEST(ShortcutRecorderMonitor, ModifierKeysCountByTheirPosition) {
 
 // A typing key without Ctrl, Alt or Super is swallowed and refused; the recording goes on and
 // stores the next combination that may be taken.
-TEST_F(ShortcutRecorderTest, TypingKeysAloneAreRefusedAndTheRecordingGoesOn) {
-    ShortcutRecorder recorder(store, &Settings::hotkey, hotkeys);
+TEST_F(HotkeyRecorderTest, TypingKeysAloneAreRefusedAndTheRecordingGoesOn) {
+    HotkeyRecorder recorder(store, &Settings::hotkey, hotkeys);
     QList<HotkeyConfiguration> refused;
-    QObject::connect(&recorder, &ShortcutRecorder::refused,
-                     [&](const HotkeyConfiguration &c, ShortcutRefusal) { refused << c; });
+    QObject::connect(&recorder, &HotkeyRecorder::refused,
+                     [&](const HotkeyConfiguration &c, HotkeyRefusal) { refused << c; });
     recorder.start();
     EXPECT_TRUE(recorder.handle({Type::keyDown, 51, 0}));                   // BackSpace
     EXPECT_TRUE(recorder.handle({Type::keyDown, 21, ModifierFlag::Shift})); // Shift+4
@@ -301,15 +303,15 @@ TEST_F(ShortcutRecorderTest, TypingKeysAloneAreRefusedAndTheRecordingGoesOn) {
     EXPECT_EQ(store.settings().hotkey, (HotkeyConfiguration{96, 0}));
 }
 
-TEST_F(ShortcutRecorderTest, GlobalShortcutsAreSuspendedWhileRecording) {
+TEST_F(HotkeyRecorderTest, GlobalShortcutsAreSuspendedWhileRecording) {
     hotkeys.screenshotHandler = HotkeyHandler{store.settings().hotkey, [] {}};
     hotkeys.registerHotkeys();
     ASSERT_FALSE(grabber.liveGrabs().empty());
 
-    ShortcutRecorder recorder(store, &Settings::hotkey, hotkeys);
+    HotkeyRecorder recorder(store, &Settings::hotkey, hotkeys);
     recorder.start();
     EXPECT_TRUE(grabber.liveGrabs().empty()) << "the current shortcut must reach the recorder";
-    recorder.handle({Type::keyDown, 23, kShiftOption});
+    recorder.handle({Type::keyDown, 23, kShiftAlt});
     EXPECT_EQ(grabber.liveGrabs().size(), 1u) << "back once the recording ends";
 }
 

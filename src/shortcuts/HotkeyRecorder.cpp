@@ -1,26 +1,28 @@
-#include "shortcuts/ShortcutRecorder.h"
+#include "shortcuts/HotkeyRecorder.h"
 
 #include "settings/SettingsStore.h"
 #include "shortcuts/HotkeyManager.h"
-#include "shortcuts/ShortcutRecorderMonitor.h"
+#include "shortcuts/HotkeyRecorderMonitor.h"
 
-ShortcutRecorder::ShortcutRecorder(SettingsStore &settings, HotkeyConfiguration Settings::*field,
-                                   HotkeyManager &hotkeys, QObject *parent)
+namespace quarlo {
+
+HotkeyRecorder::HotkeyRecorder(SettingsStore &settings, HotkeyConfiguration Settings::*field,
+                               HotkeyManager &hotkeys, QObject *parent)
     : QObject(parent)
     , m_settings(settings)
     , m_field(field)
     , m_hotkeys(hotkeys) {}
 
-ShortcutRecorder::~ShortcutRecorder() {
+HotkeyRecorder::~HotkeyRecorder() {
     // The owner is being torn down: no signals to half-destroyed listeners.
     stop(false);
 }
 
-bool ShortcutRecorder::isPassThroughKey(std::uint16_t keyCode) {
+bool HotkeyRecorder::isPassThroughKey(std::uint16_t keyCode) {
     return keyCode >= 54 && keyCode <= 63;
 }
 
-void ShortcutRecorder::start() {
+void HotkeyRecorder::start() {
     // A click during a recording restarts it: the old monitor goes before the new one comes.
     removeMonitor();
     if (!m_recording) {
@@ -30,10 +32,10 @@ void ShortcutRecorder::start() {
         Q_EMIT recordingChanged(true);
     }
     setCurrentModifiers(0);
-    m_monitor = new ShortcutRecorderMonitor([this](const RecorderEvent &event) { return handle(event); });
+    m_monitor = new HotkeyRecorderMonitor([this](const RecorderEvent &event) { return handle(event); });
 }
 
-void ShortcutRecorder::removeMonitor() {
+void HotkeyRecorder::removeMonitor() {
     if (!m_monitor)
         return;
     // The monitor may be the caller (a key it delivered ended the recording): it stops listening
@@ -43,11 +45,11 @@ void ShortcutRecorder::removeMonitor() {
     m_monitor = nullptr;
 }
 
-void ShortcutRecorder::cancel() {
+void HotkeyRecorder::cancel() {
     stop(true);
 }
 
-void ShortcutRecorder::stop(bool notify) {
+void HotkeyRecorder::stop(bool notify) {
     removeMonitor();
     if (!m_recording)
         return;
@@ -60,14 +62,14 @@ void ShortcutRecorder::stop(bool notify) {
     }
 }
 
-void ShortcutRecorder::setCurrentModifiers(std::uint64_t modifiers) {
+void HotkeyRecorder::setCurrentModifiers(std::uint64_t modifiers) {
     if (m_currentModifiers == modifiers)
         return;
     m_currentModifiers = modifiers;
     Q_EMIT currentModifiersChanged(modifiers);
 }
 
-bool ShortcutRecorder::handle(const RecorderEvent &event) {
+bool HotkeyRecorder::handle(const RecorderEvent &event) {
     if (!m_recording)
         return false;
     switch (event.type) {
@@ -79,7 +81,7 @@ bool ShortcutRecorder::handle(const RecorderEvent &event) {
         if (isPassThroughKey(event.keyCode))
             return false;
         const HotkeyConfiguration recorded{event.keyCode, event.modifierFlags & shortcutModifierMask};
-        if (const std::optional<ShortcutRefusal> why = refusal(recorded)) {
+        if (const std::optional<HotkeyRefusal> why = refusal(recorded)) {
             // Swallowed, and the recording goes on for a combination that may be taken.
             Q_EMIT refused(recorded, *why);
             return true;
@@ -99,3 +101,5 @@ bool ShortcutRecorder::handle(const RecorderEvent &event) {
     }
     return false;
 }
+
+} // namespace quarlo

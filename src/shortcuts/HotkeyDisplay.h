@@ -8,8 +8,12 @@
 #include "shortcuts/KeyName.h"
 #include <QStringList>
 
+namespace quarlo {
+
 QStringList displayKeys(const HotkeyConfiguration &configuration);
 QStringList displayKeys(const HotkeyConfiguration &configuration, const LayoutKeyLookup &layout);
 
 // The modifier caps alone, as a running recording shows the keys held.
 QStringList displayModifierKeys(std::uint64_t modifiers);
+
+} // namespace quarlo

@@ -1,7 +1,9 @@
-#include "shortcuts/ShortcutRules.h"
+#include "shortcuts/HotkeyRules.h"
 
 #include <algorithm>
 #include <array>
+
+namespace quarlo {
 
 namespace {
 // F1-F20 by their virtual codes, then Print.
@@ -13,24 +15,25 @@ bool mayBeBoundAlone(std::uint16_t keyCode) {
     return std::find(kAloneKeys.begin(), kAloneKeys.end(), keyCode) != kAloneKeys.end();
 }
 
-std::optional<ShortcutRefusal> refusal(const HotkeyConfiguration &configuration) {
+std::optional<HotkeyRefusal> refusal(const HotkeyConfiguration &configuration) {
     const std::uint64_t modifiers = configuration.modifiers & shortcutModifierMask;
     if (configuration.keyCode == 0 && modifiers == 0)
         return std::nullopt;
     if (mayBeBoundAlone(configuration.keyCode))
         return std::nullopt;
-    const std::uint64_t commandModifiers =
-        ModifierFlag::Control | ModifierFlag::Option | ModifierFlag::Command;
+    const std::uint64_t commandModifiers = ModifierFlag::Control | ModifierFlag::Alt | ModifierFlag::Super;
     if (modifiers & commandModifiers)
         return std::nullopt;
-    return ShortcutRefusal::typingKeyAlone;
+    return HotkeyRefusal::typingKeyAlone;
 }
 
-QString refusalText(ShortcutRefusal refusal) {
+QString refusalText(HotkeyRefusal refusal) {
     switch (refusal) {
-    case ShortcutRefusal::typingKeyAlone:
+    case HotkeyRefusal::typingKeyAlone:
         //% "Hold Ctrl, Alt or Super with this key: alone it would be taken from typing in every program."
         return qtTrId("shortcut.refused.typingKey");
     }
     return {};
 }
+
+} // namespace quarlo

@@ -1,4 +1,4 @@
-#include "shortcuts/ShortcutRecorderMonitor.h"
+#include "shortcuts/HotkeyRecorderMonitor.h"
 
 #include "settings/HotkeyConfiguration.h"
 #include "shortcuts/QtKeyEventCodes.h"
@@ -6,11 +6,13 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 
+namespace quarlo {
+
 namespace {
 
 // The shortcut bit a modifier key itself stands for, by the physical key where it has one: with
 // Shift held the left Alt key reports Meta_L, which is not Super. AltGr selects characters here,
-// not Option.
+// not Alt.
 std::optional<std::uint64_t> modifierKeyFlag(int key, std::optional<std::uint16_t> virtualKey) {
     if (key == Qt::Key_AltGr)
         return 0;
@@ -24,10 +26,10 @@ std::optional<std::uint64_t> modifierKeyFlag(int key, std::optional<std::uint16_
             return ModifierFlag::Control;
         case 58: // Alt, right Alt
         case 61:
-            return ModifierFlag::Option;
+            return ModifierFlag::Alt;
         case 55: // Super, right Super
         case 54:
-            return ModifierFlag::Command;
+            return ModifierFlag::Super;
         case 57: // Caps Lock, Fn
         case 63:
             return 0;
@@ -41,11 +43,11 @@ std::optional<std::uint64_t> modifierKeyFlag(int key, std::optional<std::uint16_
     case Qt::Key_Control:
         return ModifierFlag::Control;
     case Qt::Key_Alt:
-        return ModifierFlag::Option;
+        return ModifierFlag::Alt;
     case Qt::Key_Meta:
     case Qt::Key_Super_L:
     case Qt::Key_Super_R:
-        return ModifierFlag::Command;
+        return ModifierFlag::Super;
     case Qt::Key_AltGr:
     case Qt::Key_Hyper_L:
     case Qt::Key_Hyper_R:
@@ -57,7 +59,7 @@ std::optional<std::uint64_t> modifierKeyFlag(int key, std::optional<std::uint16_
 
 } // namespace
 
-ShortcutRecorderMonitor::ShortcutRecorderMonitor(Handler handler)
+HotkeyRecorderMonitor::HotkeyRecorderMonitor(Handler handler)
     : m_handler(std::move(handler)) {
     if (QCoreApplication::instance()) {
         QCoreApplication::instance()->installEventFilter(this);
@@ -65,11 +67,11 @@ ShortcutRecorderMonitor::ShortcutRecorderMonitor(Handler handler)
     }
 }
 
-ShortcutRecorderMonitor::~ShortcutRecorderMonitor() {
+HotkeyRecorderMonitor::~HotkeyRecorderMonitor() {
     uninstall();
 }
 
-void ShortcutRecorderMonitor::uninstall() {
+void HotkeyRecorderMonitor::uninstall() {
     if (!m_installed)
         return;
     m_installed = false;
@@ -77,7 +79,7 @@ void ShortcutRecorderMonitor::uninstall() {
         QCoreApplication::instance()->removeEventFilter(this);
 }
 
-std::vector<RecorderEvent> ShortcutRecorderMonitor::translate(const QKeyEvent &event) {
+std::vector<RecorderEvent> HotkeyRecorderMonitor::translate(const QKeyEvent &event) {
     const bool press = event.type() == QEvent::KeyPress;
     if (!press && event.type() != QEvent::KeyRelease)
         return {};
@@ -105,7 +107,7 @@ std::vector<RecorderEvent> ShortcutRecorderMonitor::translate(const QKeyEvent &e
     return events;
 }
 
-bool ShortcutRecorderMonitor::eventFilter(QObject *watched, QEvent *event) {
+bool HotkeyRecorderMonitor::eventFilter(QObject *watched, QEvent *event) {
     if (!m_installed)
         return false;
     switch (event->type()) {
@@ -113,7 +115,7 @@ bool ShortcutRecorderMonitor::eventFilter(QObject *watched, QEvent *event) {
         // Claim the key before any QShortcut of ours can take it; the press itself follows.
         const auto *key = static_cast<QKeyEvent *>(event);
         const std::optional<std::uint16_t> code = virtualKeyFromKeyEvent(*key);
-        if (code && !ShortcutRecorder::isPassThroughKey(*code) &&
+        if (code && !HotkeyRecorder::isPassThroughKey(*code) &&
             modifierKeyFlag(key->key(), code) == std::nullopt) {
             event->accept();
             return true;
@@ -139,3 +141,5 @@ bool ShortcutRecorderMonitor::eventFilter(QObject *watched, QEvent *event) {
         return false;
     }
 }
+
+} // namespace quarlo
