@@ -1,18 +1,12 @@
 // The direct JPEG reader against Qt's: whatever it decodes at full size must be what Qt's reader
 // gives for the same bytes; reduced decodes must only not fail unsafely.
+#include "FuzzGuiApplication.h"
 #include "wallpapers/JpegDecoder.h"
 
 #include <QColorSpace>
-#include <QGuiApplication>
 #include <cstdlib>
 
 using namespace quarlo;
-
-extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QGuiApplication app(*argc, *argv);
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     const QByteArray file(reinterpret_cast<const char *>(data), qsizetype(size));

@@ -1,17 +1,10 @@
 // The picture loaders on any bytes through Qt's image plugins (PNG, JPEG, GIF, WebP, TIFF, BMP
 // and the rest, chosen by content), with the header bounds in front of them.
 #include "FuzzFile.h"
+#include "FuzzGuiApplication.h"
 #include "wallpapers/BackgroundImageLoader.h"
 
-#include <QGuiApplication>
-
 using namespace quarlo;
-
-extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QGuiApplication app(*argc, *argv);
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     // The first byte picks the name: the strict path of loadBackgroundImage follows the

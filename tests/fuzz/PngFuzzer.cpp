@@ -1,19 +1,13 @@
 // The fast PNG reader against Qt's: whatever it decodes must be what Qt's reader gives for the
 // same bytes. Mutations would nearly always break a chunk's checksum, which the reader rejects
 // at once, so the checksums are made right again before each run.
+#include "FuzzGuiApplication.h"
 #include "wallpapers/PngDecoder.h"
 
-#include <QGuiApplication>
 #include <cstdlib>
 #include <zlib.h>
 
 using namespace quarlo;
-
-extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QGuiApplication app(*argc, *argv);
-    return 0;
-}
 
 static void fixChecksums(QByteArray &file) {
     qsizetype at = 8;
