@@ -53,7 +53,8 @@ struct Editor {
 
     Editor() {
         view = std::make_unique<ScreenshotEditorView>(benchinputs::screenshot(QSize(2880, 1800)), savedStyles,
-                                                      wallpapers, pictures, previews, nullptr, nullptr);
+                                                      EditorServices{wallpapers, pictures, previews}, nullptr,
+                                                      nullptr);
         view->resize(1600, 1000);
         view->show();
         // Fitted (40 % for this capture in this area) and the background picture drawn.

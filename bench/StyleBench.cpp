@@ -45,7 +45,8 @@ struct Editor {
 
     Editor() {
         view = std::make_unique<ScreenshotEditorView>(benchinputs::screenshot(QSize(2880, 1800)), savedStyles,
-                                                      wallpapers, pictures, previews, nullptr, nullptr);
+                                                      EditorServices{wallpapers, pictures, previews}, nullptr,
+                                                      nullptr);
         view->resize(1600, 1000);
         view->show();
         pumpUntil(

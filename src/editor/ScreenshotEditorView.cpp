@@ -61,13 +61,12 @@ QString chooseSavePathWithDialog(QWidget *parent, const QString &suggestion, QSt
 } // namespace
 
 ScreenshotEditorView::ScreenshotEditorView(const QImage &originalImage, SavedStylesStore &savedStyles,
-                                           WallpaperCache &wallpapers, DecodedPictureCache &pictures,
-                                           StylePreviews &previews, CopyCallback onCopy,
+                                           const EditorServices &services, CopyCallback onCopy,
                                            CloseCallback onClose, QWidget *parent)
     : QWidget(parent)
     , m_onCopy(std::move(onCopy))
     , m_onClose(std::move(onClose))
-    , m_model(new ScreenshotEditorViewModel(originalImage, wallpapers, pictures, previews, this))
+    , m_model(new ScreenshotEditorViewModel(originalImage, services, this))
     , m_chooseSavePath(&chooseSavePathWithDialog)
     , m_openUrl([](const QUrl &url) { return QDesktopServices::openUrl(url); })
     , m_listApplications([] { return DesktopApplications::forMimeType(QStringLiteral("image/png")); })

@@ -14,6 +14,7 @@
 // Object names: "editor.view", "editor.canvas", "editor.toolbar" (see EditorToolbar for its
 // buttons), "editor.panelColumn" (the column's container; the column's own controls are named as
 // StylePanelColumn documents).
+#include "editor/EditorServices.h"
 #include "platform/DesktopApplications.h"
 #include <QDateTime>
 #include <QFuture>
@@ -32,9 +33,6 @@ class EditorToolbar;
 class SavedStylesStore;
 class ScreenshotEditorViewModel;
 class StylePanelColumn;
-class DecodedPictureCache;
-class StylePreviews;
-class WallpaperCache;
 
 class ScreenshotEditorView : public QWidget {
     Q_OBJECT
@@ -51,11 +49,10 @@ public:
     using ApplicationLister = std::function<QList<DesktopApplication>()>;
     using ApplicationLauncher = std::function<bool(const DesktopApplication &, const QString &path)>;
 
-    // `savedStyles` (the Styles tab's), `wallpapers` (the list the editor offers), `pictures` (the
-    // decoded background pictures) and `previews` (the saved styles' previews) outlive the view.
+    // `savedStyles` (the Styles tab's) and `services` (see EditorServices) outlive the view.
     ScreenshotEditorView(const QImage &originalImage, SavedStylesStore &savedStyles,
-                         WallpaperCache &wallpapers, DecodedPictureCache &pictures, StylePreviews &previews,
-                         CopyCallback onCopy, CloseCallback onClose, QWidget *parent = nullptr);
+                         const EditorServices &services, CopyCallback onCopy, CloseCallback onClose,
+                         QWidget *parent = nullptr);
     ~ScreenshotEditorView() override;
 
     ScreenshotEditorViewModel *viewModel() const { return m_model; }

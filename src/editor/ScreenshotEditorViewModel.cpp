@@ -61,18 +61,16 @@ std::optional<QImage> exportBackground(DecodedPictureCache &pictures, const QIma
 
 } // namespace
 
-ScreenshotEditorViewModel::ScreenshotEditorViewModel(const QImage &image, WallpaperCache &wallpapers,
-                                                     DecodedPictureCache &pictures, StylePreviews &previews,
+ScreenshotEditorViewModel::ScreenshotEditorViewModel(const QImage &image, const EditorServices &services,
                                                      QObject *parent)
-    : ScreenshotEditorViewModel(image, wallpapers, pictures, previews, defaultBackgroundPath(), parent) {}
+    : ScreenshotEditorViewModel(image, services, defaultBackgroundPath(), parent) {}
 
-ScreenshotEditorViewModel::ScreenshotEditorViewModel(const QImage &image, WallpaperCache &wallpapers,
-                                                     DecodedPictureCache &pictures, StylePreviews &previews,
+ScreenshotEditorViewModel::ScreenshotEditorViewModel(const QImage &image, const EditorServices &services,
                                                      const QString &backgroundPath, QObject *parent)
     : QObject(parent)
-    , m_wallpapers(wallpapers)
-    , m_pictures(pictures)
-    , m_stylePreviews(previews)
+    , m_wallpapers(services.wallpapers)
+    , m_pictures(services.pictures)
+    , m_stylePreviews(services.previews)
     , m_originalImage(image)
     , m_fileChooser(&ScreenshotEditorViewModel::runImageFileDialog)
     , m_render(&renderWithExportRenderer) {

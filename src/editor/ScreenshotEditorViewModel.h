@@ -10,6 +10,7 @@
 //
 // Seams for tests: the default-background path and the file chooser are injectable; the render
 // step and the randomness of randomizeGradient too.
+#include "editor/EditorServices.h"
 #include "editor/StyleHistory.h"
 #include "editor/panels/GradientRandomizer.h"
 #include "style/ScreenshotStyleConfig.h"
@@ -25,10 +26,6 @@
 
 namespace quarlo {
 
-class DecodedPictureCache;
-class StylePreviews;
-class WallpaperCache;
-
 class ScreenshotEditorViewModel : public QObject {
     Q_OBJECT
 public:
@@ -43,15 +40,13 @@ public:
     using CopyFunction = std::function<void(const QFuture<QImage> &picture, double scale)>;
 
     // Loads the default background from the program's data folder. The wallpapers offered come
-    // from `wallpapers`, which outlives the model; imported pictures are added to it. Background
-    // pictures are decoded through `pictures`, saved styles' previews kept in `previews`; both
-    // outlive the model too.
-    ScreenshotEditorViewModel(const QImage &image, WallpaperCache &wallpapers, DecodedPictureCache &pictures,
-                              StylePreviews &previews, QObject *parent = nullptr);
+    // from `services.wallpapers`, and imported pictures are added to it; background pictures are
+    // decoded through `services.pictures`, saved styles' previews kept in `services.previews`.
+    // All three outlive the model.
+    ScreenshotEditorViewModel(const QImage &image, const EditorServices &services, QObject *parent = nullptr);
     // Same, with the default background read from `defaultBackgroundPath` (empty: none).
-    ScreenshotEditorViewModel(const QImage &image, WallpaperCache &wallpapers, DecodedPictureCache &pictures,
-                              StylePreviews &previews, const QString &defaultBackgroundPath,
-                              QObject *parent = nullptr);
+    ScreenshotEditorViewModel(const QImage &image, const EditorServices &services,
+                              const QString &defaultBackgroundPath, QObject *parent = nullptr);
     ~ScreenshotEditorViewModel() override;
 
     // Where the default background picture is looked for; empty when it is not installed.

@@ -80,7 +80,7 @@ void ScreenshotEditorWindow::showEditor(const QImage &image,
 
     QPointer<ScreenshotEditorWindow> self(this);
     auto *view = new ScreenshotEditorView(
-        image, m_savedStyles, m_wallpapers, m_pictures, m_stylePreviews,
+        image, m_savedStyles, EditorServices{m_wallpapers, m_pictures, m_stylePreviews},
         [self](const QFuture<QImage> &picture, double scale) {
             if (self)
                 self->copyAndClose(picture, scale);

@@ -163,7 +163,8 @@ TEST_P(TextFit, EditorPanelsAndToolbarAtTheMinimumWindowSize) {
     DecodedPictureCache pictures;
     StylePreviews previews;
     WallpaperCache wallpapers(WallpaperSources{});
-    ScreenshotEditorView view(image, savedStyles, wallpapers, pictures, previews, nullptr, nullptr);
+    ScreenshotEditorView view(image, savedStyles, EditorServices{wallpapers, pictures, previews}, nullptr,
+                              nullptr);
     view.setPalette(EditorPalette::dark()); // as its window gives it
     view.resize(EditorWindowGeometry::minimumSize);
     view.show();

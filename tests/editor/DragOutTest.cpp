@@ -81,7 +81,8 @@ TEST(DragOut, ACtrlPressOnTheCanvasMovesNeitherTheScreenshotNorThePan) {
     DecodedPictureCache pictures;
     StylePreviews previews;
     WallpaperCache wallpapers(WallpaperSources{});
-    ScreenshotEditorView view(image, savedStyles, wallpapers, pictures, previews, nullptr, nullptr);
+    ScreenshotEditorView view(image, savedStyles, EditorServices{wallpapers, pictures, previews}, nullptr,
+                              nullptr);
     view.resize(1000, 700);
     view.show();
     QCoreApplication::processEvents();

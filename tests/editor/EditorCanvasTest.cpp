@@ -28,8 +28,8 @@ struct EditorCanvasTest : ::testing::Test {
     void SetUp() override {
         QImage image(400, 300, QImage::Format_RGB32);
         image.fill(QColor(200, 120, 30));
-        view = std::make_unique<ScreenshotEditorView>(image, savedStyles, wallpapers, pictures, previews,
-                                                      nullptr, nullptr);
+        view = std::make_unique<ScreenshotEditorView>(
+            image, savedStyles, EditorServices{wallpapers, pictures, previews}, nullptr, nullptr);
         view->resize(1200, 800);
         view->show();
         model = view->viewModel();

@@ -31,8 +31,9 @@ QImage solid(int w, int h, QColor color) {
 
 struct EditorPictureInputTest : ::testing::Test {
     void SetUp() override {
-        view = std::make_unique<ScreenshotEditorView>(solid(200, 100, Qt::blue), savedStyles, wallpapers,
-                                                      pictures, previews, nullptr, nullptr);
+        view = std::make_unique<ScreenshotEditorView>(solid(200, 100, Qt::blue), savedStyles,
+                                                      EditorServices{wallpapers, pictures, previews}, nullptr,
+                                                      nullptr);
         view->resize(1000, 700);
         view->show();
         QCoreApplication::processEvents();

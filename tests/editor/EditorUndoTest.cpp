@@ -28,8 +28,8 @@ struct EditorUndoTest : ::testing::Test {
     void SetUp() override {
         QImage image(120, 80, QImage::Format_RGB32);
         image.fill(QColor(30, 120, 200));
-        view = std::make_unique<ScreenshotEditorView>(image, savedStyles, wallpapers, pictures, previews,
-                                                      nullptr, nullptr);
+        view = std::make_unique<ScreenshotEditorView>(
+            image, savedStyles, EditorServices{wallpapers, pictures, previews}, nullptr, nullptr);
         view->resize(1000, 700);
         view->show();
         settle();

@@ -55,8 +55,8 @@ std::unique_ptr<ScreenshotEditorViewModel> plainModel(QSize imageSize = QSize(20
     auto *wallpapers = new WallpaperCache(WallpaperSources{});
     auto *pictures = new ModelPictures;
     auto model = std::make_unique<ScreenshotEditorViewModel>(
-        solidImage(imageSize.width(), imageSize.height()), *wallpapers, pictures->pictures,
-        pictures->previews, QString());
+        solidImage(imageSize.width(), imageSize.height()),
+        EditorServices{*wallpapers, pictures->pictures, pictures->previews}, QString());
     wallpapers->setParent(model.get());
     pictures->setParent(model.get());
     return model;
@@ -76,7 +76,7 @@ TEST(EditorDefaultBackground, IsAppliedWhenThePictureLoads) {
     DecodedPictureCache pictures;
     StylePreviews previews;
     WallpaperCache wallpapers{WallpaperSources{}};
-    ScreenshotEditorViewModel model(solidImage(10, 10), wallpapers, pictures, previews, path);
+    ScreenshotEditorViewModel model(solidImage(10, 10), EditorServices{wallpapers, pictures, previews}, path);
     const QUrl url = QUrl::fromLocalFile(path);
     EXPECT_EQ(model.config().backgroundImageURL, url);
     EXPECT_EQ(model.config().backgroundType, BackgroundType::image);
@@ -98,7 +98,8 @@ TEST(EditorDefaultBackground, IsDecodedOnceForTheThumbnailTheCopyAndAStylePrevie
     DecodedPictureCache pictures;
     StylePreviews previews;
     WallpaperCache wallpapers{WallpaperSources{}};
-    ScreenshotEditorViewModel model(solidImage(300, 200), wallpapers, pictures, previews, path);
+    ScreenshotEditorViewModel model(solidImage(300, 200), EditorServices{wallpapers, pictures, previews},
+                                    path);
     QImage copied;
     model.onCopy = [&](const QFuture<QImage> &picture, double) { copied = picture.result(); };
     model.copyImage();
@@ -122,7 +123,8 @@ TEST(EditorDefaultBackground, MissingOrBrokenPictureLeavesThePlainDefaultStyle) 
     StylePreviews previews;
     WallpaperCache wallpapers{WallpaperSources{}};
     for (const QString &path : {QString(), dir.file("missing.png"), broken, dir.path()}) {
-        ScreenshotEditorViewModel model(solidImage(10, 10), wallpapers, pictures, previews, path);
+        ScreenshotEditorViewModel model(solidImage(10, 10), EditorServices{wallpapers, pictures, previews},
+                                        path);
         EXPECT_EQ(model.config(), ScreenshotStyleConfig()) << path.toStdString();
         EXPECT_TRUE(model.wallpaperImages().isEmpty());
         EXPECT_FALSE(model.selectedWallpaperURL().has_value());
@@ -241,7 +243,7 @@ TEST(EditorWallpapers, MergeAppendsNewURLsInOrderAndKeepsTheFront) {
     DecodedPictureCache pictures;
     StylePreviews previews;
     WallpaperCache wallpapers{WallpaperSources{}};
-    ScreenshotEditorViewModel model(solidImage(10, 10), wallpapers, pictures, previews, bg);
+    ScreenshotEditorViewModel model(solidImage(10, 10), EditorServices{wallpapers, pictures, previews}, bg);
     SignalCount spy(&model, &ScreenshotEditorViewModel::wallpaperImagesChanged);
     model.mergeWallpapers({item("/w/a.jpg"), item(bg), item("/w/b.jpg"), item("/w/a.jpg")});
     QStringList urls;
@@ -305,14 +307,16 @@ TEST(EditorImport, GoesIntoTheWallpaperListTheNextEditorOffers) {
     StylePreviews previews;
     WallpaperCache wallpapers{WallpaperSources{}};
     {
-        ScreenshotEditorViewModel first(solidImage(10, 10), wallpapers, pictures, previews, QString());
+        ScreenshotEditorViewModel first(solidImage(10, 10), EditorServices{wallpapers, pictures, previews},
+                                        QString());
         first.setFileChooser([&] { return picture; });
         importAndWait(first);
     }
     ASSERT_EQ(wallpapers.wallpapers().size(), 1);
     EXPECT_EQ(wallpapers.wallpapers()[0].url, QUrl::fromLocalFile(picture));
 
-    ScreenshotEditorViewModel second(solidImage(10, 10), wallpapers, pictures, previews, QString());
+    ScreenshotEditorViewModel second(solidImage(10, 10), EditorServices{wallpapers, pictures, previews},
+                                     QString());
     second.editorAppeared();
     ASSERT_TRUE(test::waitUntil([&] { return !second.wallpaperImages().isEmpty(); }));
     EXPECT_EQ(second.wallpaperImages()[0].url, QUrl::fromLocalFile(picture));

@@ -32,7 +32,7 @@ struct ScreenshotEditorViewTest : ::testing::Test {
         QImage image(200, 100, QImage::Format_RGB32);
         image.fill(QColor(30, 120, 200));
         view = std::make_unique<ScreenshotEditorView>(
-            image, savedStyles, wallpapers, pictures, previews,
+            image, savedStyles, EditorServices{wallpapers, pictures, previews},
             [this](const QFuture<QImage> &copied, double) { copies.append(copied.result()); },
             [this] { ++closes; });
         view->viewModel()->setRenderFunction(
@@ -330,7 +330,8 @@ TEST(EditorSaveDialog, SuggestsADatedPngInTheScreenshotsFolderOnTheDarkPalette) 
         DecodedPictureCache decoded;
         StylePreviews previews;
         WallpaperCache wallpapers(WallpaperSources{});
-        ScreenshotEditorView view(image, savedStyles, wallpapers, decoded, previews, nullptr, nullptr);
+        ScreenshotEditorView view(image, savedStyles, EditorServices{wallpapers, decoded, previews}, nullptr,
+                                  nullptr);
         DialogSeen seen;
         inspectNextFileDialog(seen);
         EXPECT_FALSE(view.saveAs());

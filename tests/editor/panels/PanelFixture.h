@@ -25,7 +25,8 @@ protected:
     void SetUp() override {
         QImage image(400, 300, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::darkCyan);
-        model = std::make_unique<ScreenshotEditorViewModel>(image, wallpapers, pictures, previews, QString());
+        model = std::make_unique<ScreenshotEditorViewModel>(
+            image, EditorServices{wallpapers, pictures, previews}, QString());
         column = std::make_unique<StylePanelColumn>(model.get(), savedStyles);
         column->resize(StylePanelColumn::columnWidth, 900);
         column->show();

@@ -33,8 +33,8 @@ protected:
         picture.save(defaultPicture);
         QImage image(400, 300, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::darkCyan);
-        model = std::make_unique<ScreenshotEditorViewModel>(image, wallpapers, pictures, previews,
-                                                            defaultPicture);
+        model = std::make_unique<ScreenshotEditorViewModel>(
+            image, EditorServices{wallpapers, pictures, previews}, defaultPicture);
         column = std::make_unique<StylePanelColumn>(model.get(), store);
         column->resize(StylePanelColumn::columnWidth, 900);
         column->show();

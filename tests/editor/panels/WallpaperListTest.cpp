@@ -27,7 +27,8 @@ protected:
         loaded = 0;
         QImage image(40, 30, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::darkCyan);
-        model = std::make_unique<ScreenshotEditorViewModel>(image, wallpapers, pictures, previews, QString());
+        model = std::make_unique<ScreenshotEditorViewModel>(
+            image, EditorServices{wallpapers, pictures, previews}, QString());
         host = std::make_unique<QWidget>();
         auto *layout = new QVBoxLayout(host.get());
         layout->setContentsMargins(0, 0, 0, 0);
