@@ -1,5 +1,6 @@
 #include "render/PngEncoder.h"
 
+#include "render/DeflateEncoder.h"
 #include "render/TargetClones.h"
 #include <QtEndian>
 #include <algorithm>
@@ -17,8 +18,8 @@ namespace quarlo {
 
 namespace {
 
-// Level 4 with per-row filters keeps the file within about 10 % of level 6 (a photographic
-// background) at three quarters of its time; level 3 already grew it by almost 30 %.
+// Effort 4 gives the files zlib's level 4 gave (within 1 % on exports of screenshots, gradients
+// and wallpapers) in a quarter to a third of its time.
 constexpr int defaultLevel = 4;
 constexpr qsizetype targetBlockBytes = 256 * 1024;
 constexpr int dictionaryBytes = 32 * 1024;
@@ -206,16 +207,17 @@ QUARLO_AVX2_CLONES void filterRow(const uchar *row, const uchar *prior, int leng
 }
 
 // Rows [firstRow, firstRow + rows) as PNG scanlines, a filter byte and then the filtered row
-// each, into `filtered`; false when the rows could not be converted.
-bool filterRows(const QImage &image, int bpp, int firstRow, int rows, QByteArray &filtered) {
+// each, into filtered[offset, ...); false when the rows could not be converted.
+bool filterRows(const QImage &image, int bpp, int firstRow, int rows, QByteArray &filtered,
+                qsizetype offset) {
     const int length = image.width() * bpp;
     const int above = firstRow > 0 ? 1 : 0;
     const QImage packed = packedRows(image, firstRow - above, rows + above, bpp == 4);
     if (packed.isNull())
         return false;
     const std::vector<uchar> zeros(above ? 0 : length, 0);
-    filtered.resize(qsizetype(rows) * (length + 1));
-    auto *out = reinterpret_cast<uchar *>(filtered.data());
+    filtered.resize(offset + qsizetype(rows) * (length + 1));
+    auto *out = reinterpret_cast<uchar *>(filtered.data()) + offset;
     for (int r = 0; r < rows; ++r) {
         const uchar *prior = r + above > 0 ? packed.constScanLine(r + above - 1) : zeros.data();
         filterRow(packed.constScanLine(r + above), prior, length, bpp, out + qsizetype(r) * (length + 1));
@@ -227,63 +229,38 @@ struct Block {
     int firstRow = 0;
     int rows = 0;
     qsizetype rawBytes = 0;
-    QByteArray compressed; // raw deflate, sync-flushed (finished for the last block)
-    uLong adler = 1;
-    uLong crc = 0;
+    QByteArray compressed; // raw deflate, ending on a byte boundary (finished for the last block)
+    quint32 adler = 1;
+    quint32 crc = 0;
     bool ok = false;
 };
 
-// What one thread keeps from block to block: its deflate state (reset, not rebuilt) and its
-// buffers, so the blocks cost no fresh allocations of a few hundred KiB each.
+// What one thread keeps from block to block: its encoder's tables and its buffer, so the blocks
+// cost no fresh allocations of a few hundred KiB each.
 struct Worker {
-    z_stream z{};
-    bool ready = false;
-    QByteArray filtered, before, out;
-    Worker() = default;
-    Worker(const Worker &) = delete;
-    Worker &operator=(const Worker &) = delete;
-    ~Worker() {
-        if (ready)
-            deflateEnd(&z);
-    }
+    DeflateEncoder deflate;
+    QByteArray filtered; // the rows just above the block, then the block's
 };
 
 void encodeBlock(const QImage &image, int bpp, int level, Block &block, bool last, Worker &w) {
-    if (!filterRows(image, bpp, block.firstRow, block.rows, w.filtered))
+    // The rows above, as far as the window reaches, so the block may refer back into them as a
+    // single stream would. Filtering them again here is cheap next to deflate and keeps the
+    // blocks independent.
+    const qsizetype rowBytes = qsizetype(image.width()) * bpp + 1;
+    const int before = int(std::min<qsizetype>(block.firstRow, (dictionaryBytes + rowBytes - 1) / rowBytes));
+    if (before > 0 && !filterRows(image, bpp, block.firstRow - before, before, w.filtered, 0))
         return;
-    block.rawBytes = w.filtered.size();
-    // libdeflate's checksums give zlib's values several times faster.
-    block.adler = libdeflate_adler32(1, w.filtered.constData(), size_t(w.filtered.size()));
-
-    if (!w.ready) {
-        if (deflateInit2(&w.z, level, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) != Z_OK)
-            return;
-        w.ready = true;
-    } else if (deflateReset(&w.z) != Z_OK) {
+    const qsizetype history = qsizetype(before) * rowBytes;
+    if (!filterRows(image, bpp, block.firstRow, block.rows, w.filtered, history))
         return;
-    }
-    // Prime the window with what a single stream would hold there: the scanlines just above.
-    // Filtering them again here is cheap next to deflate and keeps the blocks independent.
-    if (block.firstRow > 0) {
-        const qsizetype rowBytes = qsizetype(image.width()) * bpp + 1;
-        const int rows =
-            int(std::min<qsizetype>(block.firstRow, (dictionaryBytes + rowBytes - 1) / rowBytes));
-        if (!filterRows(image, bpp, block.firstRow - rows, rows, w.before))
-            return;
-        const qsizetype take = std::min<qsizetype>(w.before.size(), dictionaryBytes);
-        deflateSetDictionary(
-            &w.z, reinterpret_cast<const Bytef *>(w.before.constData()) + w.before.size() - take, uInt(take));
-    }
-    w.out.resize(qsizetype(deflateBound(&w.z, uLong(w.filtered.size()))) + 64);
-    w.z.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(w.filtered.constData()));
-    w.z.avail_in = uInt(w.filtered.size());
-    w.z.next_out = reinterpret_cast<Bytef *>(w.out.data());
-    w.z.avail_out = uInt(w.out.size());
-    const int result = deflate(&w.z, last ? Z_FINISH : Z_SYNC_FLUSH);
-    block.ok = last ? result == Z_STREAM_END : (result == Z_OK && w.z.avail_in == 0);
-    block.compressed = QByteArray(w.out.constData(), qsizetype(w.z.total_out));
-    block.crc = libdeflate_crc32(libdeflate_crc32(0, "IDAT", 4), block.compressed.constData(),
-                                 size_t(block.compressed.size()));
+    block.rawBytes = w.filtered.size() - history;
+    const auto *data = reinterpret_cast<const uchar *>(w.filtered.constData());
+    block.adler = quint32(libdeflate_adler32(1, data + history, size_t(block.rawBytes)));
+    block.compressed.clear();
+    w.deflate.encode(data, history, w.filtered.size(), last, level, block.compressed);
+    block.crc = quint32(libdeflate_crc32(libdeflate_crc32(0, "IDAT", 4), block.compressed.constData(),
+                                         size_t(block.compressed.size())));
+    block.ok = true;
 }
 
 // Runs job(index, worker) for every index on `threads` threads, the caller being worker 0.
@@ -373,7 +350,7 @@ QByteArray encodePng(const QImage &source, int level, int threads) {
         png.append("IDAT", 4);
         png.append(block.compressed);
         putBigEndian(png, quint32(block.crc));
-        adler = adler32_combine(adler, block.adler, z_off_t(block.rawBytes));
+        adler = uLong(adler32_combine(adler, block.adler, z_off_t(block.rawBytes)));
     }
     QByteArray trailer;
     putBigEndian(trailer, quint32(adler));
