@@ -13,6 +13,9 @@
 #include <thread>
 #include <vector>
 #include <zlib.h>
+#if QUARLO_AVX2_PATHS
+#include <immintrin.h>
+#endif
 
 namespace quarlo {
 
@@ -111,6 +114,103 @@ __attribute__((always_inline)) inline void store(const Shorts16 &v, uchar *out) 
     std::memcpy(out, &bytes, vectorBytes);
 }
 
+#if QUARLO_AVX2_PATHS
+#define QUARLO_AVX2_INLINE __attribute__((target("avx2"), always_inline)) inline
+
+// |d| of a filtered byte read as signed is min(d, 256 - d) read as unsigned; summed by eights.
+QUARLO_AVX2_INLINE __m256i costSums(__m256i d) {
+    const __m256i zero = _mm256_setzero_si256();
+    return _mm256_sad_epu8(_mm256_min_epu8(d, _mm256_sub_epi8(zero, d)), zero);
+}
+
+QUARLO_AVX2_INLINE __m256i load32Bytes(const uchar *p) {
+    return _mm256_loadu_si256(reinterpret_cast<const __m256i *>(p));
+}
+
+// The Paeth predictor on 16-bit lanes: a when pa <= pb and pa <= pc, else b when pb <= pc, else c.
+QUARLO_AVX2_INLINE __m256i paeth16(__m256i a, __m256i b, __m256i c) {
+    const __m256i bc = _mm256_sub_epi16(b, c), ac = _mm256_sub_epi16(a, c);
+    const __m256i pa = _mm256_abs_epi16(bc), pb = _mm256_abs_epi16(ac);
+    const __m256i pc = _mm256_abs_epi16(_mm256_add_epi16(ac, bc));
+    const __m256i notA = _mm256_or_si256(_mm256_cmpgt_epi16(pa, pb), _mm256_cmpgt_epi16(pa, pc));
+    const __m256i bOrC = _mm256_blendv_epi8(b, c, _mm256_cmpgt_epi16(pb, pc));
+    return _mm256_blendv_epi8(a, bOrC, notA);
+}
+
+// The five filters' costs of bytes [from, ...) added to `totals`, 32 bytes a step, where one
+// instruction sums eight absolute bytes; returns where it stopped. `from` is at least `bpp`.
+__attribute__((target("avx2"))) int addCostsAvx2(const uchar *row, const uchar *prior, int from, int length,
+                                                 int bpp, int *totals) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i one = _mm256_set1_epi8(1);
+    __m256i sums[5] = {zero, zero, zero, zero, zero};
+    int i = from;
+    for (; i + 32 <= length; i += 32) {
+        const __m256i x = load32Bytes(row + i), a = load32Bytes(row + i - bpp);
+        const __m256i b = load32Bytes(prior + i), c = load32Bytes(prior + i - bpp);
+        sums[0] = _mm256_add_epi64(sums[0], costSums(x));
+        sums[1] = _mm256_add_epi64(sums[1], costSums(_mm256_sub_epi8(x, a)));
+        sums[2] = _mm256_add_epi64(sums[2], costSums(_mm256_sub_epi8(x, b)));
+        // floor((a + b) / 2): the rounded-up average less the half that rounding added.
+        const __m256i average =
+            _mm256_sub_epi8(_mm256_avg_epu8(a, b), _mm256_and_si256(_mm256_xor_si256(a, b), one));
+        sums[3] = _mm256_add_epi64(sums[3], costSums(_mm256_sub_epi8(x, average)));
+        const __m256i low = paeth16(_mm256_unpacklo_epi8(a, zero), _mm256_unpacklo_epi8(b, zero),
+                                    _mm256_unpacklo_epi8(c, zero));
+        const __m256i high = paeth16(_mm256_unpackhi_epi8(a, zero), _mm256_unpackhi_epi8(b, zero),
+                                     _mm256_unpackhi_epi8(c, zero));
+        sums[4] = _mm256_add_epi64(sums[4], costSums(_mm256_sub_epi8(x, _mm256_packus_epi16(low, high))));
+    }
+    for (int f = 0; f < 5; ++f) {
+        alignas(32) long long lanes[4];
+        _mm256_store_si256(reinterpret_cast<__m256i *>(lanes), sums[f]);
+        totals[f] += int(lanes[0] + lanes[1] + lanes[2] + lanes[3]);
+    }
+    return i;
+}
+
+// Bytes [from, ...) of the row filtered with `filter` (1 to 4) into out, 32 a step; returns where
+// it stopped. `from` is at least `bpp`.
+__attribute__((target("avx2"))) int filterAvx2(const uchar *row, const uchar *prior, int from, int length,
+                                               int bpp, int filter, uchar *out) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i one = _mm256_set1_epi8(1);
+    int i = from;
+    for (; i + 32 <= length; i += 32) {
+        const __m256i x = load32Bytes(row + i);
+        __m256i predicted;
+        if (filter == 1) {
+            predicted = load32Bytes(row + i - bpp);
+        } else if (filter == 2) {
+            predicted = load32Bytes(prior + i);
+        } else {
+            const __m256i a = load32Bytes(row + i - bpp), b = load32Bytes(prior + i);
+            if (filter == 3) {
+                predicted =
+                    _mm256_sub_epi8(_mm256_avg_epu8(a, b), _mm256_and_si256(_mm256_xor_si256(a, b), one));
+            } else {
+                const __m256i c = load32Bytes(prior + i - bpp);
+                const __m256i low = paeth16(_mm256_unpacklo_epi8(a, zero), _mm256_unpacklo_epi8(b, zero),
+                                            _mm256_unpacklo_epi8(c, zero));
+                const __m256i high = paeth16(_mm256_unpackhi_epi8(a, zero), _mm256_unpackhi_epi8(b, zero),
+                                             _mm256_unpackhi_epi8(c, zero));
+                predicted = _mm256_packus_epi16(low, high);
+            }
+        }
+        _mm256_storeu_si256(reinterpret_cast<__m256i *>(out + i), _mm256_sub_epi8(x, predicted));
+    }
+    return i;
+}
+
+bool hasAvx2() {
+    static const bool has = [] {
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("avx2") != 0;
+    }();
+    return has;
+}
+#endif
+
 // Writes the filter byte and the row filtered with the filter of the smallest absolute sum (the
 // heuristic libpng uses). `prior` is the row above, zeros for the first row. One pass sums the
 // five costs without storing anything; a second writes only the chosen filter. Past the first
@@ -127,6 +227,13 @@ QUARLO_AVX2_CLONES void filterRow(const uchar *row, const uchar *prior, int leng
         pae += cost(x - b);
     }
     int i = head;
+#if QUARLO_AVX2_PATHS
+    if (hasAvx2() && i < length) {
+        int totals[5] = {};
+        i = addCostsAvx2(row, prior, i, length, bpp, totals);
+        none += totals[0], sub += totals[1], up += totals[2], avg += totals[3], pae += totals[4];
+    }
+#endif
     {
         int *totals[5] = {&none, &sub, &up, &avg, &pae};
         Shorts16 sums[5] = {};
@@ -174,6 +281,10 @@ QUARLO_AVX2_CLONES void filterRow(const uchar *row, const uchar *prior, int leng
         o[k] = uchar(best == 1 ? x : best == 3 ? x - (b >> 1) : x - b);
     }
     int k = head;
+#if QUARLO_AVX2_PATHS
+    if (hasAvx2() && k < length)
+        k = filterAvx2(row, prior, k, length, bpp, best, o);
+#endif
     Shorts16 x, a, b, c, p;
     for (; k + vectorBytes <= length; k += vectorBytes) {
         widen(row + k, x);

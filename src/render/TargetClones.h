@@ -14,6 +14,10 @@
 
 #if defined(__x86_64__) && !defined(QUARLO_NO_TARGET_CLONES) && !defined(QUARLO_TSAN_BUILD)
 #define QUARLO_AVX2_CLONES __attribute__((target_clones("avx2", "default")))
+// Loops written with AVX2 intrinsics, chosen at run time, where the compiler's own vectors fall
+// short (sums of absolute bytes, say).
+#define QUARLO_AVX2_PATHS 1
 #else
 #define QUARLO_AVX2_CLONES
+#define QUARLO_AVX2_PATHS 0
 #endif
