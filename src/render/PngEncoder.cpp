@@ -2,6 +2,7 @@
 
 #include "render/DeflateEncoder.h"
 #include "render/TargetClones.h"
+#include <QThread>
 #include <QtEndian>
 #include <algorithm>
 #include <atomic>
@@ -406,7 +407,7 @@ QByteArray encodePng(const QImage &source, int level, int threads) {
     const int bpp = alpha ? 4 : 3;
     const qsizetype rowBytes = qsizetype(image.width()) * bpp + 1;
     if (threads <= 0)
-        threads = int(std::max(1u, std::thread::hardware_concurrency()));
+        threads = std::max(1, QThread::idealThreadCount()); // the cores this process may use
     level = std::clamp(level, 1, 9);
 
     const int rowsPerBlock = int(std::clamp<qsizetype>(targetBlockBytes / rowBytes, 1, image.height()));
