@@ -7,6 +7,7 @@
 #include "render/CanvasInput.h"
 #include "render/ColorAdjustments.h"
 #include <QImage>
+#include <QRegion>
 #include <QSize>
 #include <optional>
 #include <vector>
@@ -54,7 +55,10 @@ BackgroundKey backgroundKey(const CanvasInput &input, QSize pixelSize);
 // background's picture (nullptr for none); it is drawn scaled to fill, centred. With
 // `keepReduced` the picture reduced to its drawn size is kept for the next call at that size
 // (the editor's slider drags); a drawing made once (the export) keeps nothing.
-QImage drawBackgroundBase(const BackgroundBaseKey &key, const QImage *picture, bool keepReduced);
+// Pixels of `hidden` may be left transparent where drawing them costs (the picture), for a caller
+// that paints over them completely anyway.
+QImage drawBackgroundBase(const BackgroundBaseKey &key, const QImage *picture, bool keepReduced,
+                          const QRegion &hidden = QRegion());
 // Stage 1 -> 2 and 2 -> 3; each returns its input unchanged when it has nothing to do.
 QImage blurBackground(const QImage &base, double sigmaPixels);
 QImage addGrain(const QImage &blurred, double noise);

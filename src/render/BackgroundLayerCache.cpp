@@ -5,7 +5,7 @@
 
 namespace quarlo {
 
-QImage BackgroundLayerCache::background(const CanvasInput &input, QSize pixelSize) {
+QImage BackgroundLayerCache::background(const CanvasInput &input, QSize pixelSize, const QRegion &hidden) {
     const BackgroundKey key = backgroundKey(input, pixelSize);
     if (m_key == key)
         return m_final;
@@ -16,7 +16,8 @@ QImage BackgroundLayerCache::background(const CanvasInput &input, QSize pixelSiz
         // blurred, instead of drawn at full size only to be averaged down again.
         const QImage reduced = drawReducedPictureBase(key.blurred.base, backgroundPicture(input), reduction);
         QImage layer = reduced.isNull()
-                           ? drawBackgroundBase(key.blurred.base, backgroundPicture(input), false)
+                           ? drawBackgroundBase(key.blurred.base, backgroundPicture(input), false,
+                                                sigma > 0 ? QRegion() : hidden)
                            : gaussianBlurEnlarged(reduced, sigma, reduction, pixelSize, BlurEdges::extended);
         ++m_counts.base;
         if (reduced.isNull() && sigma > 0)
@@ -27,6 +28,8 @@ QImage BackgroundLayerCache::background(const CanvasInput &input, QSize pixelSiz
             applyNoiseTexture(layer, key.noise);
             ++m_counts.grain;
         }
+        if (!hidden.isEmpty())
+            return layer;
         m_final = layer;
         m_key = key;
         return m_final;

@@ -26,8 +26,10 @@ public:
         bool operator==(const Counts &) const = default;
     };
 
-    // The finished background layer for `input` at `pixelSize`.
-    QImage background(const CanvasInput &input, QSize pixelSize);
+    // The finished background layer for `input` at `pixelSize`. Without kept stages the pixels of
+    // `hidden` (which the caller paints over completely) may be left transparent; such a layer
+    // is not kept either.
+    QImage background(const CanvasInput &input, QSize pixelSize, const QRegion &hidden = QRegion());
     // The finished layer blurred by `sigmaPixels`: what a glass plate shows through itself.
     GlassBackdrop glassBackdrop(const CanvasInput &input, QSize pixelSize, double sigmaPixels);
 

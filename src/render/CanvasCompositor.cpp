@@ -8,11 +8,13 @@
 #include "render/ImageBuffers.h"
 #include "render/ImageReduction.h"
 #include "render/NoiseTexture.h"
+#include "render/ScaledSampler.h"
 #include "render/ScreenshotLayer.h"
 #include "render/StripPainter.h"
 
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <utility>
 
 namespace quarlo {
@@ -40,6 +42,38 @@ QImage CanvasCompositor::screenshotTexture(const QImage &screenshot, double devi
     m_texture = texture;
     return texture;
 }
+
+namespace {
+// The screenshot layer painted onto `canvas`; the capture's pixels inside `covered` are sampled
+// here (ScaledSampler) instead of by the painter where that gives the painter's very pixels
+// however its spans are cut, which spares its slower per-span path for most of the canvas.
+void paintLayerOnce(QImage &canvas, const ScreenshotLayerPlan &plan, const QImage &texture,
+                    const GlassBackdrop &glass, const QRegion &covered) {
+    const QRect bounds = covered.boundingRect();
+    const QTransform brush =
+        covered.isEmpty() ? QTransform() : screenshotTextureTransform(plan, texture.size());
+    uchar *bits = canvas.bits();
+    const qsizetype stride = canvas.bytesPerLine();
+    paintInStrips(canvas, [&](QPainter &painter, int firstRow, int endRow) {
+        const QRect strip(0, firstRow, canvas.width(), endRow - firstRow);
+        std::optional<ScaledSampler> sampler;
+        if (covered.intersects(strip))
+            // As the painter fills with the brush: its transform times the painter's.
+            sampler = ScaledSampler::makeCutAnywhere(
+                texture, brush * (plan.layerToDevice * QTransform::fromTranslate(0, -firstRow)),
+                ScaledSampler::Edges::repeated, bounds.left(), bounds.right() + 1, endRow - firstRow);
+        if (sampler)
+            painter.setClipRegion(QRegion(strip) - covered);
+        paintScreenshotLayer(painter, plan, texture, glass);
+        if (!sampler)
+            return;
+        for (const QRect &rect : covered &strip)
+            for (int y = rect.top(); y <= rect.bottom(); ++y)
+                sampler->sampleRow(reinterpret_cast<quint32 *>(bits + y * stride), y - firstRow, rect.left(),
+                                   rect.right() + 1);
+    });
+}
+} // namespace
 
 QImage CanvasCompositor::compose(const CanvasInput &input) {
     return draw(input, true);
@@ -72,18 +106,21 @@ QImage CanvasCompositor::draw(const CanvasInput &input, bool keepBackground, QIm
         return {};
     const bool usePrepared = !prepared.isNull() && prepared.size() == *pixels &&
                              prepared.format() == QImage::Format_ARGB32_Premultiplied;
-    QImage background = usePrepared ? std::move(prepared) : m_background.background(input, *pixels);
+    const ScreenshotLayerPlan plan = planScreenshotLayer(input);
+    const QImage texture = plan.visible ? screenshotTexture(input.screenshot, plan.deviceFactor) : QImage();
+    // What the capture covers need not be drawn below it (a kept background must be whole).
+    const QRegion covered =
+        keepBackground ? QRegion() : screenshotLayerCover(plan, texture) & QRect(QPoint(0, 0), *pixels);
+    QImage background = usePrepared ? std::move(prepared) : m_background.background(input, *pixels, covered);
     prepared = QImage();
     if (background.isNull())
         return {};
-    const ScreenshotLayerPlan plan = planScreenshotLayer(input);
     GlassBackdrop glass;
     if (plan.visible && plan.plate == MockupStyle::glassEffect) {
         const double sigma = glassBlurPoints * input.deviceScale;
         glass = usePrepared ? makeGlassBackdrop(background, sigma)
                             : m_background.glassBackdrop(input, *pixels, sigma);
     }
-    const QImage texture = plan.visible ? screenshotTexture(input.screenshot, plan.deviceFactor) : QImage();
 
     QImage canvas;
     if (keepBackground) {
@@ -108,9 +145,7 @@ QImage CanvasCompositor::draw(const CanvasInput &input, bool keepBackground, QIm
         // Once the cache lets go, this is the only reference, so painting on it copies nothing.
         m_background.clear();
         canvas = std::move(background);
-        paintInStrips(canvas, [&](QPainter &painter, int, int) {
-            paintScreenshotLayer(painter, plan, texture, glass);
-        });
+        paintLayerOnce(canvas, plan, texture, glass, covered);
     }
     clipToRoundedCanvas(canvas, input.canvasCornerRadius * input.deviceScale);
     if (keepBackground) {

@@ -31,6 +31,39 @@ ScreenshotLayerPlan planScreenshotLayer(const CanvasInput &input) {
     return plan;
 }
 
+QTransform screenshotTextureTransform(const ScreenshotLayerPlan &plan, QSize textureSize) {
+    const int pad = screenshotTexturePad;
+    return QTransform::fromTranslate(-pad, -pad) *
+           QTransform::fromScale(plan.imageRect.width() / (textureSize.width() - 2 * pad),
+                                 plan.imageRect.height() / (textureSize.height() - 2 * pad)) *
+           QTransform::fromTranslate(plan.imageRect.x(), plan.imageRect.y());
+}
+
+QRegion screenshotLayerCover(const ScreenshotLayerPlan &plan, const QImage &texture) {
+    const int pad = screenshotTexturePad;
+    if (!plan.visible || plan.plate == MockupStyle::glassEffect || texture.hasAlphaChannel() ||
+        texture.width() <= 2 * pad || texture.height() <= 2 * pad || plan.imageRect.isEmpty() ||
+        plan.layerToDevice.type() > QTransform::TxScale)
+        return {};
+    const QRectF device = plan.layerToDevice.mapRect(plan.imageRect);
+    // Whole pixels inside, a pixel in from the antialiased edge.
+    const int left = int(std::ceil(device.left())) + 1;
+    const int top = int(std::ceil(device.top())) + 1;
+    const int right = int(std::floor(device.right())) - 1; // exclusive
+    const int bottom = int(std::floor(device.bottom())) - 1;
+    // The rounding may shrink the radius on a short side, never grow it.
+    const int reachX =
+        int(std::ceil(continuousCornerExtent * plan.imageRadius * std::abs(plan.layerToDevice.m11()))) + 1;
+    const int reachY =
+        int(std::ceil(continuousCornerExtent * plan.imageRadius * std::abs(plan.layerToDevice.m22()))) + 1;
+    QRegion cover;
+    if (right - left > 0 && bottom - top > 2 * reachY)
+        cover += QRect(left, top + reachY, right - left, bottom - top - 2 * reachY);
+    if (right - left > 2 * reachX && bottom - top > 0)
+        cover += QRect(left + reachX, top, right - left - 2 * reachX, bottom - top);
+    return cover;
+}
+
 void paintScreenshotLayer(QPainter &painter, const ScreenshotLayerPlan &plan, const QImage &texture,
                           const GlassBackdrop &glassBackdrop) {
     if (!plan.visible)
@@ -51,10 +84,7 @@ void paintScreenshotLayer(QPainter &painter, const ScreenshotLayerPlan &plan, co
     if (texture.width() > 2 * pad && texture.height() > 2 * pad && !plan.imageRect.isEmpty()) {
         // A brush repeats its texture; the extended edge keeps the repeat out of reach.
         QBrush brush(texture);
-        brush.setTransform(QTransform::fromTranslate(-pad, -pad) *
-                           QTransform::fromScale(plan.imageRect.width() / (texture.width() - 2 * pad),
-                                                 plan.imageRect.height() / (texture.height() - 2 * pad)) *
-                           QTransform::fromTranslate(plan.imageRect.x(), plan.imageRect.y()));
+        brush.setTransform(screenshotTextureTransform(plan, texture.size()));
         painter.fillPath(continuousRoundedRect(plan.imageRect, plan.imageRadius), brush);
     }
     painter.restore();

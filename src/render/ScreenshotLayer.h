@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QRectF>
+#include <QRegion>
 #include <QTransform>
 
 namespace quarlo {
@@ -29,6 +30,15 @@ ScreenshotLayerPlan planScreenshotLayer(const CanvasInput &input);
 // Edge pixels the texture carries beyond the capture on every side (edgeExtendedImage), so the
 // smoothing at the capture's edges and corners sees only the capture's own edge colour.
 inline constexpr int screenshotTexturePad = 2;
+
+// The brush transform the capture is filled with: `texture` pixels -> layer points.
+QTransform screenshotTextureTransform(const ScreenshotLayerPlan &plan, QSize textureSize);
+
+// Canvas pixels the layer paints over completely with the capture's own opaque pixels, so that
+// nothing below them shows: the capture's rectangle less a pixel along its edges and less its
+// corners' reach. Empty unless the layer is only scaled and moved, the texture opaque and no
+// glass plate (which shows the background through itself) is drawn.
+QRegion screenshotLayerCover(const ScreenshotLayerPlan &plan, const QImage &texture);
 
 // `texture` is the capture (possibly pre-shrunk) grown by screenshotTexturePad; the capture part
 // is stretched over plan.imageRect.

@@ -11,13 +11,17 @@ void paintInStrips(QImage &target, const std::function<void(QPainter &, int, int
     const qsizetype stride = target.bytesPerLine();
     const int width = target.width();
     const QImage::Format format = target.format();
-    // Strips below ~48 rows cost more in painter set-up than they save.
-    parallelFor(target.height(), 48, [&](int begin, int end) {
+    forEachStrip(target.height(), [&](int begin, int end) {
         QImage strip(bits + begin * stride, width, end - begin, stride, format);
         QPainter painter(&strip);
         painter.translate(0, -begin);
         paint(painter, begin, end);
     });
+}
+
+void forEachStrip(int height, const std::function<void(int, int)> &rows) {
+    // Strips below ~48 rows cost more in painter set-up than they save.
+    parallelFor(height, 48, rows);
 }
 
 } // namespace quarlo

@@ -13,4 +13,9 @@ namespace quarlo {
 void paintInStrips(QImage &target,
                    const std::function<void(QPainter &painter, int firstRow, int endRow)> &paint);
 
+// The same strips of a `height`-row target without a painter, on the render threads. The
+// engine's sampling depends on the strip's origin, so code that reproduces a painter's pixels
+// (ScaledSampler) works strip by strip as the painter would.
+void forEachStrip(int height, const std::function<void(int firstRow, int endRow)> &rows);
+
 } // namespace quarlo
