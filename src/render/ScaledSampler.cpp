@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstring>
 
 namespace quarlo {
 
@@ -25,30 +26,76 @@ int fixedX(const QTransform &inverse, int blockStart) {
     return int((inverse.m21() * cy + inverse.m11() * cx + inverse.dx()) * fixedScale) - halfPoint;
 }
 
-// A pixel's four 8-bit channels in 16-bit lanes, so that a mix by 8-bit weights is one multiply-add
-// per pixel: each lane's sum stays below 65536, and shifting it down by 8 rounds down per channel
-// as the engine does.
-inline quint64 spread(quint32 p) {
-    const quint64 x = p;
-    return (x & 0x00ff00ffu) | (x & 0xff00ff00u) << 24;
+// A pixel's four 8-bit channels in 16-bit lanes (channel k in bits 16k...16k + 7), so that a mix
+// by 8-bit weights is one multiply-add per pixel: each lane's sum stays below 65536, and shifting
+// it down by 8 rounds down per channel as the engine does.
+inline quint64 spread(quint32 pixel) {
+    quint64 x = pixel;
+    x = (x | x << 16) & 0x0000ffff0000ffffull;
+    return (x | x << 8) & 0x00ff00ff00ff00ffull;
 }
 inline quint32 gather(quint64 lanes) {
-    return quint32(lanes & 0x00ff00ffu) | quint32((lanes >> 24) & 0xff00ff00u);
+    const quint64 x = (lanes | lanes >> 8) & 0x0000ffff0000ffffull;
+    return quint32(x | x >> 16);
 }
 inline quint64 mixLanes(quint64 a, quint64 b, quint32 weight) {
     return ((a * (256 - weight) + b * weight) >> 8) & 0x00ff00ff00ff00ffull;
 }
 
+// Sixteen bytes at a time in 16-bit lanes: the same sums and shifts, so the same results.
+typedef quint8 Bytes16 __attribute__((vector_size(16)));
+typedef quint16 Lanes16 __attribute__((vector_size(32)));
+
+__attribute__((always_inline)) inline void mixBytes(void *to, const void *top, const void *bottom,
+                                                    quint16 weight) {
+    Bytes16 t, b;
+    std::memcpy(&t, top, sizeof t);
+    std::memcpy(&b, bottom, sizeof b);
+    const quint16 inverse = quint16(256 - weight);
+    const Lanes16 mixed =
+        (__builtin_convertvector(t, Lanes16) * inverse + __builtin_convertvector(b, Lanes16) * weight) >> 8;
+    std::memcpy(to, &mixed, sizeof mixed);
+}
+
+// Columns [lo, hi] of two rows mixed, each pixel as spread() lays it out (on either byte order a
+// pixel's byte k is its channel k in value terms, and so lane k).
 QUARLO_AVX2_CLONES void mixColourRows(const quint32 *top, const quint32 *bottom, int lo, int hi,
                                       quint32 weight, quint64 *mixed) {
-    for (int x = lo; x <= hi; ++x)
+    int x = lo;
+    for (; x + 4 <= hi + 1; x += 4)
+        mixBytes(mixed + x, top + x, bottom + x, quint16(weight));
+    for (; x <= hi; ++x)
         mixed[x] = mixLanes(spread(top[x]), spread(bottom[x]), weight);
 }
 
 QUARLO_AVX2_CLONES void mixGreyRows(const uchar *top, const uchar *bottom, int lo, int hi, quint32 weight,
-                                    quint64 *mixed) {
-    for (int x = lo; x <= hi; ++x)
-        mixed[x] = (quint32(top[x]) * (256 - weight) + quint32(bottom[x]) * weight) >> 8;
+                                    quint16 *mixed) {
+    int x = lo;
+    for (; x + 16 <= hi + 1; x += 16)
+        mixBytes(mixed + x, top + x, bottom + x, quint16(weight));
+    for (; x <= hi; ++x)
+        mixed[x] = quint16((top[x] * (256 - weight) + bottom[x] * weight) >> 8);
+}
+// Output pixels [0, count) from the mixed row: pixel i mixes the columns sources[2i] and
+// sources[2i + 1] by weights[i], four pixels at a time in 16-bit lanes.
+QUARLO_AVX2_CLONES void mixColumns(const quint64 *mixed, const int *sources, const quint64 *weights,
+                                   int count, quint32 *out) {
+    int i = 0;
+    for (; i + 4 <= count; i += 4) {
+        const int *s = sources + 2 * i;
+        const quint64 left[4] = {mixed[s[0]], mixed[s[2]], mixed[s[4]], mixed[s[6]]};
+        const quint64 right[4] = {mixed[s[1]], mixed[s[3]], mixed[s[5]], mixed[s[7]]};
+        Lanes16 l, r, w;
+        std::memcpy(&l, left, sizeof l);
+        std::memcpy(&r, right, sizeof r);
+        std::memcpy(&w, weights + i, sizeof w);
+        const Lanes16 sum = (l * (quint16(256) - w) + r * w) >> 8;
+        const Bytes16 pixels = __builtin_convertvector(sum, Bytes16);
+        std::memcpy(out + i, &pixels, sizeof pixels);
+    }
+    for (; i < count; ++i)
+        out[i] =
+            gather(mixLanes(mixed[sources[2 * i]], mixed[sources[2 * i + 1]], quint32(weights[i] & 0xffff)));
 }
 } // namespace
 
@@ -97,7 +144,8 @@ std::optional<ScaledSampler> ScaledSampler::make(const QImage &picture, const QT
     sampler.m_spanStart = spanStart;
     const int width = picture.width();
     const size_t count = size_t(spanEnd - spanStart);
-    sampler.m_columns.resize(count);
+    sampler.m_sources.resize(2 * count);
+    sampler.m_weights.resize(count);
     for (int block = spanStart; block < spanEnd; block += fetchBlock) {
         int fx = fixedX(inverse, block);
         for (int x = block; x < std::min(spanEnd, block + fetchBlock); ++x, fx += step) {
@@ -112,7 +160,10 @@ std::optional<ScaledSampler> ScaledSampler::make(const QImage &picture, const QT
                 right = std::clamp(right, 0, width - 1);
                 left = std::clamp(left, 0, width - 1);
             }
-            sampler.m_columns[size_t(x - spanStart)] = {left, right, quint32((fx & 0xffff) >> 8)};
+            const size_t i = size_t(x - spanStart);
+            sampler.m_sources[2 * i] = left;
+            sampler.m_sources[2 * i + 1] = right;
+            sampler.m_weights[i] = quint64((fx & 0xffff) >> 8) * 0x0001000100010001ull;
         }
     }
     return sampler;
@@ -158,16 +209,16 @@ void ScaledSampler::sampleRow(quint32 *out, int y, int from, int to) const {
     }
     const quint32 weight = quint32((fy & 0xffff) >> 8);
 
-    const Column *columns = m_columns.data() + (from - m_spanStart);
+    const int *sources = m_sources.data() + 2 * (from - m_spanStart);
+    const quint64 *weights = m_weights.data() + (from - m_spanStart);
     const int count = to - from;
     // The picture columns this part of the row reads; all of them once the repeat wraps round.
-    int lo = std::min(columns[0].left, columns[count - 1].left);
-    int hi = std::max(columns[0].right, columns[count - 1].right);
-    if (m_repeated && (columns[count - 1].left < columns[0].left ||
-                       columns[count - 1].right < columns[0].right || hi - lo > count + 2))
+    const int firstLeft = sources[0], firstRight = sources[1];
+    const int lastLeft = sources[2 * count - 2], lastRight = sources[2 * count - 1];
+    int lo = std::min({firstLeft, firstRight, lastLeft, lastRight});
+    int hi = std::max({firstLeft, firstRight, lastLeft, lastRight});
+    if (m_repeated && (lastLeft < firstLeft || lastRight < firstRight || hi - lo > count + 2))
         lo = 0, hi = width - 1;
-    lo = std::min(lo, columns[0].right);
-    hi = std::max(hi, columns[count - 1].left);
 
     thread_local std::vector<quint64> mixedRow;
     if (mixedRow.size() < size_t(width))
@@ -175,20 +226,18 @@ void ScaledSampler::sampleRow(quint32 *out, int y, int from, int to) const {
     quint64 *mixed = mixedRow.data();
     out += from;
     if (m_grey) {
-        mixGreyRows(m_picture.constScanLine(top), m_picture.constScanLine(bottom), lo, hi, weight, mixed);
+        auto *grey = reinterpret_cast<quint16 *>(mixed);
+        mixGreyRows(m_picture.constScanLine(top), m_picture.constScanLine(bottom), lo, hi, weight, grey);
         for (int i = 0; i < count; ++i) {
-            const Column c = columns[i];
-            const quint32 v = quint32(mixed[c.left] * (256 - c.weight) + mixed[c.right] * c.weight) >> 8;
+            const quint32 w = quint32(weights[i] & 0xffff);
+            const quint32 v = (grey[sources[2 * i]] * (256 - w) + grey[sources[2 * i + 1]] * w) >> 8;
             out[i] = 0xff000000u | v * 0x010101u;
         }
         return;
     }
     mixColourRows(reinterpret_cast<const quint32 *>(m_picture.constScanLine(top)),
                   reinterpret_cast<const quint32 *>(m_picture.constScanLine(bottom)), lo, hi, weight, mixed);
-    for (int i = 0; i < count; ++i) {
-        const Column c = columns[i];
-        out[i] = gather(mixLanes(mixed[c.left], mixed[c.right], c.weight));
-    }
+    mixColumns(mixed, sources, weights, count, out);
 }
 
 } // namespace quarlo

@@ -45,13 +45,10 @@ private:
     double m_m22 = 1;
     double m_dy = 0;
     int m_spanStart = 0;
-    // Per column from spanStart: the two picture columns mixed and the weight of the second.
-    struct Column {
-        int left;
-        int right;
-        quint32 weight;
-    };
-    std::vector<Column> m_columns;
+    // Per column from spanStart: the two picture columns mixed (left, right), and the weight of
+    // the right one, repeated in four 16-bit lanes.
+    std::vector<int> m_sources;
+    std::vector<quint64> m_weights;
 };
 
 } // namespace quarlo
