@@ -318,21 +318,90 @@ QUARLO_AVX2_CLONES void filterRow(const uchar *row, const uchar *prior, int leng
     }
 }
 
+// Every pixel of a 32-bit ARGB row opaque.
+QUARLO_AVX2_CLONES bool opaqueRow(const uchar *row, int width) {
+    typedef quint32 Pixels8 __attribute__((vector_size(32)));
+    Pixels8 all8 = ~Pixels8{};
+    int x = 0;
+    for (; x + 8 <= width; x += 8) {
+        Pixels8 pixels;
+        std::memcpy(&pixels, row + 4 * x, sizeof pixels);
+        all8 &= pixels;
+    }
+    quint32 all = 0xffffffff;
+    for (int lane = 0; lane < 8; ++lane)
+        all &= all8[lane];
+    for (; x < width; ++x) {
+        quint32 pixel;
+        std::memcpy(&pixel, row + 4 * x, 4);
+        all &= pixel;
+    }
+    return (all >> 24) == 0xff;
+}
+
+// B G R A to R G B A, pixel by pixel, in place.
+QUARLO_AVX2_CLONES void swapRedAndBlue(uchar *bytes, int length) {
+    typedef quint8 Bytes32 __attribute__((vector_size(32)));
+    const Bytes32 order = {2,  1,  0,  3,  6,  5,  4,  7,  10, 9,  8,  11, 14, 13, 12, 15,
+                           18, 17, 16, 19, 22, 21, 20, 23, 26, 25, 24, 27, 30, 29, 28, 31};
+    int i = 0;
+    for (; i + 32 <= length; i += 32) {
+        Bytes32 v;
+        std::memcpy(&v, bytes + i, sizeof v);
+        v = __builtin_shuffle(v, order);
+        std::memcpy(bytes + i, &v, sizeof v);
+    }
+    for (; i + 4 <= length; i += 4)
+        std::swap(bytes[i], bytes[i + 2]);
+}
+
 // Rows [firstRow, firstRow + rows) as PNG scanlines, a filter byte and then the filtered row
 // each, into filtered[offset, ...); false when the rows could not be converted.
+// The filters work on each channel alone and the filter choice sums over all bytes, so a row of
+// 32-bit pixels in memory order B G R A is filtered as it is and its bytes reordered after: the
+// same scanline, without a converted copy. That holds where the stored bytes are the pixel's own:
+// any ARGB32 row, and a premultiplied row (and the row above) that is wholly opaque.
 bool filterRows(const QImage &image, int bpp, int firstRow, int rows, QByteArray &filtered,
                 qsizetype offset) {
-    const int length = image.width() * bpp;
-    const int above = firstRow > 0 ? 1 : 0;
-    const QImage packed = packedRows(image, firstRow - above, rows + above, bpp == 4);
-    if (packed.isNull())
-        return false;
-    const std::vector<uchar> zeros(above ? 0 : length, 0);
+    const int width = image.width();
+    const int length = width * bpp;
     filtered.resize(offset + qsizetype(rows) * (length + 1));
     auto *out = reinterpret_cast<uchar *>(filtered.data()) + offset;
+    const bool straight = image.format() == QImage::Format_ARGB32;
+    const bool direct = Q_BYTE_ORDER == Q_LITTLE_ENDIAN && bpp == 4 &&
+                        (straight || image.format() == QImage::Format_ARGB32_Premultiplied);
+    if (!direct) {
+        const int above = firstRow > 0 ? 1 : 0;
+        const QImage packed = packedRows(image, firstRow - above, rows + above, bpp == 4);
+        if (packed.isNull())
+            return false;
+        const std::vector<uchar> zeros(above ? 0 : length, 0);
+        for (int r = 0; r < rows; ++r) {
+            const uchar *prior = r + above > 0 ? packed.constScanLine(r + above - 1) : zeros.data();
+            filterRow(packed.constScanLine(r + above), prior, length, bpp, out + qsizetype(r) * (length + 1));
+        }
+        return true;
+    }
+    const std::vector<uchar> zeros(firstRow > 0 ? 0 : length, 0);
+    bool aboveTakesShortcut =
+        firstRow == 0 || straight || opaqueRow(image.constScanLine(firstRow - 1), width);
     for (int r = 0; r < rows; ++r) {
-        const uchar *prior = r + above > 0 ? packed.constScanLine(r + above - 1) : zeros.data();
-        filterRow(packed.constScanLine(r + above), prior, length, bpp, out + qsizetype(r) * (length + 1));
+        const int y = firstRow + r;
+        uchar *scanline = out + qsizetype(r) * (length + 1);
+        const bool takesShortcut = straight || opaqueRow(image.constScanLine(y), width);
+        if (takesShortcut && aboveTakesShortcut) {
+            filterRow(image.constScanLine(y), y > 0 ? image.constScanLine(y - 1) : zeros.data(), length, bpp,
+                      scanline);
+            swapRedAndBlue(scanline + 1, length);
+        } else {
+            // Partly transparent pixels are unpremultiplied by Qt's own conversion.
+            const QImage packed = packedRows(image, y > 0 ? y - 1 : y, y > 0 ? 2 : 1, true);
+            if (packed.isNull())
+                return false;
+            filterRow(packed.constScanLine(y > 0 ? 1 : 0), y > 0 ? packed.constScanLine(0) : zeros.data(),
+                      length, bpp, scanline);
+        }
+        aboveTakesShortcut = takesShortcut;
     }
     return true;
 }

@@ -101,6 +101,27 @@ TEST(PngEncoder, ThreadCountAndLevelNeverChangeThePicture) {
     EXPECT_EQ(firstDifference(decoded, input), "");
 }
 
+TEST(PngEncoder, SamePictureSameFileWhateverItsFormat) {
+    // Opaque rows of 32-bit pictures are filtered without a converted copy; the rounded corners
+    // of an export (partly transparent) and the rows below them are not.
+    QImage input = noiseImage(QSize(300, 120), QImage::Format_ARGB32, 5);
+    for (int y = 0; y < input.height(); ++y)
+        for (int x = 0; x < input.width(); ++x) {
+            const QRgb pixel = input.pixel(x, y);
+            const bool corner = y % 40 == 3 && x < 20;
+            input.setPixel(
+                x, y, corner ? qRgba(qRed(pixel), qGreen(pixel), qBlue(pixel), 7 * x) : pixel | 0xff000000);
+        }
+    const QImage premultiplied = input.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QByteArray reference = encodePng(input.convertToFormat(QImage::Format_RGBA8888));
+    EXPECT_EQ(encodePng(input), reference);
+    EXPECT_EQ(encodePng(premultiplied.convertToFormat(QImage::Format_RGBA8888_Premultiplied)),
+              encodePng(premultiplied));
+    QImage decoded;
+    ASSERT_TRUE(decoded.loadFromData(encodePng(premultiplied), "PNG"));
+    EXPECT_EQ(firstDifference(decoded, premultiplied), "");
+}
+
 // The chunk types in file order, with each chunk's data.
 std::vector<std::pair<QByteArray, QByteArray>> chunks(const QByteArray &png) {
     std::vector<std::pair<QByteArray, QByteArray>> found;
