@@ -461,6 +461,26 @@ DeflateEncoder::DeflateEncoder()
 
 void DeflateEncoder::encode(const uchar *data, qsizetype historyBytes, qsizetype size, bool last, int effort,
                             QByteArray &output) {
+    // Positions are 32-bit: history beyond the window is never looked at, and a very large piece
+    // goes as several.
+    size = std::max<qsizetype>(size, 0);
+    historyBytes = std::clamp<qsizetype>(historyBytes, 0, size);
+    if (historyBytes > windowSize) {
+        const qsizetype unused = historyBytes - windowSize;
+        data += unused;
+        historyBytes -= unused;
+        size -= unused;
+    }
+    constexpr qsizetype largestPiece = qsizetype(1) << 30;
+    if (size - historyBytes > largestPiece) {
+        for (qsizetype at = historyBytes; at < size;) {
+            const qsizetype end = std::min(size, at + largestPiece);
+            const qsizetype from = std::max<qsizetype>(0, at - windowSize);
+            encode(data + from, at - from, end - from, last && end == size, effort, output);
+            at = end;
+        }
+        return;
+    }
     const Effort e = efforts[size_t(std::clamp(effort, 1, 9) - 1)];
     BitWriter out(output);
     // A small piece gets a small table: clearing the whole one would cost more than its matching.
