@@ -341,14 +341,12 @@ QUARLO_AVX2_CLONES bool opaqueRow(const uchar *row, int width) {
 
 // B G R A to R G B A, pixel by pixel, in place.
 QUARLO_AVX2_CLONES void swapRedAndBlue(uchar *bytes, int length) {
-    typedef quint8 Bytes32 __attribute__((vector_size(32)));
-    const Bytes32 order = {2,  1,  0,  3,  6,  5,  4,  7,  10, 9,  8,  11, 14, 13, 12, 15,
-                           18, 17, 16, 19, 22, 21, 20, 23, 26, 25, 24, 27, 30, 29, 28, 31};
+    typedef quint32 Pixels8 __attribute__((vector_size(32)));
     int i = 0;
     for (; i + 32 <= length; i += 32) {
-        Bytes32 v;
+        Pixels8 v;
         std::memcpy(&v, bytes + i, sizeof v);
-        v = __builtin_shuffle(v, order);
+        v = (v & 0xff00ff00) | ((v >> 16) & 0xff) | ((v & 0xff) << 16);
         std::memcpy(bytes + i, &v, sizeof v);
     }
     for (; i + 4 <= length; i += 4)
