@@ -6,13 +6,12 @@
 #include "render/ImageBuffers.h"
 #include "render/ImageReduction.h"
 #include "render/NoiseTexture.h"
-#include "render/ScaledSampler.h"
+#include "render/SampledPicture.h"
 #include "render/StripPainter.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <map>
 #include <mutex>
 
 namespace quarlo {
@@ -60,62 +59,11 @@ QImage pictureForDrawing(const QImage &source, QSizeF drawn, bool keep) {
     return reduced;
 }
 
-// Calls `visible(from, to)` for the parts of row `y` (of `width` pixels) outside `hidden`.
-template<typename Visible> void forVisibleSpans(const QRegion &hidden, int y, int width, Visible visible) {
-    int x = 0;
-    for (const QRect &rect : hidden) {
-        if (y < rect.top() || y > rect.bottom())
-            continue;
-        if (rect.left() > x)
-            visible(x, std::min(rect.left(), width));
-        x = std::max(x, rect.right() + 1);
-    }
-    if (x < width)
-        visible(x, width);
-}
-
-// `picture` drawn smoothly onto `rect` of `image` as QPainter::drawImage draws it strip by strip,
-// computed here (ScaledSampler) so that a grey picture needs no widening and hidden pixels cost
-// nothing. False, with nothing drawn, when the painter's sampling cannot be reproduced; the
-// painter must then draw it.
 bool drawSampledPicture(QImage &image, const QRectF &rect, const QImage &picture, const QRegion &hidden) {
-    const int width = image.width();
-    // The target must span every row from the first column, as the painter's spans then do.
-    if (!(rect.left() <= 0 && rect.right() >= width && rect.top() <= 0 && rect.bottom() >= image.height()))
-        return false;
-    const auto placement = [&](int firstRow) {
-        QTransform toStrip;
-        toStrip.translate(0, -firstRow); // as paintInStrips places its painter
-        toStrip.translate(rect.x(), rect.y());
-        toStrip.scale(rect.width() / picture.width(), rect.height() / picture.height());
-        return toStrip;
-    };
-    // Every strip is checked before any is drawn.
-    std::mutex mutex;
-    std::map<int, ScaledSampler> samplers;
-    bool possible = true;
-    forEachStrip(image.height(), [&](int begin, int end) {
-        auto sampler = ScaledSampler::make(picture, placement(begin), ScaledSampler::Edges::clamped, 0, width,
-                                           end - begin);
-        const std::lock_guard<std::mutex> lock(mutex);
-        if (sampler)
-            samplers.emplace(begin, std::move(*sampler));
-        else
-            possible = false;
-    });
-    if (!possible)
-        return false;
-    uchar *bits = image.bits();
-    const qsizetype stride = image.bytesPerLine();
-    forEachStrip(image.height(), [&](int begin, int end) {
-        const ScaledSampler &sampler = samplers.at(begin);
-        for (int y = begin; y < end; ++y) {
-            auto *row = reinterpret_cast<quint32 *>(bits + y * stride);
-            forVisibleSpans(hidden, y, width,
-                            [&](int from, int to) { sampler.sampleRow(row, y - begin, from, to); });
-        }
-    });
-    return true;
+    const std::optional<SampledPicture> sampled = SampledPicture::make(picture, rect, image.size());
+    if (sampled)
+        sampled->draw(image, hidden);
+    return sampled.has_value();
 }
 
 } // namespace
@@ -230,6 +178,19 @@ QImage drawBackgroundBase(const BackgroundBaseKey &key, const QImage *picture, b
         return image;
     }
     return image;
+}
+
+std::optional<SampledPicture> sampledBackgroundBase(const BackgroundBaseKey &key, const QImage *picture) {
+    if (key.type != BackgroundType::image || !picture || key.imageKey == 0 || key.pixelSize.isEmpty() ||
+        !isIdentityAdjustment(key.adjustment.saturation, key.adjustment.brightness))
+        return std::nullopt;
+    const QRectF target = aspectFillRect(QSizeF(picture->size()), QSizeF(key.pixelSize));
+    QImage drawn = pictureForDrawing(*picture, target.size(), false);
+    if (drawn.format() != QImage::Format_ARGB32_Premultiplied && drawn.format() != QImage::Format_RGB32 &&
+        drawn.format() != QImage::Format_Grayscale8)
+        drawn = convertedImage(drawn, drawn.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                              : QImage::Format_RGB32);
+    return SampledPicture::make(drawn, target, key.pixelSize);
 }
 
 QImage drawReducedPictureBase(const BackgroundBaseKey &key, const QImage *picture, int factor) {

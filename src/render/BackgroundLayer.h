@@ -6,6 +6,7 @@
 // are pure; BackgroundLayerCache keeps the results.
 #include "render/CanvasInput.h"
 #include "render/ColorAdjustments.h"
+#include "render/SampledPicture.h"
 #include <QImage>
 #include <QRegion>
 #include <QSize>
@@ -59,6 +60,12 @@ BackgroundKey backgroundKey(const CanvasInput &input, QSize pixelSize);
 // that paints over them completely anyway.
 QImage drawBackgroundBase(const BackgroundBaseKey &key, const QImage *picture, bool keepReduced,
                           const QRegion &hidden = QRegion());
+// Stage 1 as a SampledPicture, for a caller that draws it strip by strip itself (an export that
+// paints each strip whole while its memory is fresh): nothing unless `key` is an image background
+// with its picture and without colour adjustments whose drawing the sampler reproduces. Pixels it
+// does not draw stay as they are; drawn whole it is drawBackgroundBase's picture.
+std::optional<SampledPicture> sampledBackgroundBase(const BackgroundBaseKey &key, const QImage *picture);
+
 // Stage 1 -> 2 and 2 -> 3; each returns its input unchanged when it has nothing to do.
 QImage blurBackground(const QImage &base, double sigmaPixels);
 QImage addGrain(const QImage &blurred, double noise);

@@ -8,6 +8,7 @@
 #include "render/ImageBuffers.h"
 #include "render/ImageReduction.h"
 #include "render/NoiseTexture.h"
+#include "render/SampledPicture.h"
 #include "render/ScaledSampler.h"
 #include "render/ScreenshotLayer.h"
 #include "render/StripPainter.h"
@@ -44,17 +45,21 @@ QImage CanvasCompositor::screenshotTexture(const QImage &screenshot, double devi
 }
 
 namespace {
-// The screenshot layer painted onto `canvas`; the capture's pixels inside `covered` are sampled
-// here (ScaledSampler) instead of by the painter where that gives the painter's very pixels
-// however its spans are cut, which spares its slower per-span path for most of the canvas.
+// The screenshot layer painted onto `canvas`, over `background` drawn strip by strip when given
+// (else the canvas holds it already); the capture's pixels inside `covered` are sampled here
+// (ScaledSampler) instead of by the painter where that gives the painter's very pixels however
+// its spans are cut, which spares its slower per-span path for most of the canvas.
 void paintLayerOnce(QImage &canvas, const ScreenshotLayerPlan &plan, const QImage &texture,
-                    const GlassBackdrop &glass, const QRegion &covered) {
+                    const GlassBackdrop &glass, const QRegion &covered, const SampledPicture *background) {
     const QRect bounds = covered.boundingRect();
     const QTransform brush =
         covered.isEmpty() ? QTransform() : screenshotTextureTransform(plan, texture.size());
     uchar *bits = canvas.bits();
     const qsizetype stride = canvas.bytesPerLine();
     paintInStrips(canvas, [&](QPainter &painter, int firstRow, int endRow) {
+        // The background's rows first, so the strip is painted whole while its memory is fresh.
+        if (background)
+            background->drawStrip(canvas, firstRow, endRow, covered);
         const QRect strip(0, firstRow, canvas.width(), endRow - firstRow);
         std::optional<ScaledSampler> sampler;
         if (covered.intersects(strip))
@@ -111,6 +116,25 @@ QImage CanvasCompositor::draw(const CanvasInput &input, bool keepBackground, QIm
     // What the capture covers need not be drawn below it (a kept background must be whole).
     const QRegion covered =
         keepBackground ? QRegion() : screenshotLayerCover(plan, texture) & QRect(QPoint(0, 0), *pixels);
+    if (!keepBackground && !usePrepared && plan.plate != MockupStyle::glassEffect) {
+        // A picture drawn straight onto the canvas, strip by strip with the layer: each strip's
+        // memory is written while the kernel's clearing still has it in the caches.
+        const BackgroundKey key = backgroundKey(input, *pixels);
+        const std::optional<SampledPicture> sampled =
+            key.blurred.sigmaPixels == 0 && key.noise == 0
+                ? sampledBackgroundBase(key.blurred.base, backgroundPicture(input))
+                : std::nullopt;
+        if (sampled) {
+            QImage canvas = allocatesMapping(*pixels, QImage::Format_ARGB32_Premultiplied)
+                                ? allocateImage(*pixels, QImage::Format_ARGB32_Premultiplied)
+                                : clearedImage(*pixels);
+            if (canvas.isNull())
+                return {};
+            paintLayerOnce(canvas, plan, texture, GlassBackdrop(), covered, &*sampled);
+            clipToRoundedCanvas(canvas, input.canvasCornerRadius * input.deviceScale);
+            return canvas;
+        }
+    }
     QImage background = usePrepared ? std::move(prepared) : m_background.background(input, *pixels, covered);
     prepared = QImage();
     if (background.isNull())
@@ -145,7 +169,7 @@ QImage CanvasCompositor::draw(const CanvasInput &input, bool keepBackground, QIm
         // Once the cache lets go, this is the only reference, so painting on it copies nothing.
         m_background.clear();
         canvas = std::move(background);
-        paintLayerOnce(canvas, plan, texture, glass, covered);
+        paintLayerOnce(canvas, plan, texture, glass, covered, nullptr);
     }
     clipToRoundedCanvas(canvas, input.canvasCornerRadius * input.deviceScale);
     if (keepBackground) {
