@@ -97,6 +97,33 @@ QUARLO_AVX2_CLONES void mixColumns(const quint64 *mixed, const int *sources, con
         out[i] =
             gather(mixLanes(mixed[sources[2 * i]], mixed[sources[2 * i + 1]], quint32(weights[i] & 0xffff)));
 }
+typedef quint16 Greys8 __attribute__((vector_size(16)));
+typedef quint32 Pixels8 __attribute__((vector_size(32)));
+
+// The same for a grey row: eight pixels at a time, each grey repeated in its three colours.
+QUARLO_AVX2_CLONES void mixGreyColumns(const quint16 *grey, const int *sources, const quint64 *weights,
+                                       int count, quint32 *out) {
+    // Every lane of a weight holds it, so any one of them serves.
+    const auto *weight = reinterpret_cast<const quint16 *>(weights);
+    int i = 0;
+    for (; i + 8 <= count; i += 8) {
+        const int *s = sources + 2 * i;
+        const quint16 *w = weight + 4 * i;
+        const Greys8 l = {grey[s[0]], grey[s[2]],  grey[s[4]],  grey[s[6]],
+                          grey[s[8]], grey[s[10]], grey[s[12]], grey[s[14]]};
+        const Greys8 r = {grey[s[1]], grey[s[3]],  grey[s[5]],  grey[s[7]],
+                          grey[s[9]], grey[s[11]], grey[s[13]], grey[s[15]]};
+        const Greys8 right = {w[0], w[4], w[8], w[12], w[16], w[20], w[24], w[28]};
+        const Greys8 v = (l * (quint16(256) - right) + r * right) >> 8;
+        const Pixels8 pixels = __builtin_convertvector(v, Pixels8) * 0x010101u | 0xff000000u;
+        std::memcpy(out + i, &pixels, sizeof pixels);
+    }
+    for (; i < count; ++i) {
+        const quint32 w = weight[4 * i];
+        const quint32 v = (grey[sources[2 * i]] * (256 - w) + grey[sources[2 * i + 1]] * w) >> 8;
+        out[i] = 0xff000000u | v * 0x010101u;
+    }
+}
 } // namespace
 
 std::optional<ScaledSampler> ScaledSampler::make(const QImage &picture, const QTransform &toDevice,
@@ -228,11 +255,7 @@ void ScaledSampler::sampleRow(quint32 *out, int y, int from, int to) const {
     if (m_grey) {
         auto *grey = reinterpret_cast<quint16 *>(mixed);
         mixGreyRows(m_picture.constScanLine(top), m_picture.constScanLine(bottom), lo, hi, weight, grey);
-        for (int i = 0; i < count; ++i) {
-            const quint32 w = quint32(weights[i] & 0xffff);
-            const quint32 v = (grey[sources[2 * i]] * (256 - w) + grey[sources[2 * i + 1]] * w) >> 8;
-            out[i] = 0xff000000u | v * 0x010101u;
-        }
+        mixGreyColumns(grey, sources, weights, count, out);
         return;
     }
     mixColourRows(reinterpret_cast<const quint32 *>(m_picture.constScanLine(top)),
