@@ -117,8 +117,8 @@ TEST(ScaledSampler, DrawsAPictureAsThePainterDoes) {
 }
 
 TEST(ScaledSampler, FillsWithATextureBrushAsThePainterDoesWhereverItsSpansStart) {
-    // A capture filled into a rounded rectangle with a transformed brush, as the screenshot layer
-    // is; compared inside, where the coverage is full.
+    // A capture filled antialiased with a transformed brush, as the screenshot layer is; compared
+    // inside, where the coverage is full.
     struct Case {
         double scale;
         QPointF at;
@@ -171,7 +171,7 @@ TEST(ScaledSampler, FillsWithATextureBrushAsThePainterDoesWhereverItsSpansStart)
                 sampler->sampleRow(reinterpret_cast<quint32 *>(sampled.scanLine(y)), y, inside.left(),
                                    inside.right() + 1);
             EXPECT_EQ(differingPixels(painted, sampled, inside), 0) << c.scale << " at " << origin;
-            // Spans cut by a clip give the same pixels where the steps are exact.
+            // Where the steps are exact, spans cut by a clip give the same pixels outside the cut.
             const QImage cut =
                 paint(QRegion(QRect(QPoint(0, 0), strip)) - QRect(inside.left() + 301, 0, 77, 60));
             EXPECT_EQ(differingPixels(painted, cut, QRect(0, 0, 1300, 100)) -
@@ -219,11 +219,12 @@ QImage paintedExport(const CanvasInput &input, QSize pixels) {
 } // namespace
 
 TEST(ScaledSampler, ExportsArePaintedAsBefore) {
-    // The default background (a grey photograph), made small.
-    const QImage realPicture =
+    // The default background (a grey photograph), as decoded and made small.
+    const QImage defaultPicture =
         QImage(QStringLiteral(QUARLO_SOURCE_RESOURCES
                               "/public/Black and White Gradient Macbook Wallpaper_Texture.png"))
-            .scaled(300, 200);
+            .convertToFormat(QImage::Format_Grayscale8);
+    const QImage realPicture = defaultPicture.scaled(300, 200);
     ASSERT_FALSE(realPicture.isNull());
     struct Case {
         const char *name;
@@ -235,6 +236,7 @@ TEST(ScaledSampler, ExportsArePaintedAsBefore) {
     };
     const auto none = [](ScreenshotStyleConfig &) {};
     const Case cases[] = {
+        {"the default style on a screenful", {1920, 1080}, QImage::Format_RGB32, defaultPicture, 2, none},
         {"grey picture enlarged",
          {333, 211},
          QImage::Format_RGB32,
