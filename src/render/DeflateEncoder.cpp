@@ -520,6 +520,11 @@ void DeflateEncoder::encode(const uchar *data, qsizetype historyBytes, qsizetype
         std::int32_t candidate = head[hashAt(here, shift)];
         while (candidate >= 0 && at - candidate <= windowSize && chain-- > 0) {
             const uchar *there = data + candidate;
+            // The chain is a walk through memory: the next candidate's bytes are asked for while
+            // this one is compared.
+            const std::int32_t next = prev[candidate & windowMask];
+            if (next >= 0)
+                __builtin_prefetch(data + next + best);
             if (there[best] == here[best] && load32(there) == first) {
                 const int length = matchLength(there, here, limit);
                 if (length > best) {
@@ -529,7 +534,6 @@ void DeflateEncoder::encode(const uchar *data, qsizetype historyBytes, qsizetype
                         break;
                 }
             }
-            const std::int32_t next = prev[candidate & windowMask];
             if (next >= candidate)
                 break;
             candidate = next;
