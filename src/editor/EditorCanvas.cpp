@@ -189,6 +189,14 @@ QImage EditorCanvas::frame(double devicePixelRatio) {
 }
 
 void EditorCanvas::paintEvent(QPaintEvent *) {
+    paintCanvas();
+    if (!m_painted) {
+        m_painted = true;
+        Q_EMIT firstPaintDone();
+    }
+}
+
+void EditorCanvas::paintCanvas() {
     QPainter painter(this);
     painter.fillRect(rect(), EditorPalette::canvasBackdrop());
     const QRectF target = compositionRect();

@@ -53,6 +53,8 @@ Q_SIGNALS:
     void draggingScreenshotChanged(bool dragging);
     // A background load finished and was kept (tests wait for it).
     void backgroundImageLoaded();
+    // The canvas's first paint ended; emitted once.
+    void firstPaintDone();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -65,6 +67,7 @@ protected:
     bool event(QEvent *event) override;
 
 private:
+    void paintCanvas();
     enum class Drag { none, screenshot, panCandidate, pan };
     struct FrameKey {
         ScreenshotStyleConfig config;
@@ -109,6 +112,7 @@ private:
     // After a change of frame style the picture loads again; until it is back (or heldFrameMs
     // passed) the previous frame stays on screen instead of the colour fallback flashing up.
     bool m_holdingFrame = false;
+    bool m_painted = false;
     QTimer *m_holdTimer = nullptr;
 };
 

@@ -66,7 +66,9 @@ ScreenshotEditorView::ScreenshotEditorView(const QImage &originalImage, SavedSty
     : QWidget(parent)
     , m_onCopy(std::move(onCopy))
     , m_onClose(std::move(onClose))
-    , m_model(new ScreenshotEditorViewModel(originalImage, services, this))
+    , m_model(new ScreenshotEditorViewModel(originalImage, services,
+                                            ScreenshotEditorViewModel::DefaultBackground::decodedOnPool,
+                                            ScreenshotEditorViewModel::defaultBackgroundPath(), this))
     , m_chooseSavePath(&chooseSavePathWithDialog)
     , m_openUrl([](const QUrl &url) { return QDesktopServices::openUrl(url); })
     , m_listApplications([] { return DesktopApplications::forMimeType(QStringLiteral("image/png")); })
@@ -132,6 +134,11 @@ ScreenshotEditorView::ScreenshotEditorView(const QImage &originalImage, SavedSty
 
     installShortcuts();
     layoutChildren();
+    // The widgets above were built while the default picture decoded.
+    m_model->finishStart();
+    // A thumbnail not kept from an earlier editor is made once the canvas is on screen.
+    connect(m_canvas, &EditorCanvas::firstPaintDone, m_model, &ScreenshotEditorViewModel::listDefaultPicture,
+            Qt::QueuedConnection);
 }
 
 ScreenshotEditorView::~ScreenshotEditorView() {

@@ -67,6 +67,14 @@ ScreenshotEditorViewModel::ScreenshotEditorViewModel(const QImage &image, const 
 
 ScreenshotEditorViewModel::ScreenshotEditorViewModel(const QImage &image, const EditorServices &services,
                                                      const QString &backgroundPath, QObject *parent)
+    : ScreenshotEditorViewModel(image, services, DefaultBackground::decodedOnPool, backgroundPath, parent) {
+    finishStart();
+    listDefaultPicture();
+}
+
+ScreenshotEditorViewModel::ScreenshotEditorViewModel(const QImage &image, const EditorServices &services,
+                                                     DefaultBackground, const QString &backgroundPath,
+                                                     QObject *parent)
     : QObject(parent)
     , m_wallpapers(services.wallpapers)
     , m_pictures(services.pictures)
@@ -74,20 +82,54 @@ ScreenshotEditorViewModel::ScreenshotEditorViewModel(const QImage &image, const 
     , m_originalImage(image)
     , m_fileChooser(&ScreenshotEditorViewModel::runImageFileDialog)
     , m_render(&renderWithExportRenderer) {
-    ScreenshotStyleConfig style;
-    if (!backgroundPath.isEmpty() && QFileInfo(backgroundPath).isFile()) {
-        const QUrl url = QUrl::fromLocalFile(QFileInfo(backgroundPath).absoluteFilePath());
-        // Decoded once for the thumbnail, the canvas and the export alike.
-        const QImage background = m_pictures.load(url).value_or(QImage());
-        if (!background.isNull()) {
-            style = withBackgroundImage(style, url);
-            style.backgroundType = BackgroundType::image;
-            m_selectedWallpaperURL = url;
-            m_defaultBackgroundURL = url;
-            m_wallpaperImages = {WallpaperItem{url, thumbnailOf(m_pictures, url, background)}};
-        }
-    }
+    beginDefaultBackground(backgroundPath);
+}
+
+void ScreenshotEditorViewModel::beginDefaultBackground(const QString &path) {
+    if (path.isEmpty() || !QFileInfo(path).isFile())
+        return;
+    const QUrl url = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath());
+    ScreenshotStyleConfig style = withBackgroundImage(m_config, url);
+    style.backgroundType = BackgroundType::image;
     m_config = style;
+    m_selectedWallpaperURL = url;
+    m_defaultBackgroundURL = url;
+    // Decoded once for the thumbnail, the canvas and the export alike.
+    m_defaultDecode = QtConcurrent::run([&pictures = m_pictures, url] { return pictures.load(url); });
+}
+
+void ScreenshotEditorViewModel::finishStart() {
+    if (!m_defaultDecode.isValid() || !m_defaultBackgroundURL)
+        return;
+    const std::optional<QImage> decoded = m_defaultDecode.result();
+    m_defaultDecode = {};
+    const QUrl url = *m_defaultBackgroundURL;
+    if (!decoded || decoded->isNull()) {
+        m_defaultBackgroundURL.reset();
+        if (m_selectedWallpaperURL == url)
+            setSelectedWallpaperURL(std::nullopt);
+        if (m_config.backgroundImageURL == url)
+            showConfig(ScreenshotStyleConfig());
+        return;
+    }
+    m_unlistedDefault = *decoded;
+    // A later editor of the run finds the thumbnail kept and lists it at once.
+    if (m_pictures.findThumbnail(url, thumbnailBox))
+        listDefaultPicture();
+}
+
+void ScreenshotEditorViewModel::listDefaultPicture() {
+    if (!m_unlistedDefault || !m_defaultBackgroundURL)
+        return;
+    const QImage picture = *m_unlistedDefault;
+    m_unlistedDefault.reset();
+    const QUrl url = *m_defaultBackgroundURL;
+    const bool listed = std::any_of(m_wallpaperImages.cbegin(), m_wallpaperImages.cend(),
+                                    [&url](const WallpaperItem &item) { return item.url == url; });
+    if (listed)
+        return;
+    m_wallpaperImages.prepend(WallpaperItem{url, thumbnailOf(m_pictures, url, picture)});
+    Q_EMIT wallpaperImagesChanged();
 }
 
 ScreenshotEditorViewModel::~ScreenshotEditorViewModel() = default;

@@ -47,7 +47,24 @@ public:
     // Same, with the default background read from `defaultBackgroundPath` (empty: none).
     ScreenshotEditorViewModel(const QImage &image, const EditorServices &services,
                               const QString &defaultBackgroundPath, QObject *parent = nullptr);
+    // The default picture's decode takes longer than the editor's widgets take to build, so the
+    // editor has it done on the thread pool meanwhile: this constructor returns at once, the
+    // style already naming the picture when its file is there, and finishStart() takes the decode
+    // in. In between, the model is as the first constructor leaves it when the picture loads,
+    // except that no wallpaper is listed yet.
+    enum class DefaultBackground { decodedOnPool };
+    ScreenshotEditorViewModel(const QImage &image, const EditorServices &services, DefaultBackground,
+                              const QString &defaultBackgroundPath, QObject *parent = nullptr);
     ~ScreenshotEditorViewModel() override;
+
+    // Waits for the default picture's decode begun by the constructor, then lists it when its
+    // thumbnail is kept from an earlier editor, else leaves that to listDefaultPicture(); when it
+    // gave no picture, the style goes back to the plain default, as the other constructors leave
+    // it. Emits the changes. Does nothing when there is nothing to wait for.
+    void finishStart();
+    // Lists the default picture whose thumbnail finishStart() left to be made: the editor has it
+    // made once its canvas is on screen, which matters more than the thumbnail.
+    void listDefaultPicture();
 
     // Where the default background picture is looked for; empty when it is not installed.
     static QString defaultBackgroundPath();
@@ -152,6 +169,8 @@ Q_SIGNALS:
     void importingChanged(bool importing);
 
 private:
+    // The decode of the picture at `path` begun on the pool, and the style naming it.
+    void beginDefaultBackground(const QString &path);
     void finishImport(const QString &path, const QImage &thumbnail, bool select);
     void setImporting(bool importing);
     void scheduleFit(bool clearPan);
@@ -179,6 +198,8 @@ private:
     QImage m_originalImage;
     StyleHistory m_history;
     std::optional<QUrl> m_defaultBackgroundURL;
+    QFuture<std::optional<QImage>> m_defaultDecode; // until finishStart()
+    std::optional<QImage> m_unlistedDefault;        // decoded, its thumbnail still to make
 
     FileChooser m_fileChooser;
     quint64 m_importTicket = 0; // the latest import; an earlier one's result is dropped

@@ -100,17 +100,24 @@ std::optional<QImage> DecodedPictureCache::load(const QUrl &url, QSize minimumSi
     return picture;
 }
 
-std::optional<QImage> DecodedPictureCache::thumbnail(const QUrl &url, QSize box) {
+std::optional<QImage> DecodedPictureCache::findThumbnail(const QUrl &url, QSize box) {
     const std::optional<Key> key = keyFor(url, QSize());
-    if (key) {
-        QMutexLocker lock(&m_mutex);
-        for (auto it = m_thumbnails.begin(); it != m_thumbnails.end(); ++it) {
-            if (it->key == *key && it->box == box) {
-                m_thumbnails.splice(m_thumbnails.begin(), m_thumbnails, it);
-                return m_thumbnails.front().image;
-            }
+    if (!key)
+        return std::nullopt;
+    QMutexLocker lock(&m_mutex);
+    for (auto it = m_thumbnails.begin(); it != m_thumbnails.end(); ++it) {
+        if (it->key == *key && it->box == box) {
+            m_thumbnails.splice(m_thumbnails.begin(), m_thumbnails, it);
+            return m_thumbnails.front().image;
         }
     }
+    return std::nullopt;
+}
+
+std::optional<QImage> DecodedPictureCache::thumbnail(const QUrl &url, QSize box) {
+    if (std::optional<QImage> kept = findThumbnail(url, box))
+        return kept;
+    const std::optional<Key> key = keyFor(url, QSize());
     const std::optional<QImage> picture = load(url);
     if (!picture)
         return std::nullopt;

@@ -38,6 +38,8 @@ public:
     // kept for the same file and box from then on. Nothing when the picture does not load or cannot
     // be fitted.
     std::optional<QImage> thumbnail(const QUrl &url, QSize box);
+    // The thumbnail kept for the file and box, never decoding or scaling.
+    std::optional<QImage> findThumbnail(const QUrl &url, QSize box);
     // Lets the full pictures go; the thumbnails stay.
     void clear();
     // Lets the thumbnails go too, as at start-up, for benchmarks of a run's first editor.

@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QThreadPool>
 #include <QUrl>
 #include <gtest/gtest.h>
@@ -128,6 +129,42 @@ TEST(EditorDefaultBackground, MissingOrBrokenPictureLeavesThePlainDefaultStyle) 
         EXPECT_EQ(model.config(), ScreenshotStyleConfig()) << path.toStdString();
         EXPECT_TRUE(model.wallpaperImages().isEmpty());
         EXPECT_FALSE(model.selectedWallpaperURL().has_value());
+    }
+}
+
+TEST(EditorDefaultBackground, DecodedOnThePoolEndsAsTheDecodeInTheConstructor) {
+    test::ScratchDir dir;
+    const QString good = writePng(dir, "bg.png", 1600, 1000);
+    const QString broken = dir.file("broken.png");
+    test::writeAll(broken, "\x89PNG not really");
+    StylePreviews previews;
+    WallpaperCache wallpapers{WallpaperSources{}};
+    struct Case {
+        QString path;
+        bool thumbnailKept; // by an editor before, in the same cache
+    };
+    for (const Case &c :
+         {Case{good, false}, Case{good, true}, Case{broken, false}, Case{dir.file("missing.png"), false}}) {
+        SCOPED_TRACE(c.path.toStdString() + (c.thumbnailKept ? " kept" : ""));
+        DecodedPictureCache before, fresh;
+        const ScreenshotEditorViewModel direct(solidImage(10, 10),
+                                               EditorServices{wallpapers, before, previews}, c.path);
+        ScreenshotEditorViewModel model(
+            solidImage(10, 10), EditorServices{wallpapers, c.thumbnailKept ? before : fresh, previews},
+            ScreenshotEditorViewModel::DefaultBackground::decodedOnPool, c.path);
+        // Until the decode is taken in, the style names the picture whenever its file is there.
+        EXPECT_EQ(model.config().backgroundImageURL.has_value(), QFileInfo(c.path).isFile());
+        model.finishStart();
+        EXPECT_EQ(model.config(), direct.config());
+        EXPECT_EQ(model.selectedWallpaperURL(), direct.selectedWallpaperURL());
+        // A thumbnail still to make waits for listDefaultPicture().
+        EXPECT_EQ(model.wallpaperImages().size(), c.thumbnailKept ? direct.wallpaperImages().size() : 0);
+        model.listDefaultPicture();
+        ASSERT_EQ(model.wallpaperImages().size(), direct.wallpaperImages().size());
+        for (qsizetype i = 0; i < model.wallpaperImages().size(); ++i) {
+            EXPECT_EQ(model.wallpaperImages()[i].url, direct.wallpaperImages()[i].url);
+            EXPECT_EQ(model.wallpaperImages()[i].image, direct.wallpaperImages()[i].image);
+        }
     }
 }
 
