@@ -90,6 +90,20 @@ struct ScreenshotEditorViewTest : ::testing::Test {
 
 } // namespace
 
+TEST_F(ScreenshotEditorViewTest, TheFirstEditorListsTheDefaultPictureOnceItsCanvasPainted) {
+    const std::optional<QUrl> url = ScreenshotEditorViewModel::defaultBackgroundURLFor();
+    if (!url)
+        GTEST_SKIP() << "the default picture is not installed";
+    ASSERT_TRUE(test::waitUntil([&] { return !view->viewModel()->wallpaperImages().isEmpty(); }));
+    EXPECT_EQ(view->viewModel()->wallpaperImages()[0].url, *url);
+    EXPECT_EQ(view->viewModel()->wallpaperImages()[0].image.size(), QSize(400, 267));
+    // A later editor finds the thumbnail kept: listed before its window shows.
+    ScreenshotEditorView later(QImage(view->viewModel()->originalImage()), savedStyles,
+                               EditorServices{wallpapers, pictures, previews}, nullptr, nullptr);
+    ASSERT_FALSE(later.viewModel()->wallpaperImages().isEmpty());
+    EXPECT_EQ(later.viewModel()->wallpaperImages()[0].image, view->viewModel()->wallpaperImages()[0].image);
+}
+
 TEST_F(ScreenshotEditorViewTest, SaveAsRendersOnlyOnceADestinationIsChosen) {
     for (int i = 0; i < 3; ++i)
         changeStyle();
