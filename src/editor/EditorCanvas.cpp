@@ -126,6 +126,14 @@ void EditorCanvas::backgroundLayerAppeared() {
 }
 
 void EditorCanvas::startBackgroundLoad(const QUrl &url) {
+    // The editor's default picture, still decoding as the editor shows: prepareFirstFrame()
+    // takes it in before the first paint.
+    m_awaitsStart = false;
+    if (m_model->isStarting() && m_model->defaultBackgroundURL() == url) {
+        m_requestedURL = url;
+        m_awaitsStart = true;
+        return;
+    }
     // A picture decoded already (the editor's default, for its thumbnail) is on the first paint.
     if (std::optional<QImage> kept = m_model->pictures().find(url)) {
         m_requestedURL.reset();
@@ -164,9 +172,7 @@ double EditorCanvas::frameScale(double devicePixelRatio) const {
     return scale;
 }
 
-QImage EditorCanvas::frame(double devicePixelRatio) {
-    if (m_holdingFrame && !m_frame.isNull())
-        return m_frame;
+CanvasInput EditorCanvas::frameInput(double devicePixelRatio) const {
     const ScreenshotStyleConfig &config = m_model->config();
     CanvasInput input;
     input.screenshot = m_model->originalImage();
@@ -177,6 +183,32 @@ QImage EditorCanvas::frame(double devicePixelRatio) {
     input.canvasCornerRadius = canvasCornerRadius;
     if (m_loadedImage && m_loadedURL == config.backgroundImageURL)
         input.backgroundImage = m_loadedImage;
+    return input;
+}
+
+void EditorCanvas::prepareFirstFrame() {
+    if (m_model->isStarting()) {
+        // The frame drawn meanwhile is dropped: the compositor keeps the texture, and the next
+        // frame is painted over its canvas.
+        if (m_frame.isNull() && !compositionRect().isEmpty())
+            m_compositor.compose(frameInput(devicePixelRatioF()));
+        m_model->finishStart();
+    }
+    if (!m_awaitsStart)
+        return;
+    m_awaitsStart = false;
+    const std::optional<QUrl> requested = m_requestedURL;
+    m_requestedURL.reset();
+    const ScreenshotStyleConfig &config = m_model->config();
+    if (requested && config.backgroundType == BackgroundType::image && config.backgroundImageURL == requested)
+        startBackgroundLoad(*requested);
+}
+
+QImage EditorCanvas::frame(double devicePixelRatio) {
+    if (m_holdingFrame && !m_frame.isNull())
+        return m_frame;
+    const ScreenshotStyleConfig &config = m_model->config();
+    const CanvasInput input = frameInput(devicePixelRatio);
 
     FrameKey key{config, m_dragOffset, input.backgroundImage ? input.backgroundImage->cacheKey() : 0,
                  input.screenshot.cacheKey(), input.deviceScale};

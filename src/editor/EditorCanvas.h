@@ -43,6 +43,10 @@ public:
 
     // The frame for the current state at `devicePixelRatio`, from the cache when unchanged.
     QImage frame(double devicePixelRatio);
+    // For the editor showing, its default picture perhaps still decoding: the capture's texture
+    // and a canvas are made meanwhile, then the picture is taken in, so that the first paint is
+    // the finished canvas and has only the picture layer left to draw.
+    void prepareFirstFrame();
     CanvasCompositor &compositor() { return m_compositor; }
     // The longest the previous frame is held while the picture loads again after a change of
     // frame style.
@@ -68,6 +72,7 @@ protected:
 
 private:
     void paintCanvas();
+    CanvasInput frameInput(double devicePixelRatio) const;
     enum class Drag { none, screenshot, panCandidate, pan };
     struct FrameKey {
         ScreenshotStyleConfig config;
@@ -113,6 +118,7 @@ private:
     // passed) the previous frame stays on screen instead of the colour fallback flashing up.
     bool m_holdingFrame = false;
     bool m_painted = false;
+    bool m_awaitsStart = false; // m_requestedURL is the default picture, left to prepareFirstFrame()
     QTimer *m_holdTimer = nullptr;
 };
 

@@ -134,8 +134,6 @@ ScreenshotEditorView::ScreenshotEditorView(const QImage &originalImage, SavedSty
 
     installShortcuts();
     layoutChildren();
-    // The widgets above were built while the default picture decoded.
-    m_model->finishStart();
     // A thumbnail not kept from an earlier editor is made once the canvas is on screen.
     connect(m_canvas, &EditorCanvas::firstPaintDone, m_model, &ScreenshotEditorViewModel::listDefaultPicture,
             Qt::QueuedConnection);
@@ -412,6 +410,8 @@ void ScreenshotEditorView::showEvent(QShowEvent *event) {
     if (!m_appeared) {
         m_appeared = true;
         m_model->editorAppeared();
+        // At its fitted zoom; the widgets have been built while the default picture decoded.
+        m_canvas->prepareFirstFrame();
     }
 }
 

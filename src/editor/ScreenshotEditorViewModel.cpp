@@ -94,6 +94,9 @@ void ScreenshotEditorViewModel::beginDefaultBackground(const QString &path) {
     m_config = style;
     m_selectedWallpaperURL = url;
     m_defaultBackgroundURL = url;
+    // A thumbnail kept from an earlier editor of the run is of a picture that decoded.
+    if (std::optional<QImage> kept = m_pictures.findThumbnail(url, thumbnailBox))
+        m_wallpaperImages = {WallpaperItem{url, *kept}};
     // Decoded once for the thumbnail, the canvas and the export alike.
     m_defaultDecode = QtConcurrent::run([&pictures = m_pictures, url] { return pictures.load(url); });
 }
@@ -104,18 +107,19 @@ void ScreenshotEditorViewModel::finishStart() {
     const std::optional<QImage> decoded = m_defaultDecode.result();
     m_defaultDecode = {};
     const QUrl url = *m_defaultBackgroundURL;
+    const auto isDefault = [&url](const WallpaperItem &item) { return item.url == url; };
     if (!decoded || decoded->isNull()) {
         m_defaultBackgroundURL.reset();
+        if (m_wallpaperImages.removeIf(isDefault) > 0)
+            Q_EMIT wallpaperImagesChanged();
         if (m_selectedWallpaperURL == url)
             setSelectedWallpaperURL(std::nullopt);
         if (m_config.backgroundImageURL == url)
             showConfig(ScreenshotStyleConfig());
         return;
     }
-    m_unlistedDefault = *decoded;
-    // A later editor of the run finds the thumbnail kept and lists it at once.
-    if (m_pictures.findThumbnail(url, thumbnailBox))
-        listDefaultPicture();
+    if (std::none_of(m_wallpaperImages.cbegin(), m_wallpaperImages.cend(), isDefault))
+        m_unlistedDefault = *decoded;
 }
 
 void ScreenshotEditorViewModel::listDefaultPicture() {
@@ -223,6 +227,7 @@ ScreenshotStyleConfig ScreenshotEditorViewModel::prepared(const ScreenshotStyleC
 }
 
 void ScreenshotEditorViewModel::applyStyle(const ScreenshotStyleConfig &style) {
+    finishStart(); // which default picture stands in for a missing one
     const ScreenshotStyleConfig next = prepared(style);
     if (next.backgroundImageURL)
         setSelectedWallpaperURL(next.backgroundImageURL);
@@ -230,6 +235,7 @@ void ScreenshotEditorViewModel::applyStyle(const ScreenshotStyleConfig &style) {
 }
 
 void ScreenshotEditorViewModel::startWithStyle(const ScreenshotStyleConfig &style) {
+    finishStart(); // which default picture stands in for a missing one
     const ScreenshotStyleConfig next = prepared(style);
     if (next.backgroundImageURL)
         setSelectedWallpaperURL(next.backgroundImageURL);

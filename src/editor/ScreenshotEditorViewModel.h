@@ -51,17 +51,20 @@ public:
     // editor has it done on the thread pool meanwhile: this constructor returns at once, the
     // style already naming the picture when its file is there, and finishStart() takes the decode
     // in. In between, the model is as the first constructor leaves it when the picture loads,
-    // except that no wallpaper is listed yet.
+    // except that its wallpaper may not be listed yet.
     enum class DefaultBackground { decodedOnPool };
     ScreenshotEditorViewModel(const QImage &image, const EditorServices &services, DefaultBackground,
                               const QString &defaultBackgroundPath, QObject *parent = nullptr);
     ~ScreenshotEditorViewModel() override;
 
-    // Waits for the default picture's decode begun by the constructor, then lists it when its
-    // thumbnail is kept from an earlier editor, else leaves that to listDefaultPicture(); when it
-    // gave no picture, the style goes back to the plain default, as the other constructors leave
-    // it. Emits the changes. Does nothing when there is nothing to wait for.
+    // Waits for the default picture's decode begun by the constructor. A picture whose thumbnail
+    // an earlier editor of the run left is listed from the start; any other waits for
+    // listDefaultPicture(). When it gave no picture, the style goes back to the plain default, as
+    // the other constructors leave it. Emits the changes. Does nothing when there is nothing to
+    // wait for; applying or starting with a style calls it first.
     void finishStart();
+    // The decode begun by the constructor is still to be taken in by finishStart().
+    bool isStarting() const { return m_defaultDecode.isValid(); }
     // Lists the default picture whose thumbnail finishStart() left to be made: the editor has it
     // made once its canvas is on screen, which matters more than the thumbnail.
     void listDefaultPicture();

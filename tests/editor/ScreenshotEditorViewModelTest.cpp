@@ -152,8 +152,10 @@ TEST(EditorDefaultBackground, DecodedOnThePoolEndsAsTheDecodeInTheConstructor) {
         ScreenshotEditorViewModel model(
             solidImage(10, 10), EditorServices{wallpapers, c.thumbnailKept ? before : fresh, previews},
             ScreenshotEditorViewModel::DefaultBackground::decodedOnPool, c.path);
-        // Until the decode is taken in, the style names the picture whenever its file is there.
+        // Until the decode is taken in, the style names the picture whenever its file is there,
+        // and a thumbnail kept from before is listed.
         EXPECT_EQ(model.config().backgroundImageURL.has_value(), QFileInfo(c.path).isFile());
+        EXPECT_EQ(model.wallpaperImages().size(), c.thumbnailKept ? 1 : 0);
         model.finishStart();
         EXPECT_EQ(model.config(), direct.config());
         EXPECT_EQ(model.selectedWallpaperURL(), direct.selectedWallpaperURL());
