@@ -496,7 +496,7 @@ void DeflateEncoder::encode(const uchar *data, qsizetype historyBytes, qsizetype
     Frequencies frequencies;
 
     // Positions are counted from `data`; the encoder never looks further back than the window.
-    const qsizetype start = std::clamp<qsizetype>(historyBytes, 0, size);
+    const qsizetype start = historyBytes;
     const qsizetype hashable = size - minMatch; // the last position whose hash can be read
     qsizetype inserted = std::max<qsizetype>(0, start - windowSize);
     auto insertUpTo = [&](qsizetype end) {

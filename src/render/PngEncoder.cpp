@@ -138,12 +138,28 @@ QUARLO_AVX2_INLINE __m256i paeth16(__m256i a, __m256i b, __m256i c) {
     return _mm256_blendv_epi8(a, bOrC, notA);
 }
 
+// The Average filter's prediction, floor((a + b) / 2): the rounded-up average less the half that
+// rounding added.
+QUARLO_AVX2_INLINE __m256i averageBytes(__m256i a, __m256i b) {
+    return _mm256_sub_epi8(_mm256_avg_epu8(a, b),
+                           _mm256_and_si256(_mm256_xor_si256(a, b), _mm256_set1_epi8(1)));
+}
+
+// The Paeth filter's prediction of 32 bytes, worked out on 16-bit lanes.
+QUARLO_AVX2_INLINE __m256i paethBytes(__m256i a, __m256i b, __m256i c) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i low =
+        paeth16(_mm256_unpacklo_epi8(a, zero), _mm256_unpacklo_epi8(b, zero), _mm256_unpacklo_epi8(c, zero));
+    const __m256i high =
+        paeth16(_mm256_unpackhi_epi8(a, zero), _mm256_unpackhi_epi8(b, zero), _mm256_unpackhi_epi8(c, zero));
+    return _mm256_packus_epi16(low, high);
+}
+
 // The five filters' costs of bytes [from, ...) added to `totals`, 32 bytes a step, where one
 // instruction sums eight absolute bytes; returns where it stopped. `from` is at least `bpp`.
 __attribute__((target("avx2"))) int addCostsAvx2(const uchar *row, const uchar *prior, int from, int length,
                                                  int bpp, int *totals) {
     const __m256i zero = _mm256_setzero_si256();
-    const __m256i one = _mm256_set1_epi8(1);
     __m256i sums[5] = {zero, zero, zero, zero, zero};
     int i = from;
     for (; i + 32 <= length; i += 32) {
@@ -152,15 +168,8 @@ __attribute__((target("avx2"))) int addCostsAvx2(const uchar *row, const uchar *
         sums[0] = _mm256_add_epi64(sums[0], costSums(x));
         sums[1] = _mm256_add_epi64(sums[1], costSums(_mm256_sub_epi8(x, a)));
         sums[2] = _mm256_add_epi64(sums[2], costSums(_mm256_sub_epi8(x, b)));
-        // floor((a + b) / 2): the rounded-up average less the half that rounding added.
-        const __m256i average =
-            _mm256_sub_epi8(_mm256_avg_epu8(a, b), _mm256_and_si256(_mm256_xor_si256(a, b), one));
-        sums[3] = _mm256_add_epi64(sums[3], costSums(_mm256_sub_epi8(x, average)));
-        const __m256i low = paeth16(_mm256_unpacklo_epi8(a, zero), _mm256_unpacklo_epi8(b, zero),
-                                    _mm256_unpacklo_epi8(c, zero));
-        const __m256i high = paeth16(_mm256_unpackhi_epi8(a, zero), _mm256_unpackhi_epi8(b, zero),
-                                     _mm256_unpackhi_epi8(c, zero));
-        sums[4] = _mm256_add_epi64(sums[4], costSums(_mm256_sub_epi8(x, _mm256_packus_epi16(low, high))));
+        sums[3] = _mm256_add_epi64(sums[3], costSums(_mm256_sub_epi8(x, averageBytes(a, b))));
+        sums[4] = _mm256_add_epi64(sums[4], costSums(_mm256_sub_epi8(x, paethBytes(a, b, c))));
     }
     for (int f = 0; f < 5; ++f) {
         alignas(32) long long lanes[4];
@@ -174,8 +183,6 @@ __attribute__((target("avx2"))) int addCostsAvx2(const uchar *row, const uchar *
 // it stopped. `from` is at least `bpp`.
 __attribute__((target("avx2"))) int filterAvx2(const uchar *row, const uchar *prior, int from, int length,
                                                int bpp, int filter, uchar *out) {
-    const __m256i zero = _mm256_setzero_si256();
-    const __m256i one = _mm256_set1_epi8(1);
     int i = from;
     for (; i + 32 <= length; i += 32) {
         const __m256i x = load32Bytes(row + i);
@@ -186,17 +193,7 @@ __attribute__((target("avx2"))) int filterAvx2(const uchar *row, const uchar *pr
             predicted = load32Bytes(prior + i);
         } else {
             const __m256i a = load32Bytes(row + i - bpp), b = load32Bytes(prior + i);
-            if (filter == 3) {
-                predicted =
-                    _mm256_sub_epi8(_mm256_avg_epu8(a, b), _mm256_and_si256(_mm256_xor_si256(a, b), one));
-            } else {
-                const __m256i c = load32Bytes(prior + i - bpp);
-                const __m256i low = paeth16(_mm256_unpacklo_epi8(a, zero), _mm256_unpacklo_epi8(b, zero),
-                                            _mm256_unpacklo_epi8(c, zero));
-                const __m256i high = paeth16(_mm256_unpackhi_epi8(a, zero), _mm256_unpackhi_epi8(b, zero),
-                                             _mm256_unpackhi_epi8(c, zero));
-                predicted = _mm256_packus_epi16(low, high);
-            }
+            predicted = filter == 3 ? averageBytes(a, b) : paethBytes(a, b, load32Bytes(prior + i - bpp));
         }
         _mm256_storeu_si256(reinterpret_cast<__m256i *>(out + i), _mm256_sub_epi8(x, predicted));
     }
